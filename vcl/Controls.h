@@ -1,0 +1,194 @@
+#pragma once
+// The controls of a window. Each control is created from its stored layout
+// (TControlProps, one designated-initializer line per control) and is owned by
+// its window until the program ends. Real widgets wrap Qt widgets; picture
+// controls and frames are painted by their window, under every widget.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Graphics.h"
+
+class QWidget;
+class QPainter;
+class QImage;
+class TForm;
+class TWinControl;
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A fault raised by the layer itself, such as a scroll bar range error.
+class EVclError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Runs an event handler. At the outermost level a fault that leaves it (an
+// exception, or an invalid, divide-by-zero or overflow flag of the floating-point
+// unit) ends the handler and shows the error box; nested runs pass faults outwards.
+void DispatchEvent(const TNotifyEvent& handler, TObject* sender);
+
+// The stored layout of one control; fields in the order they are written.
+struct TControlProps {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Caption;             // caption of a button, label or group box; text of an edit
+  std::vector<std::string> Lines;  // lines of a memo or a rich edit
+  int TabOrder = -1;               // -1: not in the tab order
+  bool Visible = true;
+  std::optional<TFont> Font;       // none: the parent's font
+  std::optional<TColor> Color;     // none: the platform's default
+  bool Border = true;              // edits and memos: single border, or none
+  int Min = 0, Max = 100, Position = 0;  // scroll bars
+  std::string Picture;             // picture controls: Qt resource path of the stored picture
+  bool Transparent = false;        // picture controls
+};
+
+class TControl : public TObject {
+ public:
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  virtual bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  TForm* Form() const { return form_; }
+
+ protected:
+  TControl(TForm* form, const TControlProps& props);
+  int left_, top_, width_, height_;
+  bool visible_;
+  TForm* form_;
+};
+
+// A control that is a real widget: it can hold the focus and children.
+class TWinControl : public TControl {
+ public:
+  QWidget* Handle() const { return widget_; }
+  int TabOrder() const { return tabOrder_; }
+  bool Focused() const;
+  void SetFocus();
+  void SetVisible(bool visible) override;
+  const TFont& Font() const { return font_; }
+
+ protected:
+  // `parent` null: a top-level window (the form itself).
+  TWinControl(TWinControl* parent, TForm* form, const TControlProps& props);
+  // Places `widget` in the parent at the stored bounds, applies font, colour,
+  // visibility and focus policy, and registers the control with its form.
+  void Attach(QWidget* widget);
+  TWinControl* parent_;
+  QWidget* widget_ = nullptr;
+  int tabOrder_;
+  TFont font_;
+  std::optional<TColor> color_;
+};
+
+// Painted by its window, in the order of creation, under all widgets.
+class TGraphicControl : public TControl {
+ public:
+  void SetVisible(bool visible) override;
+  // Paints the control at its place in the window's client coordinates.
+  virtual void Paint(QPainter& painter) = 0;
+  void Invalidate();
+
+ protected:
+  TGraphicControl(TForm* form, const TControlProps& props);
+};
+
+class TScrollBar : public TWinControl {
+ public:
+  TScrollBar(TWinControl* parent, const TControlProps& props);
+  int Position() const;
+  // Fires OnChange once if the position changes, nothing otherwise.
+  void SetPosition(int position);
+  int Min() const;
+  int Max() const;
+  // Below Min: EVclError("Scrollbar property out of range"), nothing changes.
+  // A position above the new maximum moves to it and OnChange fires before this returns.
+  void SetMax(int max);
+  void SetMin(int min);
+  TNotifyEvent OnChange;
+
+  void Changed();  // the position changed: runs OnChange
+};
+
+class TEdit : public TWinControl {
+ public:
+  TEdit(TWinControl* parent, const TControlProps& props);
+  std::string Text() const;
+  void SetText(const std::string& text);
+};
+
+class TMemo : public TWinControl {
+ public:
+  TMemo(TWinControl* parent, const TControlProps& props);
+  std::vector<std::string> Lines() const;
+  std::string Text() const;
+};
+
+class TRichEdit : public TWinControl {
+ public:
+  TRichEdit(TWinControl* parent, const TControlProps& props);
+  std::vector<std::string> Lines() const;
+  std::string Text() const;
+};
+
+class TLabel : public TWinControl {
+ public:
+  TLabel(TWinControl* parent, const TControlProps& props);
+  std::string Caption() const;
+};
+
+class TGroupBox : public TWinControl {
+ public:
+  TGroupBox(TWinControl* parent, const TControlProps& props);
+  std::string Caption() const;
+};
+
+class TBitBtn : public TWinControl {
+ public:
+  TBitBtn(TWinControl* parent, const TControlProps& props);
+  std::string Caption() const;
+  TNotifyEvent OnClick;
+  void Click();  // as a user's click: runs OnClick
+};
+
+// Shape bsFrame, lowered: an etched frame, shadow line outside, highlight inside.
+class TBevel : public TGraphicControl {
+ public:
+  TBevel(TForm* form, const TControlProps& props);
+  void Paint(QPainter& painter) override;
+};
+
+// Owns its picture: the stored one, or a white bitmap of its own size made at
+// the first use of Canvas(). Drawn unscaled from its top-left corner, clipped to
+// the control; when Transparent, without the colour of the picture's bottom-left
+// pixel, taken at painting time.
+class TImage : public TGraphicControl {
+ public:
+  TImage(TForm* form, const TControlProps& props);
+  ~TImage() override;
+  TCanvas* Canvas();
+  bool HasPicture() const;
+  const QImage* Picture() const;  // null until the control has a picture
+  bool Transparent() const { return transparent_; }
+  void Paint(QPainter& painter) override;
+
+ private:
+  void PictureChanged();
+  std::unique_ptr<QImage> picture_;
+  std::unique_ptr<QImage> keyed_;  // the picture with its transparent colour cut out
+  std::unique_ptr<TCanvas> canvas_;
+  bool transparent_;
+  bool keyedStale_ = true;
+};

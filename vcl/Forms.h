@@ -1,0 +1,97 @@
+#pragma once
+// Windows and the application object.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+
+class QApplication;
+class QImage;
+class FormWidget;
+
+struct TFormProps {
+  std::string Caption;
+  int Left = 0, Top = 0;       // screen position of the outer frame
+  int Width = 0, Height = 0;   // outer size; the client area is 8 x 27 pixels smaller
+  TColor Color = RGB(240, 240, 240);
+  TFont Font;
+  bool AutoSize = false;       // the client area encloses the controls and keeps that size
+};
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(const TFormProps& props);
+  ~TForm() override;
+
+  // Modeless: makes the window visible and raises it; a visible window is only raised.
+  void Show();
+  void Hide();
+  void Close();  // as the user's close: the main window ends the program, others hide
+  bool Visible() const override;
+  void SetVisible(bool visible) override;
+
+  std::string Caption() const;
+  int ClientWidth() const;
+  int ClientHeight() const;
+  TColor Color() const { return color_; }
+
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
+
+  // What the window paints under its widgets: its colour, then every picture
+  // control and frame in creation order. `target` has the client area's size.
+  void PaintGraphics(QImage& target);
+  // The whole client area as the user sees it, widgets included.
+  QImage Grab();
+
+  TNotifyEvent OnCreate;
+
+  // Used by the controls.
+  void Own(TControl* control);
+  void AddGraphic(TGraphicControl* control);
+  void AddWinControl(TWinControl* control);
+  void InvalidateArea(int left, int top, int width, int height);
+  void Paint(QPainter& painter);  // background and graphic controls
+
+ private:
+  friend class FormWidget;
+  void ApplyTabOrder();
+  std::vector<std::unique_ptr<TControl>> owned_;
+  std::vector<TGraphicControl*> graphics_;
+  std::vector<TWinControl*> winControls_;
+  TColor color_;
+  bool doubleBuffered_ = false;
+  bool autoSize_;
+  bool tabOrderApplied_ = false;
+};
+
+class TApplication {
+ public:
+  // Creates the Qt application object unless one exists.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  // Installs the real message and error boxes, the program icon and the
+  // decimal separator of the system locale (read again on a locale change).
+  void Initialize();
+  template <class T>
+  void CreateForm(T*& form) {
+    form = new T();
+    Register(form);
+  }
+  // Shows the main window and runs the event loop until it is closed.
+  int Run();
+  TForm* MainForm() const { return mainForm_; }
+  // The program file's base name, first letter unchanged, the rest lower case.
+  std::string Title() const;
+  // Deletes every window (tests that build the program more than once).
+  void DestroyForms();
+
+ private:
+  void Register(TForm* form);  // the first becomes the main window; runs OnCreate
+  std::unique_ptr<QApplication> ownApp_;
+  std::vector<TForm*> forms_;
+  TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;

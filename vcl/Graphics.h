@@ -1,0 +1,97 @@
+#pragma once
+// Colours, fonts and the drawing surface of a picture. The surface has its own
+// exact raster rules (half-open rectangles, lines without their end pixel);
+// glyphs come from Qt without antialiasing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QImage;
+
+// 0xRRGGBB
+using TColor = std::uint32_t;
+
+constexpr TColor RGB(int r, int g, int b) {
+  return (TColor(r & 0xFF) << 16) | (TColor(g & 0xFF) << 8) | TColor(b & 0xFF);
+}
+
+constexpr TColor clBlack = RGB(0, 0, 0);
+constexpr TColor clWhite = RGB(255, 255, 255);
+constexpr TColor clRed = RGB(255, 0, 0);
+constexpr TColor clLime = RGB(0, 255, 0);
+constexpr TColor clBlue = RGB(0, 0, 255);
+constexpr TColor clYellow = RGB(255, 255, 0);
+constexpr TColor clAqua = RGB(0, 255, 255);
+constexpr TColor clFuchsia = RGB(255, 0, 255);
+constexpr TColor clTeal = RGB(0, 128, 128);
+constexpr TColor clMoneyGreen = RGB(192, 220, 192);
+// The system colours of the standard scheme.
+constexpr TColor clWindowText = RGB(0, 0, 0);
+constexpr TColor clInfoBk = RGB(255, 255, 225);
+constexpr TColor clBtnShadow = RGB(128, 128, 128);
+constexpr TColor clBtnHighlight = RGB(255, 255, 255);
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  int Height = 11;  // character height in pixels (8 points at 96 dpi)
+  bool Bold = false;
+  TColor Color = clWindowText;
+};
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;  // a width w paints each pixel of the 1-pixel line as a w x w block to the right and below
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  bool Solid = true;  // false: TextOut leaves the cell unfilled
+};
+
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;  // half-open: Right and Bottom are outside
+};
+
+class TCanvas {
+ public:
+  // Draws into `image` (Format_RGB32), which must outlive the canvas.
+  explicit TCanvas(QImage* image);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  // Columns x1..x2-1, rows y1..y2-1: border in the pen, inside in the brush.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  // The area in the brush colour, no border.
+  void FillRect(const TRect& r);
+  void MoveTo(int x, int y);
+  // From the pen position to (x, y), without the end pixel; (x, y) becomes the pen position.
+  void LineTo(int x, int y);
+  // Top-left of the text cell at (x, y); a solid brush fills the cell first.
+  void TextOut(int x, int y, const std::string& text);
+  int TextWidth(const std::string& text) const;
+  int TextHeight(const std::string& text) const;
+
+  int PenX() const { return penX_; }
+  int PenY() const { return penY_; }
+  TColor Pixel(int x, int y) const;  // clBlack outside the picture
+  int Width() const;
+  int Height() const;
+
+  // Called after every line, rectangle or text; moving the pen calls nothing.
+  void SetOnChange(std::function<void()> onChange);
+
+ private:
+  void Changed();
+  void Plot(int x, int y, TColor c);
+  void FillSpan(int x1, int x2, int y, TColor c);  // x1..x2-1, clipped
+
+  QImage* image_;
+  int penX_ = 0, penY_ = 0;
+  std::function<void()> onChange_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The three number text forms the windows show. No Qt: the decimal separator is
+// set by the GUI layer from the system locale.
+#include <cstdint>
+#include <string>
+
+#include "Extended.h"
+
+// "123", "-5": decimal digits, no grouping.
+std::string IntegerText(std::int32_t value);
+
+// Up to `precision` significant digits (15 by default), plain for exponents
+// -3 <= K <= precision, else the exponent form ("1,2345E-5"); "INF", "NAN".
+std::string GeneralText(Extended value, int precision = 15);
+
+// `decimals` places after the separator, at most `precision` digits in all;
+// values too large for that fall back to GeneralText(value, precision).
+std::string FixedText(Extended value, int precision, int decimals);
+
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
