@@ -1,0 +1,26 @@
+#pragma once
+// The probability routines shared by the chart and the calculator. All
+// intermediate values are Extended; binomial, poisson and gaussdichte round to
+// double once, at the end.
+#include <cstdint>
+
+#include "vcl/Extended.h"
+
+// C(n, k). 0 for n < k (after the message "n muss größer als k sein!"), for
+// n > 1547 and for n = 0 < k; C(0, 0) = 1. -1 if the product raised a fault.
+Extended binkoeff(std::uint32_t n, std::uint32_t k);
+
+// base^exponent as e^(exponent * ln base); 1 for exponent 0, 0 for base 0.
+Extended potenz(Extended base, Extended exponent);
+
+// m! for a whole m >= 0, multiplied up from 1.
+Extended fakultaet(Extended m);
+
+// C(n, k) * p^k * (1 - p)^(n - k); 0 for k > n.
+double binomial(std::uint32_t n, std::uint32_t k, double p);
+
+// The Poisson probability of k with mean n * p.
+double poisson(std::uint32_t n, std::uint32_t k, double p);
+
+// The normal density with mean n * p and variance n * p * (1 - p) at x; 0 for p <= 0 or p >= 1.
+double gaussdichte(double n, double x, double p);
