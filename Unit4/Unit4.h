@@ -1,0 +1,14 @@
+#pragma once
+// The about window: the collection the program belongs to and its web address.
+// Stored content only, no handlers of its own.
+#include "vcl/Forms.h"
+
+class TForm4 : public TForm {
+ public:
+  TForm4();
+
+  TMemo* Memo1;
+  TEdit* Edit1;
+};
+
+extern TForm4* Form4;
