@@ -1,0 +1,120 @@
+#include "Unit2/Unit2.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "probability/Probability.h"
+#include "vcl/NumberText.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2()
+    : TForm({.Caption = "Binomialverteilung - Berechnungen",
+             .Left = 259, .Top = 263, .Width = 480, .Height = 249,
+             .Color = clTeal,
+             .Font = {.Name = "Arial", .Height = 13, .Bold = true}}) {
+  // clang-format off
+  Label1     = new TLabel(this,     {.Left = 16,  .Top = 2,   .Width = 16,  .Height = 16, .Caption = "n="});
+  Label2     = new TLabel(this,     {.Left = 16,  .Top = 42,  .Width = 15,  .Height = 16, .Caption = "k="});
+  Label3     = new TLabel(this,     {.Left = 16,  .Top = 98,  .Width = 16,  .Height = 16, .Caption = "p="});
+  Label4     = new TLabel(this,     {.Left = 232, .Top = 44,  .Width = 30,  .Height = 16, .Caption = "nCr="});
+  Label5     = new TLabel(this,     {.Left = 232, .Top = 2,   .Width = 20,  .Height = 16, .Caption = "n!="});
+  Image1     = new TImage(this,     {.Left = 264, .Top = 134, .Width = 57,  .Height = 25, .Picture = ":/images/calc_mu.png"});
+  Image2     = new TImage(this,     {.Left = 232, .Top = 168, .Width = 89,  .Height = 25, .Picture = ":/images/calc_sigma.png"});
+  Label7     = new TLabel(this,     {.Left = 120, .Top = 138, .Width = 103, .Height = 16, .Caption = "Erwartungswert:"});
+  Label8     = new TLabel(this,     {.Left = 88,  .Top = 170, .Width = 140, .Height = 16, .Caption = "Standardabweichung:"});
+  Image3     = new TImage(this,     {.Left = 264, .Top = 96,  .Width = 57,  .Height = 25, .Picture = ":/images/calc_b.png"});
+  Image4     = new TImage(this,     {.Left = 272, .Top = 40,  .Width = 33,  .Height = 25, .Picture = ":/images/calc_binom.png"});
+  ScrollBar1 = new TScrollBar(this, {.Left = 120, .Top = 2,   .Width = 97,  .Height = 17, .TabOrder = 0, .Min = 0, .Max = 200, .Position = 50});
+  Edit1      = new TEdit(this,      {.Left = 48,  .Top = 0,   .Width = 49,  .Height = 24, .TabOrder = 1});
+  ScrollBar2 = new TScrollBar(this, {.Left = 120, .Top = 44,  .Width = 97,  .Height = 17, .TabOrder = 2, .Min = 0, .Max = 200, .Position = 0});
+  Edit2      = new TEdit(this,      {.Left = 48,  .Top = 40,  .Width = 49,  .Height = 24, .TabOrder = 3});
+  ScrollBar3 = new TScrollBar(this, {.Left = 120, .Top = 100, .Width = 97,  .Height = 17, .TabOrder = 4, .Min = 0, .Max = 100, .Position = 20});
+  Edit3      = new TEdit(this,      {.Left = 48,  .Top = 96,  .Width = 49,  .Height = 24, .TabOrder = 5});
+  Edit4      = new TEdit(this,      {.Left = 304, .Top = 40,  .Width = 145, .Height = 24, .TabOrder = 6});
+  Edit5      = new TEdit(this,      {.Left = 264, .Top = 0,   .Width = 185, .Height = 24, .TabOrder = 7});
+  Edit6      = new TEdit(this,      {.Left = 336, .Top = 96,  .Width = 57,  .Height = 24, .TabOrder = 8});
+  Edit7      = new TEdit(this,      {.Left = 336, .Top = 136, .Width = 57,  .Height = 24, .TabOrder = 9});
+  Edit8      = new TEdit(this,      {.Left = 336, .Top = 168, .Width = 57,  .Height = 24, .TabOrder = 10});
+  // clang-format on
+
+  // Bound only now, with every range and position in place, so that no handler
+  // runs while the window is built.
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
+  ScrollBar2->OnChange = [this](TObject* s) { ScrollBar2Change(s); };
+  ScrollBar3->OnChange = [this](TObject* s) { ScrollBar3Change(s); };
+}
+
+namespace {
+
+struct Inputs {
+  std::uint32_t n, k;
+  int pos;
+};
+
+Inputs Read(const TForm2& f) {
+  return {std::uint32_t(f.ScrollBar1->Position()), std::uint32_t(f.ScrollBar2->Position()),
+          f.ScrollBar3->Position()};
+}
+
+Extended P(int pos) { return Extended(pos) / 100; }
+
+// Formed from the 32-bit product of the two positions, as the window always did.
+Extended Expectation(const Inputs& in) {
+  std::int32_t product = std::int32_t(in.n) * in.pos;
+  return Extended(product) / 100;
+}
+
+Extended StandardDeviation(const Inputs& in) {
+  return sqrtl((1 - P(in.pos)) * Expectation(in));
+}
+
+std::string ProbabilityText(const Inputs& in) {
+  return FixedText(binomial(in.n, in.k, double(P(in.pos))), 7, 5);
+}
+
+}  // namespace
+
+void TForm2::FormCreate(TObject*) {
+  const Inputs in = Read(*this);
+  Edit8->SetText(FixedText(StandardDeviation(in), 7, 2));
+  Edit7->SetText(GeneralText(Expectation(in)));
+  Edit1->SetText(IntegerText(std::int32_t(in.n)));
+  Edit2->SetText(IntegerText(std::int32_t(in.k)));
+  Edit3->SetText(GeneralText(P(in.pos)));
+  Edit5->SetText(GeneralText(fakultaet(in.n)));
+  Edit6->SetText(ProbabilityText(in));
+  Edit4->SetText(GeneralText(binkoeff(in.n, in.k)));
+}
+
+void TForm2::ScrollBar1Change(TObject*) {
+  const Inputs in = Read(*this);
+  Edit1->SetText(IntegerText(std::int32_t(in.n)));
+  Edit5->SetText(GeneralText(fakultaet(in.n)));
+  // The coefficient goes in just before the probability and never asks binkoeff
+  // for k > n: the one message of a change comes from the probability, and while
+  // it is open the coefficient field already reads 0.
+  Edit4->SetText(in.k <= in.n ? GeneralText(binkoeff(in.n, in.k)) : "0");
+  Edit6->SetText(ProbabilityText(in));
+  Edit7->SetText(GeneralText(Expectation(in)));
+  Edit8->SetText(FixedText(StandardDeviation(in), 7, 2));
+}
+
+void TForm2::ScrollBar2Change(TObject*) {
+  // May move k down to n and run this handler nested before it returns; what
+  // follows reads k afresh.
+  ScrollBar2->SetMax(ScrollBar1->Position());
+  const Inputs in = Read(*this);
+  Edit2->SetText(IntegerText(std::int32_t(in.k)));
+  Edit4->SetText(GeneralText(binkoeff(in.n, in.k)));
+  Edit6->SetText(ProbabilityText(in));
+}
+
+void TForm2::ScrollBar3Change(TObject*) {
+  const Inputs in = Read(*this);
+  Edit7->SetText(GeneralText(Expectation(in)));
+  Edit3->SetText(GeneralText(P(in.pos)));
+  Edit6->SetText(ProbabilityText(in));
+  Edit8->SetText(FixedText(StandardDeviation(in), 7, 2));
+}
