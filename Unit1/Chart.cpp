@@ -1,0 +1,82 @@
+// The bar chart of B(n, p) with its summation range.
+#include <string>
+
+#include "Unit1/ChartMath.h"
+#include "Unit1/Unit1.h"
+#include "probability/Probability.h"
+#include "vcl/NumberText.h"
+
+using namespace Unit1;
+
+void TForm1::zeichnen() {
+  n = static_cast<std::uint32_t>(ScrollBar1->Position());
+  p = static_cast<double>(Extended(ScrollBar3->Position()) / 100);
+  const int pitch = Pitch(n);
+  // Lowering a maximum may move a limit and run its handler, and with it this
+  // routine, nested; the limits are read only afterwards.
+  ScrollBar5->SetMax(static_cast<int>(n));
+  ScrollBar4->SetMax(ScrollBar5->Position());
+  const int lower = ScrollBar4->Position();
+  const int upper = ScrollBar5->Position();
+  const int yscale = ScrollBar2->Position();
+
+  TCanvas& c = *Image1->Canvas();
+  c.Pen.Color = clBlack;
+  c.Brush.Color = clBlack;
+  c.Rectangle(0, 0, Image1->Width(), Image1->Height());
+
+  // The axis spans exactly the columns of the bars.
+  c.Pen.Color = clYellow;
+  c.Brush.Color = clBlack;
+  const int h = Round(pitch * 0.2L);
+  const int left = 80 - h;
+  const int right = OutcomeX(pitch, n) + h;
+  c.MoveTo(left, 380);
+  c.LineTo(right, 380);
+
+  const auto gridLine = [&](int y, int labelY, const std::string& label) {
+    c.MoveTo(left, y);
+    c.LineTo(right, y);
+    c.Font.Color = clYellow;
+    c.Brush.Color = clBlack;
+    c.TextOut(50, labelY, label);
+  };
+  for (int i = 1; i <= 10; ++i)
+    gridLine(380 - yscale * i, 380 - (yscale * i + 7), GeneralText(Extended(i) / 10));
+  // Odd i * yscale makes both values end in a half: line and label round apart.
+  if (yscale > 150)
+    for (int i = 1; i <= 20; ++i) {
+      const Extended v = i * 0.5L * yscale;
+      gridLine(380 - Round(v), 380 - Round(v + 7), GeneralText(Extended(i) / 20));
+    }
+  // i * 0.1 in extended lies a little off the decimal value for some i.
+  if (yscale > 300)
+    for (int i = 1; i <= 100; ++i) {
+      const Extended v = i * 0.1L * yscale;
+      gridLine(380 - Round(v), 380 - Round(v + 7), GeneralText(Extended(i) / 100));
+    }
+
+  // One pass over the range per drawing, not one per bar.
+  summe = 0;
+  for (int m = lower; m <= upper; ++m)
+    summe = static_cast<double>(Extended(summe) + binomial(n, static_cast<std::uint32_t>(m), p));
+  Edit5->SetText(FixedText(summe, 7, 5));
+
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    const int ki = static_cast<int>(k);
+    const TColor colour = lower <= ki && ki <= upper ? clRed : clAqua;
+    c.Pen.Color = colour;
+    c.Brush.Color = colour;
+    const int x = OutcomeX(pitch, k);
+    const Extended height = Extended(binomial(n, k, p)) * yscale * 10;
+    c.Rectangle(x - h, 380 - Round(height), x + h, 380);
+    if (n < 25 || (n < 100 && k % 5 == 0) || (n >= 100 && k % 10 == 0)) {
+      c.Pen.Color = clYellow;
+      c.MoveTo(x, 380);
+      c.LineTo(x, 383);
+      c.Font.Color = clYellow;
+      c.Brush.Color = clBlack;
+      c.TextOut(x, 385, IntegerText(ki));
+    }
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The chart's rounding rules, shared by the bar chart and both overlays.
+#include <cmath>
+#include <cstdint>
+
+#include "vcl/Extended.h"
+
+namespace Unit1 {
+
+// Half to even, in the default rounding mode.
+inline int Round(Extended x) { return static_cast<int>(std::nearbyint(x)); }
+
+inline int Trunc(Extended x) { return static_cast<int>(std::trunc(x)); }
+
+// Pixels between neighbouring outcomes: 325 for n = 1, 30 for n = 20, 3 for n = 200.
+inline int Pitch(std::uint32_t n) { return Trunc(Extended(650) / (Extended(n) + 1)); }
+
+// The chart's x of outcome k.
+inline int OutcomeX(int pitch, std::uint32_t k) { return 80 + pitch * static_cast<int>(k); }
+
+}  // namespace Unit1

@@ -1,0 +1,69 @@
+// The normal and the Poisson approximation, each on its own transparent picture
+// over the chart.
+#include <string>
+
+#include "Unit1/ChartMath.h"
+#include "Unit1/Unit1.h"
+#include "probability/Probability.h"
+#include "vcl/NumberText.h"
+
+using namespace Unit1;
+
+namespace {
+
+// The variance's place in the normal formula panel, just right of its label.
+constexpr int kVarianceX = 70;
+constexpr int kVarianceY = 78;
+
+// 380 - v rounded as a whole, not 380 - Round(v): a half survives the subtraction
+// only where it is exact.
+int CurveY(double value, int yscale) {
+  return Round(380 - Extended(value) * (10 * yscale));
+}
+
+void ClearWhite(TCanvas& c, int width, int height) {
+  c.Pen.Color = clWhite;
+  c.Brush.Color = clWhite;
+  c.Pen.Width = 2;
+  c.Rectangle(0, 0, width, height);
+}
+
+}  // namespace
+
+void TForm1::gausszeichnen() {
+  TCanvas& c = *Image2->Canvas();
+  SetDoubleBuffered(true);
+  ClearWhite(c, Image2->Width(), Image2->Height());
+  c.Pen.Color = clLime;
+  n = static_cast<std::uint32_t>(ScrollBar1->Position());
+  p = static_cast<double>(Extended(ScrollBar3->Position()) / 100);
+  const int pitch = Pitch(n);
+  const double dn = n;
+  c.MoveTo(80, CurveY(gaussdichte(dn, 0, p), ScrollBar2->Position()));
+  for (int f = 0; f <= 10 * static_cast<int>(n); ++f) {
+    const double x = static_cast<double>(Extended(f) / 10);
+    const int xf = 80 + Round(Extended(pitch * f) / 10);
+    c.LineTo(xf, CurveY(gaussdichte(dn, x, p), ScrollBar2->Position()));
+  }
+
+  TCanvas& panel = *Image4->Canvas();
+  panel.Font.Color = clLime;
+  const std::string text = FixedText(Extended(n) * p * (1 - Extended(p)), 5, 2);
+  // A shorter value must not leave the tail of the previous one behind.
+  panel.Brush.Color = clWhite;
+  panel.FillRect({kVarianceX, kVarianceY, Image4->Width(), kVarianceY + panel.TextHeight(text)});
+  panel.TextOut(kVarianceX, kVarianceY, text);
+}
+
+void TForm1::poissonzeichnen() {
+  TCanvas& c = *Image3->Canvas();
+  SetDoubleBuffered(true);
+  ClearWhite(c, Image3->Width(), Image3->Height());
+  c.Pen.Color = clFuchsia;
+  n = static_cast<std::uint32_t>(ScrollBar1->Position());
+  p = static_cast<double>(Extended(ScrollBar3->Position()) / 100);
+  const int pitch = Pitch(n);
+  c.MoveTo(80, CurveY(poisson(n, 0, p), ScrollBar2->Position()));
+  for (std::uint32_t k = 1; k <= n; ++k)
+    c.LineTo(OutcomeX(pitch, k), CurveY(poisson(n, k, p), ScrollBar2->Position()));
+}

@@ -1,0 +1,161 @@
+#include "Unit1/Unit1.h"
+
+#include <string>
+
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "Unit4/Unit4.h"
+#include "vcl/NumberText.h"
+
+TForm1* Form1 = nullptr;
+
+namespace Unit1 {
+std::uint32_t n = 0;
+double p = 0;
+double summe = 0;
+}  // namespace Unit1
+
+namespace {
+const TFont kEdit5Font{.Name = "Arial", .Height = 13, .Bold = true, .Color = clWindowText};
+const TFont kBitBtn7Font{.Name = "Arial", .Height = 11, .Bold = true, .Color = clBlue};
+}  // namespace
+
+TForm1::TForm1()
+    : TForm({.Caption = "Binomialverteilung" + std::string(40, ' ') + "QUORVANTEL" +
+                        std::string(35, ' ') + "R. Tellmar",
+             .Left = 124, .Top = 95, .Width = 712, .Height = 580,
+             .Color = clTeal,
+             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
+  // The stored layout, in creation order. The normal overlay lies at left 2 like
+  // the chart, so that its curve meets every bar centre.
+  // clang-format off
+  Image1     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400});
+  Image2     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true});
+  Image3     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true});
+  Image4     = new TImage(this,      {.Left = 536, .Top = 368, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/normal_panel.png", .Transparent = true});
+  Image5     = new TImage(this,      {.Left = 536, .Top = 264, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/poisson_panel.png", .Transparent = true});
+  Bevel1     = new TBevel(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400});
+  BitBtn1    = new TBitBtn(this,     {.Left = 304, .Top = 72,  .Width = 113, .Height = 25,  .Caption = "Einzelberechnung", .TabOrder = 0});
+  GroupBox1  = new TGroupBox(this,   {.Left = 464, .Top = 0,   .Width = 233, .Height = 97,  .Caption = "Summation", .TabOrder = 11});
+  Label6     = new TLabel(GroupBox1, {.Left = 8,   .Top = 56,  .Width = 83,  .Height = 14,  .Caption = "untere Grenze:"});
+  Label7     = new TLabel(GroupBox1, {.Left = 8,   .Top = 16,  .Width = 79,  .Height = 14,  .Caption = "obere Grenze:"});
+  Label5     = new TLabel(GroupBox1, {.Left = 168, .Top = 40,  .Width = 49,  .Height = 14,  .Caption = "Summe="});
+  ScrollBar4 = new TScrollBar(this,  {.Left = 472, .Top = 72,  .Width = 97,  .Height = 17,  .TabOrder = 6, .Min = 0, .Max = 200, .Position = 0});
+  Edit2      = new TEdit(this,       {.Left = 576, .Top = 68,  .Width = 41,  .Height = 22,  .TabOrder = 8});
+  ScrollBar5 = new TScrollBar(this,  {.Left = 472, .Top = 32,  .Width = 97,  .Height = 17,  .TabOrder = 7, .Min = 0, .Max = 200, .Position = 0});
+  Edit4      = new TEdit(this,       {.Left = 576, .Top = 28,  .Width = 41,  .Height = 22,  .TabOrder = 9});
+  Edit5      = new TEdit(this,       {.Left = 632, .Top = 56,  .Width = 57,  .Height = 24,  .TabOrder = 10, .Font = kEdit5Font});
+  GroupBox2  = new TGroupBox(this,   {.Left = 8,   .Top = 0,   .Width = 137, .Height = 65,  .Caption = "Anzahl der Stufen", .TabOrder = 12});
+  Label1     = new TLabel(GroupBox2, {.Left = 48,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "n="});
+  Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3});
+  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = 20});
+  GroupBox3  = new TGroupBox(this,   {.Left = 152, .Top = 0,   .Width = 145, .Height = 65,  .Caption = "Einzelwahrscheinlichkeit", .TabOrder = 13});
+  Label8     = new TLabel(GroupBox3, {.Left = 40,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "p="});
+  Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4});
+  ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50});
+  GroupBox4  = new TGroupBox(this,   {.Left = 304, .Top = 0,   .Width = 153, .Height = 57,  .Caption = "y-Achse", .TabOrder = 14});
+  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = 150});
+  BitBtn3    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung ein", .TabOrder = 15});
+  BitBtn4    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung aus", .TabOrder = 16});
+  BitBtn5    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung ein", .TabOrder = 17});
+  BitBtn6    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung aus", .TabOrder = 18});
+  BitBtn2    = new TBitBtn(this,     {.Left = 424, .Top = 72,  .Width = 33,  .Height = 25,  .Caption = "Info", .TabOrder = 19});
+  BitBtn7    = new TBitBtn(this,     {.Left = 8,   .Top = 512, .Width = 105, .Height = 25,  .Caption = "QUORVANTEL", .TabOrder = 20, .Font = kBitBtn7Font});
+  // clang-format on
+
+  // Bound only now, with every range and position in place, so that no handler
+  // runs while the window is built.
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
+  ScrollBar3->OnChange = [this](TObject* s) { ScrollBar3Change(s); };
+  ScrollBar2->OnChange = [this](TObject* s) { ScrollBar2Change(s); };
+  ScrollBar4->OnChange = [this](TObject* s) { ScrollBar4Change(s); };
+  ScrollBar5->OnChange = [this](TObject* s) { ScrollBar5Change(s); };
+  BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
+  BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+  BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
+  BitBtn4->OnClick = [this](TObject* s) { BitBtn4Click(s); };
+  BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
+  BitBtn6->OnClick = [this](TObject* s) { BitBtn6Click(s); };
+  BitBtn7->OnClick = [this](TObject* s) { BitBtn7Click(s); };
+}
+
+void TForm1::BitBtn1Click(TObject*) { Form2->Show(); }
+
+void TForm1::ScrollBar1Change(TObject*) {
+  Edit1->SetText(IntegerText(ScrollBar1->Position()));
+  zeichnen();
+  gausszeichnen();
+  poissonzeichnen();
+}
+
+void TForm1::ScrollBar3Change(TObject*) {
+  Edit3->SetText(GeneralText(Extended(ScrollBar3->Position()) / 100));
+  zeichnen();
+  gausszeichnen();
+  poissonzeichnen();
+}
+
+void TForm1::ScrollBar2Change(TObject*) {
+  zeichnen();
+  gausszeichnen();
+  poissonzeichnen();
+}
+
+// The limits leave the overlays alone: they do not depend on them.
+void TForm1::ScrollBar4Change(TObject*) {
+  Edit2->SetText(IntegerText(ScrollBar4->Position()));
+  zeichnen();
+}
+
+void TForm1::ScrollBar5Change(TObject*) {
+  Edit4->SetText(IntegerText(ScrollBar5->Position()));
+  zeichnen();
+}
+
+void TForm1::FormCreate(TObject*) {
+  Edit1->SetText(IntegerText(ScrollBar1->Position()));
+  Edit3->SetText(GeneralText(Extended(ScrollBar3->Position()) / 100));
+  Edit2->SetText(IntegerText(ScrollBar4->Position()));
+  Edit4->SetText(IntegerText(ScrollBar5->Position()));
+  BitBtn3->Show();
+  BitBtn4->Hide();
+  BitBtn5->Show();
+  BitBtn6->Hide();
+  zeichnen();
+}
+
+void TForm1::BitBtn2Click(TObject*) { Form3->Show(); }
+
+void TForm1::BitBtn3Click(TObject*) {
+  SetDoubleBuffered(true);
+  Image2->Show();
+  Image4->Show();
+  gausszeichnen();
+  BitBtn3->Hide();
+  BitBtn4->Show();
+}
+
+void TForm1::BitBtn4Click(TObject*) {
+  Image2->Hide();
+  Image4->Hide();
+  BitBtn3->Show();
+  BitBtn4->Hide();
+}
+
+void TForm1::BitBtn5Click(TObject*) {
+  Image5->Show();
+  poissonzeichnen();
+  Image3->Show();
+  BitBtn5->Hide();
+  BitBtn6->Show();
+}
+
+void TForm1::BitBtn6Click(TObject*) {
+  Image5->Hide();
+  Image3->Hide();
+  BitBtn5->Show();
+  BitBtn6->Hide();
+}
+
+void TForm1::BitBtn7Click(TObject*) { Form4->Show(); }

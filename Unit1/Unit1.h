@@ -1,0 +1,71 @@
+#pragma once
+// The main window: the binomial bar chart with its summation range, and the
+// normal and Poisson approximations laid over it.
+#include <cstdint>
+
+#include "vcl/Forms.h"
+
+class TForm1 : public TForm {
+ public:
+  TForm1();
+
+  // In declaration order; created in the stored order (see the constructor).
+  TBitBtn* BitBtn1;        // "Einzelberechnung"
+  TImage* Image1;          // the chart picture
+  TScrollBar* ScrollBar1;  // n
+  TScrollBar* ScrollBar3;  // p in hundredths
+  TEdit* Edit1;
+  TEdit* Edit3;
+  TScrollBar* ScrollBar2;  // y scale: pixels per 0.1 of probability
+  TScrollBar* ScrollBar4;  // lower limit
+  TScrollBar* ScrollBar5;  // upper limit
+  TEdit* Edit2;
+  TEdit* Edit4;
+  TEdit* Edit5;            // the summed probability
+  TGroupBox* GroupBox1;
+  TLabel* Label6;
+  TLabel* Label7;
+  TLabel* Label5;
+  TGroupBox* GroupBox2;
+  TLabel* Label1;
+  TGroupBox* GroupBox3;
+  TLabel* Label8;
+  TGroupBox* GroupBox4;
+  TImage* Image2;          // the normal overlay
+  TBitBtn* BitBtn3;        // "Gauss-Verteilung ein"
+  TBitBtn* BitBtn4;        // "Gauss-Verteilung aus"
+  TBitBtn* BitBtn5;        // "Poisson-Verteilung ein"
+  TBitBtn* BitBtn6;        // "Poisson-Verteilung aus"
+  TImage* Image3;          // the Poisson overlay
+  TImage* Image4;          // the normal formula panel, with the variance
+  TImage* Image5;          // the Poisson formula panel
+  TBitBtn* BitBtn2;        // "Info"
+  TBevel* Bevel1;
+  TBitBtn* BitBtn7;        // "QUORVANTEL"
+
+  void BitBtn1Click(TObject* Sender);
+  void ScrollBar1Change(TObject* Sender);
+  void zeichnen();
+  void ScrollBar3Change(TObject* Sender);
+  void ScrollBar2Change(TObject* Sender);
+  void ScrollBar4Change(TObject* Sender);
+  void ScrollBar5Change(TObject* Sender);
+  void FormCreate(TObject* Sender);
+  void BitBtn2Click(TObject* Sender);
+  void gausszeichnen();
+  void poissonzeichnen();
+  void BitBtn3Click(TObject* Sender);
+  void BitBtn4Click(TObject* Sender);
+  void BitBtn5Click(TObject* Sender);
+  void BitBtn6Click(TObject* Sender);
+  void BitBtn7Click(TObject* Sender);
+};
+
+extern TForm1* Form1;
+
+// Shared by the three drawing routines; each sets n and p before use.
+namespace Unit1 {
+extern std::uint32_t n;
+extern double p;
+extern double summe;
+}  // namespace Unit1
