@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Start-up time (exec to the first painted main window, under Xvfb) and peak
+# resident memory, over 10 starts. Build first (./test.sh or scripts/build.sh).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build}
+"$build/tests/e2e/startup_probe" "${1:-10}"

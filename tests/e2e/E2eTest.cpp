@@ -1,0 +1,83 @@
+// The built program in a real X server, operated with real input events.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "XDriver.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kMainTitle = "Binomialverteilung" + std::string(40, ' ') + "QUORVANTEL" +
+                               std::string(35, ' ') + "R. Tellmar";
+const std::string kCalculatorTitle = "Binomialverteilung - Berechnungen";
+
+constexpr Rgb kBlack{0, 0, 0}, kYellow{255, 255, 0}, kAqua{0, 255, 255}, kRed{255, 0, 0},
+    kLime{0, 255, 0};
+
+// The chart picture lies at (2, 104) of the main window's client area.
+Rgb Chart(const Snapshot& s, int x, int y) { return s.At(2 + x, 104 + y); }
+bool ChartContains(const Snapshot& s, Rgb colour) { return s.Contains(2, 104, 700, 400, colour); }
+
+TEST(EndToEnd, StartOperateAndClose) {
+  XServer server;
+  XClient x(server.Name());
+  Process program(BINOMIAL_EXE, server.Name());
+
+  unsigned long main = 0;
+  ASSERT_TRUE(WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, 20s))
+      << "the main window did not appear";
+
+  // The start chart of B(20; 0.5): black ground, yellow axis, aqua bar 10, bar 0 red but empty.
+  ASSERT_TRUE(WaitFor([&] { return Chart(x.Grab(main), 300, 380) == kYellow; }))
+      << "the start chart was not painted";
+  Snapshot start = x.Grab(main);
+  EXPECT_EQ(Chart(start, 300, 300), kBlack);
+  EXPECT_EQ(Chart(start, 380, 300), kAqua);
+  EXPECT_EQ(Chart(start, 370, 300), kAqua);
+  EXPECT_FALSE(ChartContains(start, kRed));
+  EXPECT_FALSE(ChartContains(start, kLime));
+
+  // Activation focuses "Einzelberechnung"; Tab goes on to the n scroll bar, Right raises n to 21.
+  x.Focus(main);
+  std::this_thread::sleep_for(200ms);
+  x.Key("Tab");
+  x.Key("Right");
+  // n = 21: pitch 29, bar 10 now covers columns 364..375 and bar 11 393..404.
+  EXPECT_TRUE(WaitFor([&] {
+    Snapshot s = x.Grab(main);
+    return Chart(s, 380, 300) == kBlack && Chart(s, 370, 300) == kAqua && Chart(s, 400, 300) == kAqua;
+  })) << "the chart did not follow n";
+  EXPECT_NE(x.Grab(main).Area(80, 16, 41, 22), start.Area(80, 16, 41, 22)) << "Edit1 did not change";
+
+  // "Gauss-Verteilung ein" lays the lime curve over the chart, "Gauss-Verteilung aus" takes it away.
+  x.Click(main, 8 + 68, 72 + 12);
+  EXPECT_TRUE(WaitFor([&] { return ChartContains(x.Grab(main), kLime); })) << "no normal curve";
+  x.Click(main, 8 + 68, 72 + 12);
+  EXPECT_TRUE(WaitFor([&] { return !ChartContains(x.Grab(main), kLime); })) << "curve not removed";
+
+  // "Einzelberechnung" maps the calculator; a key press on its n scroll bar changes n and n!.
+  x.Click(main, 304 + 56, 72 + 12);
+  unsigned long calculator = 0;
+  ASSERT_TRUE(WaitFor([&] { return (calculator = x.FindWindow(kCalculatorTitle)) != 0; }))
+      << "the calculator window did not appear";
+  std::this_thread::sleep_for(300ms);
+  Snapshot before = x.Grab(calculator);
+  x.Focus(calculator);
+  std::this_thread::sleep_for(200ms);
+  x.Key("Right");
+  EXPECT_TRUE(WaitFor([&] {
+    Snapshot s = x.Grab(calculator);
+    return s.Area(48, 0, 49, 24) != before.Area(48, 0, 49, 24) &&
+           s.Area(264, 0, 185, 24) != before.Area(264, 0, 185, 24);
+  })) << "the calculator's n and n! fields did not change";
+
+  // Closing the main window ends the program, the calculator still open.
+  x.Close(main);
+  ProcessResult result = program.Wait(10s);
+  ASSERT_TRUE(result.exited) << "the program did not end when its main window was closed";
+  EXPECT_EQ(result.status, 0);
+}
+
+}  // namespace

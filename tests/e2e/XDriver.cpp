@@ -1,0 +1,234 @@
+#include "XDriver.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+struct XDriverDisplay {
+  Display* dpy;
+};
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+std::string WindowTitle(Display* dpy, Window w) {
+  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+  Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(dpy, w, netName, 0, 4096, False, utf8, &type, &format, &count, &after,
+                         &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    return title;
+  }
+  char* name = nullptr;
+  if (XFetchName(dpy, w, &name) && name) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+}  // namespace
+
+XServer::XServer() {
+  int fds[2];
+  if (pipe(fds) != 0) Fail("pipe");
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(fds[0]);
+    std::string fd = std::to_string(fds[1]);
+    int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+           "-nolisten", "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  char buf[32] = {};
+  ssize_t got = 0;
+  while (got < 31) {
+    ssize_t r = read(fds[0], buf + got, 31 - got);
+    if (r <= 0) break;
+    got += r;
+    if (std::memchr(buf, '\n', got)) break;
+  }
+  close(fds[0]);
+  int number = std::atoi(buf);
+  if (got <= 0) Fail("Xvfb did not start");
+  name_ = ":" + std::to_string(number);
+}
+
+XServer::~XServer() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+Process::Process(const std::string& path, const std::string& display) {
+  pid_ = fork();
+  if (pid_ == 0) {
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("QT_QPA_PLATFORM");
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (pid_ < 0) Fail("fork");
+}
+
+Process::~Process() {
+  if (pid_ > 0 && !reaped_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+ProcessResult Process::Wait(std::chrono::milliseconds timeout) {
+  ProcessResult result;
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    int status = 0;
+    rusage usage{};
+    pid_t r = wait4(pid_, &status, WNOHANG, &usage);
+    if (r == pid_) {
+      reaped_ = true;
+      result.exited = true;
+      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      result.maxRssKiB = usage.ru_maxrss;
+      return result;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return result;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+Rgb Snapshot::At(int x, int y) const {
+  std::uint32_t p = pixels_.at(static_cast<std::size_t>(y) * width_ + x);
+  return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+}
+
+bool Snapshot::Contains(int x, int y, int w, int h, Rgb colour) const {
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i)
+      if (At(i, j) == colour) return true;
+  return false;
+}
+
+std::vector<std::uint32_t> Snapshot::Area(int x, int y, int w, int h) const {
+  std::vector<std::uint32_t> out;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) out.push_back(pixels_.at(static_cast<std::size_t>(j) * width_ + i));
+  return out;
+}
+
+XClient::XClient(const std::string& display) : d_(new XDriverDisplay{XOpenDisplay(display.c_str())}) {
+  if (!d_->dpy) Fail("cannot open display " + display);
+}
+
+XClient::~XClient() {
+  XCloseDisplay(d_->dpy);
+  delete d_;
+}
+
+unsigned long XClient::FindWindow(const std::string& title) {
+  Display* dpy = d_->dpy;
+  Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
+  unsigned int count = 0;
+  unsigned long found = 0;
+  if (XQueryTree(dpy, root, &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count && !found; ++i)
+      if (IsMapped(children[i]) && WindowTitle(dpy, children[i]) == title) found = children[i];
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+bool XClient::IsMapped(unsigned long window) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(d_->dpy, window, &a) && a.map_state == IsViewable;
+}
+
+Snapshot XClient::Grab(unsigned long window) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d_->dpy, window, &a)) Fail("no such window");
+  XImage* img = XGetImage(d_->dpy, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!img) Fail("XGetImage failed");
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(a.width) * a.height);
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) pixels[static_cast<std::size_t>(y) * a.width + x] = XGetPixel(img, x, y) & 0xFFFFFF;
+  XDestroyImage(img);
+  return Snapshot(a.width, a.height, std::move(pixels));
+}
+
+void XClient::Focus(unsigned long window) {
+  XRaiseWindow(d_->dpy, window);
+  XSetInputFocus(d_->dpy, window, RevertToParent, CurrentTime);
+  XSync(d_->dpy, False);
+}
+
+void XClient::Click(unsigned long window, int x, int y) {
+  Display* dpy = d_->dpy;
+  int rx, ry;
+  Window child;
+  XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(dpy, DefaultScreen(dpy), rx, ry, CurrentTime);
+  XSync(dpy, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+  XSync(dpy, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+  XSync(dpy, False);
+}
+
+void XClient::Key(const char* keysymName) {
+  Display* dpy = d_->dpy;
+  KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(keysymName));
+  if (!code) Fail(std::string("no key for ") + keysymName);
+  XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+  XSync(dpy, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+  XSync(dpy, False);
+}
+
+void XClient::Close(unsigned long window) {
+  Display* dpy = d_->dpy;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, window, False, NoEventMask, &e);
+  XSync(dpy, False);
+}
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}

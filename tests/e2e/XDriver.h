@@ -1,0 +1,85 @@
+#pragma once
+// Drives a real X server for the end-to-end test and the start-up probe: starts
+// Xvfb and the program, finds windows by title, sends real input through XTest,
+// reads window pixels and closes windows as a window manager would.
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct XDriverDisplay;
+
+class XServer {
+ public:
+  XServer();  // starts Xvfb on a free display, 1280 x 1024 x 24
+  ~XServer();
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+struct ProcessResult {
+  bool exited = false;  // false: still running at the deadline
+  int status = -1;      // exit status when exited normally, -1 on a signal
+  long maxRssKiB = 0;
+};
+
+class Process {
+ public:
+  Process(const std::string& path, const std::string& display);
+  ~Process();  // ends the process if it still runs
+  ProcessResult Wait(std::chrono::milliseconds timeout);
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+};
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+class Snapshot {
+ public:
+  Snapshot(int width, int height, std::vector<std::uint32_t> pixels)
+      : width_(width), height_(height), pixels_(std::move(pixels)) {}
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rgb At(int x, int y) const;
+  bool Contains(int x, int y, int w, int h, Rgb colour) const;
+  // Pixels of the area, for comparing two snapshots.
+  std::vector<std::uint32_t> Area(int x, int y, int w, int h) const;
+
+ private:
+  int width_, height_;
+  std::vector<std::uint32_t> pixels_;
+};
+
+class XClient {
+ public:
+  explicit XClient(const std::string& display);
+  ~XClient();
+  // A mapped top-level window whose title is exactly `title`; 0 if none.
+  unsigned long FindWindow(const std::string& title);
+  bool IsMapped(unsigned long window);
+  Snapshot Grab(unsigned long window);
+  void Focus(unsigned long window);
+  void Click(unsigned long window, int x, int y);
+  void Key(const char* keysymName);
+  // WM_DELETE_WINDOW, what a window manager sends when the user closes a window.
+  void Close(unsigned long window);
+
+ private:
+  XDriverDisplay* d_;
+};
+
+// Polls `condition` until it holds or `timeout` has passed.
+bool WaitFor(const std::function<bool()>& condition,
+             std::chrono::milliseconds timeout = std::chrono::seconds(10));
