@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

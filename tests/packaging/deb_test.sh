@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Debian package and inspects its control data and file list.
+# Arguments: build directory, cpack.
+set -euo pipefail
+build=$1 cpack=$2
+id=de.quorvantel.Binomial
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+  { cat "$out/cpack.log"; exit 1; }
+
+arch=$(dpkg --print-architecture)
+deb=$out/binomial_1.0.0_$arch.deb
+[ -f "$deb" ] || { echo "FAIL: no $(basename "$deb"); cpack made: $(ls "$out")"; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = binomial ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = 1.0.0 ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# Depends: the libraries with the versions dpkg-shlibdeps found, plus the font.
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+  grep -Eq "^$lib \(>= [^)]+\)$" <<<"$depends" || fail "Depends has no versioned $lib: $(field Depends)"
+done
+grep -qx fonts-liberation2 <<<"$depends" || fail "Depends lacks fonts-liberation2: $(field Depends)"
+
+list=$(dpkg-deb -c "$deb")
+files=$(awk '$1 !~ /^d/ {print $6}' <<<"$list")
+expected="./usr/bin/binomial
+./usr/share/applications/$id.desktop
+./usr/share/doc/binomial/copyright
+./usr/share/metainfo/$id.metainfo.xml"
+for size in 16 32 48 64 128 256; do
+  expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+unexpected=$(comm -13 <(sort <<<"$expected") <(sort <<<"$files"))
+missing=$(comm -23 <(sort <<<"$expected") <(sort <<<"$files"))
+[ -z "$missing" ] || fail "missing from the package: $missing"
+[ -z "$unexpected" ] || fail "not meant for the package: $unexpected"
+
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/binomial$' <<<"$list" ||
+  fail "bin/binomial is not an executable owned by root: $(grep usr/bin/binomial <<<"$list")"
+
+dpkg-deb -x "$deb" "$out/root"
+info=$(file -b "$out/root/usr/bin/binomial")
+case $info in
+  ELF*", stripped") ;;
+  *) fail "the packaged program is not a stripped ELF executable: $info" ;;
+esac
+
+[ $failures -eq 0 ] && echo "$(basename "$deb"): all checks passed"
+exit $((failures > 0))
