@@ -52,11 +52,14 @@ class TForm : public TWinControl {
   void AddGraphic(TGraphicControl* control);
   void AddWinControl(TWinControl* control);
   void InvalidateArea(int left, int top, int width, int height);
+  void ControlChanged();  // a control was shown or hidden: the auto-size may change
   void Paint(QPainter& painter);  // background and graphic controls
 
  private:
   friend class FormWidget;
   void ApplyTabOrder();
+  void ApplyAutoSize();
+  std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
   std::vector<std::unique_ptr<TControl>> owned_;
   std::vector<TGraphicControl*> graphics_;
   std::vector<TWinControl*> winControls_;

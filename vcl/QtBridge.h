@@ -1,0 +1,12 @@
+#pragma once
+// Internal to the layer: how its colours and fonts become Qt's.
+#include <QColor>
+#include <QFont>
+
+#include "Graphics.h"
+
+inline QColor ToQColor(TColor c) { return QColor::fromRgb(QRgb(0xFF000000u | c)); }
+
+// The one place where the program's font names meet the installed fonts; widgets
+// and canvases both use it so that text measures the same everywhere.
+QFont ToQFont(const TFont& font);
