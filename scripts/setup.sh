@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev valgrind
 )
 
 missing=()
