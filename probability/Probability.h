@@ -24,3 +24,18 @@ double poisson(std::uint32_t n, std::uint32_t k, double p);
 
 // The normal density with mean n * p and variance n * p * (1 - p) at x; 0 for p <= 0 or p >= 1.
 double gaussdichte(double n, double x, double p);
+
+// One normal curve: the factor A, sigma and mu are the same for every point, so
+// they are formed once. Every value is bit-identical to gaussdichte(n, x, p),
+// which is built on this class.
+class GaussKurve {
+public:
+    GaussKurve(double n, double p);
+    double operator()(double x) const;
+
+private:
+    bool outside_; // p <= 0 or p >= 1: the density is 0 everywhere
+    Extended A_ = 0;
+    Extended sigma_ = 0;
+    Extended mu_ = 0;
+};

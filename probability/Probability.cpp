@@ -1,0 +1,114 @@
+#include "probability/Probability.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "vcl/Messages.h"
+
+namespace {
+
+constexpr Extended kTwoPi = 6.283185307179586476925286766559L;
+
+constexpr std::uint32_t kLargestN = 1547;
+
+} // namespace
+
+Extended binkoeff(std::uint32_t n, std::uint32_t k)
+{
+    // C(0, 0) is 1 like every C(n, 0); the refusals below are for n = 0 < k.
+    if (n == 0 && k == 0)
+        return 1;
+    if (n == 0 || n < k || n > kLargestN) {
+        if (n < k)
+            ShowMessage("n muss größer als k sein!");
+        return 0;
+    }
+    if (k == 0 || k == n)
+        return 1;
+    if (k > n / 2)
+        k = n - k;
+
+    // The guard sees only the faults of the product and its rounding; the
+    // caller's flags are put back as they were.
+    std::fexcept_t saved;
+    std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
+
+    Extended r = 1;
+    std::uint32_t i = 2;
+    for (std::uint32_t j = n - k + 1; j <= n; ++j) {
+        r = r * static_cast<Extended>(j);
+        if (i <= k) {
+            r = r / static_cast<Extended>(i);
+            ++i;
+        }
+    }
+    // The store keeps the arithmetic ahead of the flag test.
+    volatile Extended rounded = std::trunc(r + 0.5L);
+    const bool fault = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0;
+    std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
+    return fault ? Extended(-1) : Extended(rounded);
+}
+
+Extended potenz(Extended base, Extended exponent)
+{
+    if (exponent == 0)
+        return 1;
+    if (base == 0 && exponent > 0)
+        return 0;
+    return std::exp(exponent * std::log(base));
+}
+
+Extended fakultaet(Extended m)
+{
+    // fakultaet(m) = fakultaet(m - 1) * m, unrolled into the same product
+    // ((1 * 1) * 2) * ... * m without 201 levels of calls.
+    Extended r = 1;
+    for (Extended i = 1; i <= m; i = i + 1)
+        r = r * i;
+    return r;
+}
+
+double binomial(std::uint32_t n, std::uint32_t k, double p)
+{
+    const Extended a = potenz(p, k);
+    const Extended c = binkoeff(n, k);
+    // k > n: c is 0 and (1 - p)^(n - k) has a negative exponent, infinite for p = 1.
+    if (k > n)
+        return 0;
+    const Extended b = potenz(1.0L - p, n - k);
+    return static_cast<double>((a * c) * b);
+}
+
+double poisson(std::uint32_t n, std::uint32_t k, double p)
+{
+    const Extended mu = static_cast<Extended>(n) * p;
+    const Extended a = potenz(mu, k);
+    const Extended f = fakultaet(k);
+    const Extended e = std::exp(mu);
+    return static_cast<double>(a / (f * e));
+}
+
+GaussKurve::GaussKurve(double n, double p)
+    : outside_(p <= 0 || p >= 1)
+{
+    if (outside_)
+        return;
+    const Extended q = 1.0L - p;
+    A_ = 1 / std::sqrt(((kTwoPi * n) * p) * q);
+    sigma_ = std::sqrt((static_cast<Extended>(n) * p) * q);
+    mu_ = static_cast<Extended>(n) * p;
+}
+
+double GaussKurve::operator()(double x) const
+{
+    if (outside_)
+        return 0;
+    const Extended z = (x - mu_) / sigma_;
+    return static_cast<double>(A_ * std::exp(-0.5L * (z * z)));
+}
+
+double gaussdichte(double n, double x, double p)
+{
+    return GaussKurve(n, p)(x);
+}
