@@ -275,6 +275,8 @@ TMemo::TMemo(TWinControl* parent, const TControlProps& props) : TWinControl(pare
   memo->setWordWrapMode(QTextOption::WordWrap);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab moves to the next control, as in every field of the program; it types no tab.
+  memo->setTabChangesFocus(true);
   if (!props.Border) memo->setFrameShape(QFrame::NoFrame);
   memo->setPlainText(JoinLines(props.Lines));
   Attach(memo);
@@ -293,6 +295,7 @@ TRichEdit::TRichEdit(TWinControl* parent, const TControlProps& props)
   edit->setLineWrapMode(QTextEdit::WidgetWidth);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setTabChangesFocus(true);
   if (!props.Border) edit->setFrameShape(QFrame::NoFrame);
   // One paragraph per stored line.
   edit->setPlainText(JoinLines(props.Lines));
