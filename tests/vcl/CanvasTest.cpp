@@ -1,0 +1,236 @@
+// The canvas' own raster rules, read back from the picture's pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "vcl/Graphics.h"
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels Block(int x1, int y1, int x2, int y2) {  // half-open
+  Pixels p;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) p.insert({x, y});
+  return p;
+}
+
+class CanvasTest : public testing::Test {
+ protected:
+  static constexpr int kSize = 12;
+  CanvasTest() : image_(kSize, kSize, QImage::Format_RGB32), canvas_(&image_) {
+    image_.fill(Qt::black);
+    canvas_.Pen.Color = clYellow;
+  }
+
+  // Every pixel that is not black.
+  Pixels Painted() const {
+    Pixels p;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        if (canvas_.Pixel(x, y) != clBlack) p.insert({x, y});
+    return p;
+  }
+
+  Pixels InColour(TColor c) const {
+    Pixels p;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        if (canvas_.Pixel(x, y) == c) p.insert({x, y});
+    return p;
+  }
+
+  QImage image_;
+  TCanvas canvas_;
+};
+
+struct LineCase {
+  const char* name;
+  int x0, y0, x1, y1;
+  Pixels expected;
+};
+
+class LineToTest : public CanvasTest, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineToTest, DrawsTheLineWithoutItsEndPixel) {
+  const LineCase& c = GetParam();
+  canvas_.MoveTo(c.x0, c.y0);
+  canvas_.LineTo(c.x1, c.y1);
+  EXPECT_EQ(Painted(), c.expected);
+  EXPECT_EQ(canvas_.PenX(), c.x1);
+  EXPECT_EQ(canvas_.PenY(), c.y1);
+}
+
+// The pixels nearest to the ideal line, one per step along the longer axis,
+// the end point left out.
+INSTANTIATE_TEST_SUITE_P(
+    Directions, LineToTest,
+    testing::Values(LineCase{"right", 2, 5, 6, 5, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
+                    LineCase{"left", 6, 5, 2, 5, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
+                    LineCase{"down", 4, 1, 4, 4, {{4, 1}, {4, 2}, {4, 3}}},
+                    LineCase{"up", 4, 4, 4, 1, {{4, 4}, {4, 3}, {4, 2}}},
+                    LineCase{"diagonal", 1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},
+                    LineCase{"diagonal_up_left", 4, 4, 1, 1, {{4, 4}, {3, 3}, {2, 2}}},
+                    LineCase{"steep", 0, 0, 2, 6, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}}},
+                    LineCase{"shallow", 0, 0, 6, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
+                    LineCase{"single_step", 3, 3, 4, 3, {{3, 3}}},
+                    LineCase{"zero_length", 3, 3, 3, 3, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasTest, PenWidthPaintsEachLinePixelAsABlockToTheRightAndBelow) {
+  canvas_.Pen.Width = 2;
+  canvas_.MoveTo(2, 5);
+  canvas_.LineTo(5, 5);  // line pixels (2..4, 5)
+  EXPECT_EQ(Painted(), Block(2, 5, 6, 7));
+
+  image_.fill(Qt::black);
+  canvas_.MoveTo(1, 1);
+  canvas_.LineTo(3, 3);  // line pixels (1, 1) and (2, 2)
+  Pixels expected = Block(1, 1, 3, 3);
+  expected.merge(Block(2, 2, 4, 4));
+  EXPECT_EQ(Painted(), expected);
+}
+
+TEST_F(CanvasTest, RectangleCoversHalfOpenAreaBorderInPenInsideInBrush) {
+  canvas_.Pen.Color = clRed;
+  canvas_.Brush.Color = clBlue;
+  canvas_.Rectangle(2, 3, 7, 8);  // columns 2..6, rows 3..7
+  Pixels border = Block(2, 3, 7, 8);
+  for (const auto& p : Block(3, 4, 6, 7)) border.erase(p);
+  EXPECT_EQ(InColour(clRed), border);
+  EXPECT_EQ(InColour(clBlue), Block(3, 4, 6, 7));
+  EXPECT_EQ(Painted(), Block(2, 3, 7, 8));
+}
+
+TEST_F(CanvasTest, RectangleWithWidePenKeepsItsBorderInsideTheArea) {
+  canvas_.Pen.Color = clRed;
+  canvas_.Pen.Width = 2;
+  canvas_.Brush.Color = clBlue;
+  canvas_.Rectangle(1, 1, 8, 7);
+  Pixels border = Block(1, 1, 8, 7);
+  for (const auto& p : Block(3, 3, 6, 5)) border.erase(p);
+  EXPECT_EQ(InColour(clRed), border);
+  EXPECT_EQ(InColour(clBlue), Block(3, 3, 6, 5));
+}
+
+TEST_F(CanvasTest, EmptyRectanglesPaintNothing) {
+  const struct {
+    int x1, y1, x2, y2;
+  } cases[] = {{4, 4, 4, 9}, {4, 4, 9, 4}, {8, 8, 3, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2);
+    canvas_.Rectangle(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_TRUE(Painted().empty());
+  }
+}
+
+TEST_F(CanvasTest, DrawingBeyondTheEdgesIsClipped) {
+  canvas_.Brush.Color = clYellow;
+  canvas_.Rectangle(-5, -5, 3, 2);
+  EXPECT_EQ(Painted(), Block(0, 0, 3, 2));
+
+  image_.fill(Qt::black);
+  canvas_.MoveTo(-20, 4);
+  canvas_.LineTo(40, 4);
+  EXPECT_EQ(Painted(), Block(0, 4, kSize, 5));
+  EXPECT_EQ(canvas_.PenX(), 40);
+
+  // A wide pen at the last column and row loses the part outside.
+  image_.fill(Qt::black);
+  canvas_.Pen.Width = 2;
+  canvas_.MoveTo(kSize - 1, kSize - 1);
+  canvas_.LineTo(kSize + 5, kSize + 5);
+  EXPECT_EQ(Painted(), Block(kSize - 1, kSize - 1, kSize, kSize));
+
+  // A diagonal that enters from outside keeps its slope.
+  image_.fill(Qt::black);
+  canvas_.Pen.Width = 1;
+  canvas_.MoveTo(-3, -3);
+  canvas_.LineTo(3, 3);
+  EXPECT_EQ(Painted(), (Pixels{{0, 0}, {1, 1}, {2, 2}}));
+  EXPECT_EQ(canvas_.Pixel(-1, 5), clBlack);
+  EXPECT_EQ(canvas_.Pixel(5, kSize), clBlack);
+}
+
+TEST_F(CanvasTest, EveryDrawingReportsAChangeButMovingThePenDoesNot) {
+  int changes = 0;
+  canvas_.SetOnChange([&] { ++changes; });
+  const struct {
+    const char* what;
+    std::function<void()> draw;
+    int changes;
+  } steps[] = {
+      {"MoveTo", [&] { canvas_.MoveTo(1, 1); }, 0},
+      {"LineTo", [&] { canvas_.LineTo(5, 1); }, 1},
+      {"Rectangle", [&] { canvas_.Rectangle(0, 0, 3, 3); }, 1},
+      {"FillRect", [&] { canvas_.FillRect({0, 0, 2, 2}); }, 1},
+      {"TextOut", [&] { canvas_.TextOut(0, 0, "a"); }, 1},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    changes = 0;
+    s.draw();
+    EXPECT_EQ(changes, s.changes);
+  }
+}
+
+class TextOutTest : public testing::Test {
+ protected:
+  TextOutTest() : image_(90, 40, QImage::Format_RGB32), canvas_(&image_) {
+    image_.fill(Qt::black);
+    canvas_.Font.Name = "Arial";
+    canvas_.Font.Bold = true;
+    canvas_.Font.Color = clBlue;
+    canvas_.Brush.Color = clYellow;
+  }
+  QImage image_;
+  TCanvas canvas_;
+};
+
+TEST_F(TextOutTest, SolidBrushFillsTheCellThatStartsAtThePoint) {
+  const int x = 7, y = 5;
+  const std::string text = "0,25 Hg";
+  const int w = canvas_.TextWidth(text), h = canvas_.TextHeight(text);
+  ASSERT_GT(w, 10);
+  ASSERT_GE(h, 11);
+  canvas_.TextOut(x, y, text);
+
+  int glyphPixels = 0;
+  for (int py = 0; py < image_.height(); ++py) {
+    for (int px = 0; px < image_.width(); ++px) {
+      const bool inCell = px >= x && px < x + w && py >= y && py < y + h;
+      const TColor c = canvas_.Pixel(px, py);
+      if (!inCell) {
+        ASSERT_EQ(c, clBlack) << "outside the cell at " << px << "," << py;
+      } else {
+        ASSERT_TRUE(c == clYellow || c == clBlue)
+            << "mixed colour " << std::hex << c << std::dec << " at " << px << "," << py;
+        glyphPixels += c == clBlue;
+      }
+    }
+  }
+  EXPECT_GT(glyphPixels, 20);
+  // The cell's corners are filled: the cell is not shifted by the baseline.
+  EXPECT_EQ(canvas_.Pixel(x, y), clYellow);
+  EXPECT_EQ(canvas_.Pixel(x + w - 1, y + h - 1), clYellow);
+}
+
+TEST_F(TextOutTest, ClearBrushLeavesTheGroundBetweenTheGlyphs) {
+  canvas_.Brush.Solid = false;
+  canvas_.TextOut(3, 3, "Hg");
+  int glyphPixels = 0;
+  for (int py = 0; py < image_.height(); ++py)
+    for (int px = 0; px < image_.width(); ++px) {
+      const TColor c = canvas_.Pixel(px, py);
+      ASSERT_TRUE(c == clBlack || c == clBlue) << px << "," << py;
+      glyphPixels += c == clBlue;
+    }
+  EXPECT_GT(glyphPixels, 10);
+}
+
+}  // namespace

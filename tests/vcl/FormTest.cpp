@@ -1,0 +1,298 @@
+// Windows: painting of pictures and frames, showing, closing, auto-size,
+// tab order, and the widgets' fonts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "TestApp.h"
+#include "vcl/Forms.h"
+#include "vcl/QtBridge.h"
+
+namespace {
+
+constexpr TColor kGround = RGB(0, 128, 128);
+
+TColor At(const QImage& image, int x, int y) { return TColor(image.pixel(x, y) & 0xFFFFFF); }
+
+// A 60 x 40 client area: a blue picture, a transparent white picture with one
+// red row over it, a frame around both, and a fuchsia label over them all.
+class PaintOrderTest : public testing::Test {
+ protected:
+  PaintOrderTest() : form_({.Caption = "paint", .Width = 68, .Height = 67, .Color = kGround}) {
+    below_ = new TImage(&form_, {.Left = 0, .Top = 0, .Width = 30, .Height = 20});
+    over_ = new TImage(&form_, {.Left = 10, .Top = 5, .Width = 30, .Height = 20, .Transparent = true});
+    new TBevel(&form_, {.Left = 0, .Top = 0, .Width = 50, .Height = 30});
+    new TLabel(&form_, {.Left = 20, .Top = 13, .Width = 6, .Height = 4, .Color = clFuchsia});
+
+    TCanvas* c = below_->Canvas();
+    c->Pen.Color = c->Brush.Color = clBlue;
+    c->Rectangle(0, 0, 30, 20);
+    TCanvas* o = over_->Canvas();  // white, and white is its bottom-left colour
+    o->Pen.Color = clRed;
+    o->MoveTo(0, 10);
+    o->LineTo(30, 10);
+  }
+
+  TForm form_;
+  TImage* below_;
+  TImage* over_;
+};
+
+TEST_F(PaintOrderTest, PicturesInCreationOrderFrameAboveWidgetsAboveAll) {
+  const QImage shot = form_.Grab();
+  ASSERT_EQ(shot.size(), QSize(60, 40));
+  const struct {
+    const char* what;
+    int x, y;
+    TColor colour;
+  } table[] = {
+      {"lower picture alone", 5, 3, clBlue},
+      {"transparent white shows the picture beneath", 15, 10, clBlue},
+      {"transparent white shows the window beneath", 35, 22, kGround},
+      {"the red row of the upper picture", 12, 15, clRed},
+      {"the red row where nothing lies beneath", 38, 15, clRed},
+      {"upper picture cut at its own width", 45, 15, kGround},
+      {"frame: shadow outline", 0, 12, clBtnShadow},
+      {"frame: shadow over the red row", 48, 15, clBtnShadow},
+      {"frame: highlight inside the shadow", 1, 12, clBtnHighlight},
+      {"frame: highlight bottom row", 20, 29, clBtnHighlight},
+      {"window ground right of everything", 55, 35, kGround},
+      {"label above the pictures", 21, 13, clFuchsia},
+      {"label above the red row", 22, 15, clFuchsia},
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    EXPECT_EQ(At(shot, t.x, t.y), t.colour) << std::hex << At(shot, t.x, t.y);
+  }
+}
+
+TEST_F(PaintOrderTest, TransparentColourIsTakenFromTheCurrentBottomLeftPixel) {
+  form_.Grab();  // paints once with white as the key
+  TCanvas* o = over_->Canvas();
+  o->Pen.Color = clRed;
+  o->MoveTo(0, 19);
+  o->LineTo(1, 19);  // the bottom-left pixel is red now
+  const QImage shot = form_.Grab();
+  EXPECT_EQ(At(shot, 12, 15), clBlue) << "the red row became transparent";
+  EXPECT_EQ(At(shot, 38, 15), kGround);
+  EXPECT_EQ(At(shot, 15, 10), clWhite) << "white is no longer the key";
+}
+
+TEST_F(PaintOrderTest, HiddenPictureKeepsItsDrawingForLaterShow) {
+  over_->Hide();
+  over_->Canvas()->Pen.Color = clLime;
+  over_->Canvas()->MoveTo(0, 2);
+  over_->Canvas()->LineTo(30, 2);
+  QImage shot = form_.Grab();
+  EXPECT_EQ(At(shot, 12, 15), clBlue);
+  EXPECT_EQ(At(shot, 12, 7), clBlue);
+  over_->Show();
+  shot = form_.Grab();
+  EXPECT_EQ(At(shot, 12, 15), clRed);
+  EXPECT_EQ(At(shot, 12, 7), clLime);
+}
+
+TEST_F(PaintOrderTest, PaintGraphicsLeavesTheWidgetsOut) {
+  QImage target(60, 40, QImage::Format_RGB32);
+  target.fill(Qt::black);
+  form_.PaintGraphics(target);
+  EXPECT_EQ(At(target, 21, 15), clRed);
+  EXPECT_EQ(At(target, 21, 13), clBlue);
+  EXPECT_EQ(At(target, 12, 15), clRed);
+  EXPECT_EQ(At(target, 0, 12), clBtnShadow);
+}
+
+TEST(PictureTest, CanvasOfAnEmptyPictureIsAWhiteBitmapOfTheControlsSize) {
+  TForm form({.Width = 108, .Height = 127});
+  auto* image = new TImage(&form, {.Left = 3, .Top = 4, .Width = 17, .Height = 9});
+  EXPECT_FALSE(image->HasPicture());
+  TCanvas* canvas = image->Canvas();
+  ASSERT_TRUE(image->HasPicture());
+  EXPECT_EQ(image->Picture()->size(), QSize(17, 9));
+  EXPECT_EQ(canvas->Pixel(0, 0), clWhite);
+  EXPECT_EQ(canvas->Pixel(16, 8), clWhite);
+  EXPECT_EQ(canvas->Pen.Color, clBlack);
+  EXPECT_EQ(canvas->Pen.Width, 1);
+  EXPECT_EQ(canvas->Brush.Color, clWhite);
+  EXPECT_EQ(canvas->Font.Height, 11);
+}
+
+// ---------------------------------------------------------------- windows
+
+int VisibleTopLevels() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && w->isWindow() && !w->inherits("QMenu");
+  return n;
+}
+
+TEST(FormTest, StoredOuterSizeLosesTheFrameAndPositionIsKept) {
+  TForm form({.Caption = "Größe", .Left = 124, .Top = 95, .Width = 712, .Height = 580});
+  EXPECT_EQ(form.ClientWidth(), 704);
+  EXPECT_EQ(form.ClientHeight(), 553);
+  EXPECT_EQ(form.Handle()->pos(), QPoint(124, 95));
+  EXPECT_EQ(form.Caption(), "Größe");
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST(FormTest, ShowingAVisibleWindowOnlyRaisesIt) {
+  TForm first({.Caption = "first", .Width = 208, .Height = 127});
+  TForm second({.Caption = "second", .Left = 50, .Width = 208, .Height = 127});
+  const int before = VisibleTopLevels();
+  first.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(first.Handle()));
+  second.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(second.Handle()));
+  EXPECT_EQ(VisibleTopLevels(), before + 2);
+
+  first.Show();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(first.Handle()));
+  EXPECT_EQ(VisibleTopLevels(), before + 2);
+  EXPECT_TRUE(first.Visible());
+  EXPECT_TRUE(second.Visible());
+}
+
+TEST(FormTest, ClosingASecondaryWindowHidesItAndKeepsItsContents) {
+  TForm form({.Caption = "secondary", .Width = 208, .Height = 127});
+  auto* edit = new TEdit(&form, {.Left = 5, .Top = 5, .Width = 80, .Height = 22, .Caption = "0,5"});
+  form.Show();
+  edit->SetText("0,25");
+  form.Close();
+  EXPECT_FALSE(form.Visible());
+  form.Show();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(edit->Text(), "0,25");
+}
+
+class MainForm : public TForm {
+ public:
+  MainForm() : TForm({.Caption = "main", .Width = 208, .Height = 127}) {
+    OnCreate = [this](TObject*) { created = true; };
+  }
+  bool created = false;
+};
+
+class OtherForm : public TForm {
+ public:
+  OtherForm() : TForm({.Caption = "other", .Left = 300, .Width = 208, .Height = 127}) {}
+};
+
+TEST(ApplicationTest, ClosingTheMainWindowEndsTheLoopWhileOthersAreOpen) {
+  MainForm* main = nullptr;
+  OtherForm* other = nullptr;
+  Application->CreateForm(main);
+  Application->CreateForm(other);
+  EXPECT_EQ(Application->MainForm(), main);
+  EXPECT_TRUE(main->created);
+
+  bool otherWasOpen = false;
+  QTimer::singleShot(0, [&] {
+    other->Show();
+    otherWasOpen = other->Visible() && main->Visible();
+    main->Close();
+  });
+  // Should the loop not end, this ends it with a status the test rejects.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  guard.start(5000);
+  const int status = Application->Run();
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(otherWasOpen);
+  EXPECT_FALSE(main->Visible());
+  Application->DestroyForms();
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST(ApplicationTest, TitleIsTheProgramFileNameFirstLetterKept) {
+  EXPECT_EQ(Application->Title(), "Vcltest");
+}
+
+TEST(FormTest, AutoSizeEnclosesTheVisibleControlsAndStaysFixed) {
+  TForm form({.Caption = "auto", .Width = 400, .Height = 400, .AutoSize = true});
+  new TImage(&form, {.Left = 10, .Top = 10, .Width = 50, .Height = 30});
+  new TImage(&form, {.Left = 120, .Top = 5, .Width = 0, .Height = 60});  // zero width counts
+  new TEdit(&form, {.Left = 0, .Top = 0, .Width = 300, .Height = 300, .Visible = false});
+  auto* box = new TGroupBox(&form, {.Left = 20, .Top = 40, .Width = 40, .Height = 20});
+  new TLabel(box, {.Left = 30, .Top = 15, .Width = 50, .Height = 14});  // inside the box's own area
+  EXPECT_EQ(form.ClientWidth(), 120);
+  EXPECT_EQ(form.ClientHeight(), 65);
+  form.Show();
+  form.Handle()->resize(500, 500);
+  EXPECT_EQ(form.Handle()->size(), QSize(120, 65));
+}
+
+TEST(FormTest, FirstActivationFocusesTheFirstControlInTabOrderThatCanTakeIt) {
+  TForm form({.Caption = "tabs", .Width = 308, .Height = 127});
+  auto* c = new TBitBtn(&form, {.Left = 5, .Top = 5, .Width = 40, .Height = 25, .Caption = "c", .TabOrder = 2});
+  auto* hidden = new TEdit(&form, {.Left = 5, .Top = 40, .Width = 40, .Height = 22, .TabOrder = 0, .Visible = false});
+  auto* a = new TScrollBar(&form, {.Left = 50, .Top = 5, .Width = 80, .Height = 17, .TabOrder = 1});
+  auto* b = new TEdit(&form, {.Left = 140, .Top = 5, .Width = 40, .Height = 22, .TabOrder = 3});
+  (void)hidden;
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+  EXPECT_TRUE(a->Focused());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(c->Focused());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(b->Focused());
+}
+
+TEST(ButtonTest, UserClickAndProgramClickEachRunTheHandlerOnce) {
+  TForm form({.Caption = "button", .Width = 208, .Height = 127});
+  auto* button = new TBitBtn(&form, {.Left = 5, .Top = 5, .Width = 80, .Height = 25, .Caption = "Info", .TabOrder = 0});
+  int clicks = 0;
+  button->OnClick = [&](TObject* sender) {
+    EXPECT_EQ(sender, button);
+    ++clicks;
+  };
+  form.Show();
+  QTest::mouseClick(button->Handle(), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  button->Click();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(button->Caption(), "Info");
+}
+
+TEST(FontTest, StoredFacesMapToLiberationSansAtTheirPixelHeight) {
+  const struct {
+    TFont font;
+  } table[] = {{{"Arial", 11, true}}, {{"MS Sans Serif", 11, false}}, {{"Arial", 13, true}}};
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.font.Name + " " + std::to_string(t.font.Height));
+    const QFontInfo info(ToQFont(t.font));
+    EXPECT_EQ(info.family(), "Liberation Sans");
+    EXPECT_EQ(info.pixelSize(), t.font.Height);
+    EXPECT_EQ(info.bold(), t.font.Bold);
+  }
+}
+
+TEST(FieldTest, FieldsKeepTheirStoredGeometryFontAndColour) {
+  TForm form({.Caption = "fields", .Width = 408, .Height = 227, .Font = {"Arial", 11, true, clWindowText}});
+  const TFont memoFont{"MS Sans Serif", 11, true, clWindowText};
+  auto* edit = new TEdit(&form, {.Left = 8, .Top = 8, .Width = 41, .Height = 17, .Caption = "20", .Border = false});
+  auto* memo = new TMemo(&form, {.Left = 8, .Top = 40, .Width = 145, .Height = 40,
+                                 .Lines = {"Erste Zeile", "zweite"}, .Font = memoFont, .Color = clInfoBk,
+                                 .Border = false});
+  form.Show();
+  EXPECT_EQ(edit->Handle()->geometry(), QRect(8, 8, 41, 17));
+  EXPECT_FALSE(static_cast<QLineEdit*>(edit->Handle())->hasFrame());
+  EXPECT_TRUE(edit->Handle()->font().bold()) << "the window's font is inherited";
+  EXPECT_EQ(edit->Text(), "20");
+
+  auto* text = static_cast<QPlainTextEdit*>(memo->Handle());
+  EXPECT_EQ(memo->Lines(), (std::vector<std::string>{"Erste Zeile", "zweite"}));
+  EXPECT_FALSE(text->verticalScrollBar()->isVisible());
+  EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(text->palette().color(QPalette::Base), ToQColor(clInfoBk));
+  EXPECT_FALSE(text->isReadOnly());
+}
+
+}  // namespace

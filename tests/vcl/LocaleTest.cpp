@@ -1,0 +1,38 @@
+// The decimal separator follows the system locale; run once per locale.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <cstdlib>
+#include <string>
+
+#include "vcl/NumberText.h"
+
+namespace {
+
+// What the locale this run was started with must give.
+char ExpectedSeparator() {
+  const char* all = std::getenv("LC_ALL");
+  const std::string locale = all ? all : "";
+  if (locale.starts_with("de_DE")) return ',';
+  if (locale.starts_with("en_US")) return '.';
+  return '\0';
+}
+
+TEST(DecimalSeparatorTest, ComesFromTheSystemLocaleAtStart) {
+  const char expected = ExpectedSeparator();
+  if (!expected) GTEST_SKIP() << "run with LC_ALL=de_DE.UTF-8 or en_US.UTF-8";
+  EXPECT_EQ(DecimalSeparator(), expected);
+}
+
+TEST(DecimalSeparatorTest, IsReadAgainOnALocaleChange) {
+  const char expected = ExpectedSeparator();
+  if (!expected) GTEST_SKIP() << "run with LC_ALL=de_DE.UTF-8 or en_US.UTF-8";
+  SetDecimalSeparator('#');
+  ASSERT_EQ(DecimalSeparator(), '#');
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+  EXPECT_EQ(DecimalSeparator(), expected);
+}
+
+}  // namespace
