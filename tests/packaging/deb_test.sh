@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Depends: the libraries with the versions dpkg-shlibdeps found, plus the font.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-  grep -Eq "^$lib \(>= [^)]+\)$" <<<"$depends" || fail "Depends has no versioned $lib: $(field Depends)"
+  grep -Eq "^${lib//+/\\+} \(>= [^)]+\)$" <<<"$depends" || fail "Depends has no versioned $lib: $(field Depends)"
 done
 grep -qx fonts-liberation2 <<<"$depends" || fail "Depends lacks fonts-liberation2: $(field Depends)"
 

@@ -22,9 +22,10 @@ done
 [ -x "$program" ] || fail "not installed as an executable: bin/binomial"
 
 if [ -f "$desktop" ]; then
-  out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
   # Hints are advice (Education and Science are both main categories on purpose).
-  if grep -v ': hint: ' <<<"$out" | grep -q .; then fail "desktop-file-validate: $out"; fi
+  if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -v ': hint: ' <<<"$out" | grep -q .; then
+    fail "desktop-file-validate: $out"
+  fi
 
   key() { sed -n "s/^$1=//p" "$desktop"; }
   [ "$(key Name)" = Binomialverteilung ] || fail "Name is '$(key Name)'"
