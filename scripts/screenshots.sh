@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from the real program in a virtual X server:
+# docs/main.png (at start), docs/overlays.png (both overlays on),
+# docs/calculator.png, docs/info.png and docs/about.png.
+# There is no window manager, so the pictures show the client areas only.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build}
+docs=$top/docs
+
+if [ "${1:-}" != --in-x ]; then
+  "$top/scripts/setup.sh"
+  [ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target binomial
+  mkdir -p "$docs"
+  BUILD_DIR=$build exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --in-x
+fi
+
+# The texts as a German user sees them (decimal comma).
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" 2>/dev/null &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+find_window() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
+  [ -n "$id" ] || { echo "no window named '$1' appeared" >&2; exit 1; }
+  echo "$id"
+}
+# Clicks at client coordinates, then parks the pointer off every window so no
+# button is drawn hovered.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  xdotool mousemove 1279 1023
+  sleep 0.5
+}
+shot() {
+  sleep 1
+  import -window "$1" "$docs/$2"
+  echo "docs/$2"
+}
+
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+shot "$main" main.png
+
+click "$main" 76 84    # Gauss-Verteilung ein
+click "$main" 224 84   # Poisson-Verteilung ein
+shot "$main" overlays.png
+
+click "$main" 360 84   # Einzelberechnung
+shot "$(find_window 'Berechnungen$')" calculator.png
+
+# The Info and about windows open with the focus in a text field. A click into
+# an empty corner of the main window makes it the active window again, so no
+# blinking caret ends up in the pictures.
+click "$main" 440 84   # Info
+info=$(find_window '^Info$')
+click "$main" 700 540
+shot "$info" info.png
+
+click "$main" 60 524   # QUORVANTEL
+about=$(find_window '^QUORVANTEL$')
+click "$main" 700 540
+shot "$about" about.png
