@@ -35,7 +35,7 @@ TEST(EndToEnd, StartOperateAndClose) {
   Snapshot start = x.Grab(main);
   EXPECT_EQ(Chart(start, 300, 300), kBlack);
   EXPECT_EQ(Chart(start, 380, 300), kAqua);
-  EXPECT_EQ(Chart(start, 370, 300), kAqua);
+  EXPECT_EQ(Chart(start, 370, 300), kBlack);  // bar 10 starts at column 374
   EXPECT_FALSE(ChartContains(start, kRed));
   EXPECT_FALSE(ChartContains(start, kLime));
 
