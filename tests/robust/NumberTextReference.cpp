@@ -135,6 +135,10 @@ long double FromBits(Bits bits) {
 
 Decimal Expand(long double value) {
   const Bits b = BitsOf(value);
+  // Every form of one value expands the same bits: keep the last expansion.
+  thread_local Bits lastBits{~std::uint64_t{0}, 0xffff};
+  thread_local Decimal last;
+  if (b.significand == lastBits.significand && b.signExponent == lastBits.signExponent) return last;
   Decimal d;
   d.negative = (b.signExponent & 0x8000) != 0;
   if (b.significand == 0) return d;
@@ -153,6 +157,8 @@ Decimal Expand(long double value) {
     d.exponent = static_cast<int>(d.digits.size()) + power;
   }
   DropTrailingZeros(d);
+  lastBits = b;
+  last = d;
   return d;
 }
 
