@@ -106,6 +106,8 @@ struct SequenceCase {
   int kAfter = -1;  // position of the k scroll bar afterwards, -1: not checked
 };
 
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
 class SequenceTest : public CalculatorTest, public ::testing::WithParamInterface<SequenceCase> {};
 
 TEST_P(SequenceTest, FieldsAfterTheMoves) {
@@ -197,6 +199,54 @@ const SequenceCase kSequences[] = {
 
 INSTANTIATE_TEST_SUITE_P(Calculator, SequenceTest, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Where in a handler the message comes --------------------------------
+
+// The fields as they stand while the message box is open: the steps before the
+// probability are written, the ones after it not yet.
+class MessageMomentTest : public CalculatorTest {
+ protected:
+  void SetUp() override {
+    CalculatorTest::SetUp();
+    previous_ = SetMessageHandler([this](MessageKind kind, const std::string& text) {
+      atMessage_.push_back(Read(*f));
+      previous_(kind, text);
+    });
+  }
+  void TearDown() override {
+    SetMessageHandler(previous_);
+    CalculatorTest::TearDown();
+  }
+
+  MessageHandler previous_;
+  std::vector<Fields> atMessage_;
+};
+
+TEST_F(MessageMomentTest, NChangeShowsItAfterNAndFactorialBeforeExpectation) {
+  SetK(5);
+  SetN(4);
+  ASSERT_EQ(atMessage_.size(), 1u);
+  const Fields& at = atMessage_[0];
+  EXPECT_EQ(at.n, "4");
+  EXPECT_EQ(at.nFak, "24");
+  EXPECT_EQ(at.nCr, "0");     // the coefficient is written just before the probability
+  EXPECT_EQ(at.mu, "10");     // still n = 50
+  EXPECT_EQ(at.sigma, "2,83");
+  EXPECT_EQ(Read(*f).sigma, "0,80");
+}
+
+TEST_F(MessageMomentTest, PChangeShowsItAfterExpectationAndPBeforeDeviation) {
+  SetK(5);
+  SetN(4);
+  atMessage_.clear();
+  SetPos(30);
+  ASSERT_EQ(atMessage_.size(), 1u);
+  const Fields& at = atMessage_[0];
+  EXPECT_EQ(at.mu, "1,2");
+  EXPECT_EQ(at.p, "0,3");
+  EXPECT_EQ(at.sigma, "0,80");  // still pos = 20
+  EXPECT_EQ(Read(*f).sigma, "0,92");
+}
 
 // ---- n! ---------------------------------------------------------------
 
