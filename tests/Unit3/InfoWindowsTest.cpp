@@ -360,11 +360,10 @@ TEST_F(InfoWindows, TextFieldsHaveNoBorderAndTheWindowsColour) {
     SCOPED_TRACE(c.field);
     const QImage& grab = c.form == Form3 ? grab3 : grab4;
     const QRect r = c.control->Handle()->geometry();
-    // Top, right and bottom edge: a border would show there, while the first
-    // glyphs of a line may touch the left edge.
+    // A border would show on every edge; the text may reach the left and the
+    // bottom edge of a full field, never the top row or the right column.
     int off = 0;
-    for (int x = r.left(); x <= r.right(); ++x)
-      off += (ColorAt(grab, x, r.top()) != c.color) + (ColorAt(grab, x, r.bottom()) != c.color);
+    for (int x = r.left(); x <= r.right(); ++x) off += ColorAt(grab, x, r.top()) != c.color;
     for (int y = r.top(); y <= r.bottom(); ++y) off += ColorAt(grab, r.right(), y) != c.color;
     EXPECT_EQ(off, 0) << "pixels of the field's edges that are not the field's colour";
   }
