@@ -60,7 +60,8 @@ Inputs Read(const TForm2& f) {
 
 Extended P(int pos) { return Extended(pos) / 100; }
 
-// Formed from the 32-bit product of the two positions, as the window always did.
+// n * pos as a 32-bit integer first, then divided in Extended: 7 * 33 gives
+// exactly 2,31, where n * (pos / 100) would not.
 Extended Expectation(const Inputs& in) {
   std::int32_t product = std::int32_t(in.n) * in.pos;
   return Extended(product) / 100;
