@@ -13,6 +13,7 @@
 
 #include "Formulas.h"
 #include "Icon.h"
+#include "Pictures.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
         {"normal_panel.png", gen::normalPanel}, {"poisson_panel.png", gen::poissonPanel},
         {"calc_mu.png", gen::calcMu},           {"calc_sigma.png", gen::calcSigma},
         {"calc_b.png", gen::calcB},             {"calc_binom.png", gen::calcBinom},
-        {"icon.png", gen::icon},
+        {"icon.png", gen::icon},                {"portrait.png", gen::portrait},
+        {"stamp.png", gen::stampPicture},       {"banknote.png", gen::banknote},
     };
     for (const auto& [name, draw] : pictures) {
         const QImage img = draw();

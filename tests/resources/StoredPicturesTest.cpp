@@ -32,6 +32,7 @@ struct Picture {
     std::vector<QRect> inkAreas;   // every non-ground pixel lies in one of them, each holds ink
     std::optional<std::pair<int, int>> inkColumns;  // exact first and last column with ink
     std::vector<QRect> blank;      // must be pure ground, although the areas above already imply it
+    bool greyOnly = false;         // every pixel r = g = b
 };
 
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
@@ -51,6 +52,9 @@ const Picture kPictures[] = {
     {"calc_b", 100, 25, Depth::Palette16, kTeal, {kTeal, kBlack}, {rows(0, 24, 0, 56)}, std::pair(6, 53), {}},
     {"calc_binom", 50, 25, Depth::Palette16, kTeal, {kTeal, kBlack}, {rows(0, 24, 0, 32)}, std::pair(2, 24), {}},
     {"icon", 32, 32, Depth::Palette16, kCyan, {kCyan, kBlack, kNavy, kRed}, {rows(0, 31, 0, 31)}, {}, {}},
+    {"stamp", 160, 115, Depth::Rgb24, 0, {}, {}, {}, {}},
+    {"banknote", 161, 104, Depth::Rgb24, 0, {}, {}, {}, {}},
+    {"portrait", 160, 194, Depth::Rgb24, 0, {}, {}, {}, {}, true},
 };
 
 QString path(const char* name) { return QStringLiteral(":/images/%1.png").arg(QLatin1String(name)); }
@@ -86,10 +90,13 @@ TEST_P(StoredPicture, HasItsSizeColoursAndInkPlaces) {
 
     std::vector<bool> areaHasInk(pic.inkAreas.size(), false);
     int strayInk = 0, badColour = 0, inkOnBlank = 0, minX = pic.width, maxX = -1;
+    QSet<QRgb> used;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb c = img.pixel(x, y) | 0xff000000u;
+            used.insert(c);
             if (!pic.allowed.isEmpty() && !pic.allowed.contains(c)) ++badColour;
+            if (pic.greyOnly && (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c))) ++badColour;
             if (pic.allowed.isEmpty() || c == pic.ground) continue;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
@@ -107,6 +114,10 @@ TEST_P(StoredPicture, HasItsSizeColoursAndInkPlaces) {
     if (pic.inkColumns) {
         EXPECT_EQ(minX, pic.inkColumns->first);
         EXPECT_EQ(maxX, pic.inkColumns->second);
+    }
+    if (pic.depth == Depth::Rgb24) {
+        // a drawing with shading and hatching, not a flat placeholder
+        EXPECT_GE(used.size(), 64);
     }
     if (pic.depth == Depth::Palette16 && pic.ground == kWhite) {
         EXPECT_EQ(img.pixel(0, img.height() - 1) | 0xff000000u, kWhite) << "the transparent colour";
