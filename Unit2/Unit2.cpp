@@ -60,8 +60,8 @@ Inputs Read(const TForm2& f) {
 
 Extended P(int pos) { return Extended(pos) / 100; }
 
-// n * pos as a 32-bit integer first, then divided in Extended: 7 * 33 gives
-// exactly 2,31, where n * (pos / 100) would not.
+// n * pos as a 32-bit integer first, then one division in Extended: the result
+// is the Extended nearest to n * pos / 100, with a single rounding.
 Extended Expectation(const Inputs& in) {
   std::int32_t product = std::int32_t(in.n) * in.pos;
   return Extended(product) / 100;
