@@ -175,29 +175,20 @@ Piece parens(const Piece& content, int thickness, int gap, int bow) {
     const int h = content.h + 2;
     const int w = 2 * (bow + thickness) + 2 * gap + content.w;
     Piece out(w, h, content.top - 1);
-    // Each parenthesis is a parabola bulging outwards, drawn with a
-    // square pen so the stroke keeps its width on the flat middle.
-    for (int y = 0; y < h; ++y) {
+    // Each parenthesis is a parabola bulging outwards; on every row the
+    // stroke reaches back to the previous row's offset, so steep ends
+    // stay closed.
+    auto offset = [&](int y) {
         const double t = (y - (h - 1) / 2.0) / ((h - 1) / 2.0);
-        const int off = int(std::lround(bow * t * t));
-        for (int a = 0; a < thickness; ++a) {
-            out.set(off + a, y);
-            out.set(w - 1 - off - a, y);
+        return int(std::lround(bow * t * t));
+    };
+    for (int y = 0; y < h; ++y) {
+        const int now = offset(y), before = y ? offset(y - 1) : now;
+        for (int o = std::min(now, before); o <= std::max(now, before) + thickness - 1; ++o) {
+            out.set(o, y);
+            out.set(w - 1 - o, y);
         }
     }
-    // Close the gaps a steep curve leaves between neighbouring rows.
-    for (int y = 1; y < h; ++y)
-        for (int side = 0; side < 2; ++side) {
-            auto offAt = [&](int yy) {
-                const double t = (yy - (h - 1) / 2.0) / ((h - 1) / 2.0);
-                return int(std::lround(bow * t * t));
-            };
-            const int a = offAt(y - 1), b = offAt(y);
-            for (int o = std::min(a, b); o <= std::max(a, b); ++o) {
-                const int yy = (o == a) ? y - 1 : y;
-                out.set(side ? w - 1 - o : o, yy);
-            }
-        }
     blit(out, content, bow + thickness + gap, 1);
     return out;
 }
