@@ -114,7 +114,11 @@ void TWinControl::Attach(QWidget* widget) {
     }
   }
   widget->setPalette(pal);
-  if (tabOrder_ >= 0) widget->setFocusPolicy(Qt::StrongFocus);
+  // A group box has a tab order but no focus of its own.
+  if (tabOrder_ >= 0 && (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QScrollBar*>(widget)))
+    widget->setFocusPolicy(Qt::StrongFocus);
+  else if (widget->focusPolicy() & Qt::TabFocus)
+    widget->setFocusPolicy(Qt::ClickFocus);  // outside the tab order: reached by a click only
   widget->setVisible(visible_);
   if (form_) form_->AddWinControl(this);
 }

@@ -38,22 +38,12 @@ class FormWidget : public QWidget {
 
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
-    if (!owner_->tabOrderApplied_) {
-      owner_->ApplyTabOrder();
-      // Qt hands the focus to this widget when the window is first activated;
-      // later activations get back the one that had it last.
-      for (TWinControl* c : owner_->TabControls())
-        if (CanTakeFocus(c->Handle())) {
-          c->Handle()->setFocus(Qt::ActiveWindowFocusReason);
-          break;
-        }
-    }
+    // With the chain in place, Qt's first activation focuses the first control
+    // in it that takes the Tab key; later ones restore the last focused control.
+    if (!owner_->tabOrderApplied_) owner_->ApplyTabOrder();
   }
 
  private:
-  static bool CanTakeFocus(QWidget* w) {
-    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-  }
   TForm* owner_;
 };
 
@@ -100,7 +90,7 @@ TForm::~TForm() {
 void TForm::Show() {
   QWidget* w = widget_;
   if (!w->isVisible()) w->show();
-  w->raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();  // it only warns there
   w->activateWindow();
 }
 

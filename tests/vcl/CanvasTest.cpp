@@ -1,6 +1,7 @@
 // The canvas' own raster rules, read back from the picture's pixels.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <functional>
 #include <set>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "vcl/Graphics.h"
+#include "vcl/QtBridge.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ struct LineCase {
   int x0, y0, x1, y1;
   Pixels expected;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LineToTest : public CanvasTest, public testing::WithParamInterface<LineCase> {};
 
@@ -218,6 +222,27 @@ TEST_F(TextOutTest, SolidBrushFillsTheCellThatStartsAtThePoint) {
   // The cell's corners are filled: the cell is not shifted by the baseline.
   EXPECT_EQ(canvas_.Pixel(x, y), clYellow);
   EXPECT_EQ(canvas_.Pixel(x + w - 1, y + h - 1), clYellow);
+}
+
+// The baseline lies one ascent below the cell's top: "H" stands on it and the
+// descender of "g" shows below it, inside the cell.
+TEST_F(TextOutTest, GlyphsStandOnTheBaselineOfTheCell) {
+  const int y = 4;
+  const QFontMetrics fm(ToQFont(canvas_.Font));
+  const int cellBottom = y + canvas_.TextHeight("Hg") - 1;
+  auto lowestGlyphRow = [&](int x1, int x2) {
+    int lowest = -1;
+    for (int py = 0; py < image_.height(); ++py)
+      for (int px = x1; px < x2; ++px)
+        if (canvas_.Pixel(px, py) == clBlue) lowest = py;
+    return lowest;
+  };
+  canvas_.TextOut(2, y, "H");
+  EXPECT_EQ(lowestGlyphRow(0, 45), y + fm.ascent() - 1);
+  canvas_.TextOut(45, y, "g");
+  const int gBottom = lowestGlyphRow(45, 90);
+  EXPECT_GT(gBottom, y + fm.ascent());
+  EXPECT_LE(gBottom, cellBottom);
 }
 
 TEST_F(TextOutTest, ClearBrushLeavesTheGroundBetweenTheGlyphs) {

@@ -64,6 +64,8 @@ TEST_F(PaintOrderTest, PicturesInCreationOrderFrameAboveWidgetsAboveAll) {
       {"frame: shadow over the red row", 48, 15, clBtnShadow},
       {"frame: highlight inside the shadow", 1, 12, clBtnHighlight},
       {"frame: highlight bottom row", 20, 29, clBtnHighlight},
+      {"frame: highlight over the shadow's right side", 48, 1, clBtnHighlight},
+      {"frame: highlight over the shadow's bottom side", 1, 28, clBtnHighlight},
       {"window ground right of everything", 55, 35, kGround},
       {"label above the pictures", 21, 13, clFuchsia},
       {"label above the red row", 22, 15, clFuchsia},
@@ -231,11 +233,14 @@ TEST(FormTest, AutoSizeEnclosesTheVisibleControlsAndStaysFixed) {
 
 TEST(FormTest, FirstActivationFocusesTheFirstControlInTabOrderThatCanTakeIt) {
   TForm form({.Caption = "tabs", .Width = 308, .Height = 127});
+  auto* untabbed = new TEdit(&form, {.Left = 200, .Top = 40, .Width = 40, .Height = 22});
   auto* c = new TBitBtn(&form, {.Left = 5, .Top = 5, .Width = 40, .Height = 25, .Caption = "c", .TabOrder = 2});
   auto* hidden = new TEdit(&form, {.Left = 5, .Top = 40, .Width = 40, .Height = 22, .TabOrder = 0, .Visible = false});
   auto* a = new TScrollBar(&form, {.Left = 50, .Top = 5, .Width = 80, .Height = 17, .TabOrder = 1});
   auto* b = new TEdit(&form, {.Left = 140, .Top = 5, .Width = 40, .Height = 22, .TabOrder = 3});
+  new TGroupBox(&form, {.Left = 5, .Top = 70, .Width = 100, .Height = 40, .Caption = "box", .TabOrder = 4});
   (void)hidden;
+  (void)untabbed;
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
   EXPECT_TRUE(a->Focused());
@@ -243,6 +248,8 @@ TEST(FormTest, FirstActivationFocusesTheFirstControlInTabOrderThatCanTakeIt) {
   EXPECT_TRUE(c->Focused());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_TRUE(b->Focused());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(a->Focused()) << "a control outside the tab order is skipped";
 }
 
 TEST(ButtonTest, UserClickAndProgramClickEachRunTheHandlerOnce) {

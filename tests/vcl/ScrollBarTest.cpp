@@ -121,6 +121,8 @@ struct KeyCase {
   std::vector<int> seen;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class ScrollBarKeyTest : public ScrollBarTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ScrollBarKeyTest, FocusedBarMovesByTheKey) {
@@ -175,6 +177,8 @@ struct FaultCase {
 
 volatile long double zero = 0.0L, minusOne = -1.0L, huge = LDBL_MAX, tiny = LDBL_MIN;
 volatile long double sink;
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class DispatchFaultTest : public testing::TestWithParam<FaultCase> {
  protected:
