@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QSize>
+
+// Stands for a unit library that loads a stored picture.
+QSize storedIconSize();

@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "IconUser.h"
+
+TEST(ResourcesLinkedIndirectly, IconLoadsInALibraryThatLinksThem) {
+    EXPECT_EQ(storedIconSize(), QSize(32, 32));
+}
