@@ -6,12 +6,14 @@
 #include "Engraving.h"
 #include "Glyphs.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace gen {
 
@@ -241,11 +243,20 @@ QImage stampPicture() {
 
     // left: the law of large numbers and relative frequencies settling down
     QFont f(QStringLiteral("Liberation Serif"));
+    f.setStyleStrategy(QFont::NoFontMerging);
     f.setPixelSize(10);
     f.setItalic(true);
-    p.setFont(f);
+    QFont sub = f;
+    sub.setPixelSize(7);
     p.setPen(red);
-    p.drawText(QPointF(14, 24), QString::fromUtf8("P(|h\u2099\u2212p|<\u03b5)\u21921"));
+    double x = 14;
+    for (const auto& [str, font, drop] : {std::tuple{u"P(|h", f, 0}, std::tuple{u"n", sub, 2},
+                                          std::tuple{u"\u2212p|<\u03b5)\u21921", f, 0}}) {
+        p.setFont(font);
+        const QString t = QString::fromUtf16(str);
+        p.drawText(QPointF(x, 24 + drop), t);
+        x += QFontMetricsF(font).horizontalAdvance(t);
+    }
     f.setPixelSize(8);
     p.setFont(f);
     p.drawText(QPointF(14, 34), QString::fromUtf8("n \u2192 \u221e"));
@@ -264,6 +275,7 @@ QImage stampPicture() {
 
     // bottom: country and value
     QFont b(QStringLiteral("Liberation Sans"));
+    b.setStyleStrategy(QFont::NoFontMerging);
     b.setPixelSize(13);
     b.setBold(true);
     b.setLetterSpacing(QFont::AbsoluteSpacing, 1);
@@ -364,6 +376,7 @@ QImage banknote() {
 
     // the bank's name, the value, its words, a serial number
     QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleStrategy(QFont::NoFontMerging);
     f.setBold(true);
     f.setPixelSize(7);
     p.setFont(f);
