@@ -26,6 +26,7 @@ namespace {
 constexpr int kN = 200, kYScale = 500;
 
 void HeaviestState() {
+  Form1->Show();  // a shown window also collects the areas to repaint
   Form1->ScrollBar1->SetPosition(kN);
   Form1->ScrollBar2->SetPosition(kYScale);
   Form1->ScrollBar5->SetPosition(kN);
