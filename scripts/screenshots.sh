@@ -34,21 +34,26 @@ click() {
   xdotool mousemove 1279 1023
   sleep 0.5
 }
+# Window, file, the client size the window must have (a wrong window or a
+# half-mapped one shows up here rather than in the README).
 shot() {
   sleep 1
   import -window "$1" "$docs/$2"
+  local size
+  size=$(identify -format %wx%h "$docs/$2")
+  [ "$size" = "$3" ] || { echo "docs/$2 is $size, not $3" >&2; exit 1; }
   echo "docs/$2"
 }
 
 main=$(find_window '^Binomialverteilung +QUORVANTEL')
-shot "$main" main.png
+shot "$main" main.png 704x553
 
 click "$main" 76 84    # Gauss-Verteilung ein
 click "$main" 224 84   # Poisson-Verteilung ein
-shot "$main" overlays.png
+shot "$main" overlays.png 704x553
 
 click "$main" 360 84   # Einzelberechnung
-shot "$(find_window 'Berechnungen$')" calculator.png
+shot "$(find_window 'Berechnungen$')" calculator.png 472x222
 
 # The Info and about windows open with the focus in a text field. A click into
 # an empty corner of the main window makes it the active window again, so no
@@ -56,9 +61,9 @@ shot "$(find_window 'Berechnungen$')" calculator.png
 click "$main" 440 84   # Info
 info=$(find_window '^Info$')
 click "$main" 700 540
-shot "$info" info.png
+shot "$info" info.png 545x328
 
 click "$main" 60 524   # QUORVANTEL
 about=$(find_window '^QUORVANTEL$')
 click "$main" 700 540
-shot "$about" about.png
+shot "$about" about.png 375x95
