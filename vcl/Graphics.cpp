@@ -17,6 +17,9 @@ QFont ToQFont(const TFont& font) {
   f.setBold(font.Bold);
   // Every pixel of a text cell must be either the brush or the font colour.
   f.setStyleStrategy(QFont::NoAntialias);
+  // Qt drops hinting by default once the screen is scaled; glyphs must keep the
+  // same pixels on every screen (this is the system's own light hinting).
+  f.setHintingPreference(QFont::PreferVerticalHinting);
   return f;
 }
 
