@@ -39,6 +39,10 @@ if [ -f "$desktop" ]; then
   found=$(PATH="$prefix/bin" command -v "$exec_cmd" || true)
   [ "$found" = "$program" ] || fail "Exec '$exec_cmd' does not resolve to bin/binomial under the prefix"
 
+  # Qt names the windows' class after the program file; launchers match on it.
+  [ "$(key StartupWMClass)" = "$(basename "$exec_cmd")" ] ||
+    fail "StartupWMClass '$(key StartupWMClass)' is not the program's window class '$(basename "$exec_cmd")'"
+
   icon_name=$(key Icon)
   [ "$icon_name" = "$id" ] || fail "Icon is '$icon_name', not the application id"
 fi
