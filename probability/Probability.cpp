@@ -1,5 +1,6 @@
 #include "probability/Probability.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -10,6 +11,16 @@ namespace {
 constexpr Extended kTwoPi = 6.283185307179586476925286766559L;
 
 constexpr std::uint32_t kLargestN = 1547;
+
+constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// The compiler does not know that the flag calls observe the arithmetic and
+// may move it across them; this pins the value (in its x87 register, at no
+// cost) to this point between the calls.
+inline void KeepHere(Extended& value)
+{
+    __asm__ volatile("" : "+t"(value) : : "memory");
+}
 
 } // namespace
 
@@ -28,13 +39,18 @@ Extended binkoeff(std::uint32_t n, std::uint32_t k)
     if (k > n / 2)
         k = n - k;
 
-    // The guard sees only the faults of the product and its rounding; the
-    // caller's flags are put back as they were.
+    // The guard sees only the faults of the product and its rounding, and the
+    // caller's flags come back as they were. Clearing and restoring go through
+    // the slow x87 environment instructions, on every bar of the chart, so each
+    // is skipped when it would change no flag.
+    const int before = std::fetestexcept(FE_ALL_EXCEPT);
     std::fexcept_t saved;
     std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    if (before & kFaults)
+        std::feclearexcept(kFaults);
 
     Extended r = 1;
+    KeepHere(r);
     std::uint32_t i = 2;
     for (std::uint32_t j = n - k + 1; j <= n; ++j) {
         r = r * static_cast<Extended>(j);
@@ -43,11 +59,13 @@ Extended binkoeff(std::uint32_t n, std::uint32_t k)
             ++i;
         }
     }
-    // The store keeps the arithmetic ahead of the flag test.
-    volatile Extended rounded = std::trunc(r + 0.5L);
-    const bool fault = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0;
-    std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
-    return fault ? Extended(-1) : Extended(rounded);
+    Extended rounded = std::trunc(r + 0.5L);
+    KeepHere(rounded);
+
+    const int after = std::fetestexcept(FE_ALL_EXCEPT);
+    if (after != before)
+        std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
+    return (after & kFaults) ? Extended(-1) : rounded;
 }
 
 Extended potenz(Extended base, Extended exponent)
@@ -62,10 +80,12 @@ Extended potenz(Extended base, Extended exponent)
 Extended fakultaet(Extended m)
 {
     // fakultaet(m) = fakultaet(m - 1) * m, unrolled into the same product
-    // ((1 * 1) * 2) * ... * m without 201 levels of calls.
+    // ((1 * 1) * 2) * ... * m without 201 levels of calls; an integer counter
+    // keeps the x87 stack free for the product.
+    const std::uint64_t top = m >= 1 ? static_cast<std::uint64_t>(std::min(m, 1e18L)) : 0;
     Extended r = 1;
-    for (Extended i = 1; i <= m; i = i + 1)
-        r = r * i;
+    for (std::uint64_t i = 1; i <= top; ++i)
+        r = r * static_cast<Extended>(i);
     return r;
 }
 
