@@ -69,13 +69,6 @@ void DropTrailingZeros(DigitForm& f)
         --f.count;
 }
 
-void AppendExponent(std::string& out, int exponent)
-{
-    char buf[16];
-    const auto res = std::to_chars(buf, buf + sizeof buf, exponent);
-    out.append(buf, res.ptr);
-}
-
 std::string NonFiniteText(Extended value)
 {
     if (std::isnan(value))
@@ -93,13 +86,54 @@ std::string ZeroFixed(int decimals, char sep)
     return out;
 }
 
+// The general text of a finite, non-zero value from its uncut 18-digit form.
+std::string GeneralFromDigits(DigitForm f, int P, char sep)
+{
+    Cut(f, P);
+    DropTrailingZeros(f);
+
+    // Longest text: sign, "0", separator, three zeros and 18 digits; or the
+    // exponent form with its at most five exponent characters.
+    char buf[48];
+    char* o = buf;
+    if (f.negative)
+        *o++ = '-';
+    if (f.K >= -3 && f.K <= P) {
+        if (f.K >= 1) {
+            for (int i = 0; i < f.K; ++i)
+                *o++ = i < f.count ? f.d[i] : '0';
+            if (f.count > f.K) {
+                *o++ = sep;
+                o = std::copy(f.d + f.K, f.d + f.count, o);
+            }
+        } else {
+            *o++ = '0';
+            *o++ = sep;
+            o = std::fill_n(o, -f.K, '0');
+            o = std::copy(f.d, f.d + f.count, o);
+        }
+        return std::string(buf, o);
+    }
+    *o++ = f.d[0];
+    if (f.count > 1) {
+        *o++ = sep;
+        o = std::copy(f.d + 1, f.d + f.count, o);
+    }
+    *o++ = 'E';
+    o = std::to_chars(o, buf + sizeof buf, f.K - 1).ptr;
+    return std::string(buf, o);
+}
+
 } // namespace
 
 std::string IntegerText(std::int32_t value)
 {
-    char buf[16];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    // Eleven characters ("-2147483648") fit the string's own buffer; writing
+    // into it spares a copy, and this text is formed for every label.
+    std::string out(11, '\0');
+    const auto res = std::to_chars(out.data(), out.data() + out.size(), value);
+    out.resize(static_cast<std::size_t>(res.ptr - out.data()));
+    return out;
 }
 
 std::string GeneralText(Extended value, int precision)
@@ -108,41 +142,7 @@ std::string GeneralText(Extended value, int precision)
         return NonFiniteText(value);
     if (value == 0)
         return "0";
-    const int P = std::clamp(precision, 1, kDigits);
-    const char sep = DecimalSeparator();
-
-    DigitForm f = EighteenDigits(value);
-    Cut(f, P);
-    DropTrailingZeros(f);
-
-    std::string out;
-    out.reserve(static_cast<std::size_t>(f.count) + 8);
-    if (f.negative)
-        out += '-';
-    if (f.K >= -3 && f.K <= P) {
-        if (f.K >= 1) {
-            for (int i = 0; i < f.K; ++i)
-                out += i < f.count ? f.d[i] : '0';
-            if (f.count > f.K) {
-                out += sep;
-                out.append(f.d + f.K, f.d + f.count);
-            }
-        } else {
-            out += '0';
-            out += sep;
-            out.append(static_cast<std::size_t>(-f.K), '0');
-            out.append(f.d, f.d + f.count);
-        }
-        return out;
-    }
-    out += f.d[0];
-    if (f.count > 1) {
-        out += sep;
-        out.append(f.d + 1, f.d + f.count);
-    }
-    out += 'E';
-    AppendExponent(out, f.K - 1);
-    return out;
+    return GeneralFromDigits(EighteenDigits(value), std::clamp(precision, 1, kDigits), DecimalSeparator());
 }
 
 std::string FixedText(Extended value, int precision, int decimals)
@@ -155,30 +155,35 @@ std::string FixedText(Extended value, int precision, int decimals)
     if (value == 0)
         return ZeroFixed(D, sep);
 
-    DigitForm f = EighteenDigits(value);
-    if (f.K + D < 0)
+    const DigitForm uncut = EighteenDigits(value);
+    if (uncut.K + D < 0)
         return ZeroFixed(D, sep);
+    DigitForm f = uncut;
     Cut(f, std::min(f.K + D, P));
     if (f.K > P)
-        return GeneralText(value, P);
+        return GeneralFromDigits(uncut, P, sep);
 
-    std::string out;
-    out.reserve(static_cast<std::size_t>(std::max(f.K, 1) + D + 2));
-    // The leading digit of the 18-digit form is never 0, so a digit survived
-    // exactly when one was kept; a negative value that rounds to zero has no sign.
-    if (f.negative && f.count > 0)
-        out += '-';
+    // A digit survived exactly when one was kept (the leading digit of the
+    // 18-digit form is never 0); a negative value that rounds to zero has no sign.
+    const bool sign = f.negative && f.count > 0;
+    const int integerDigits = std::max(f.K, 1);
+    std::string out(static_cast<std::size_t>(sign + integerDigits + (D > 0 ? 1 + D : 0)), '0');
+    char* o = out.data();
+    if (sign)
+        *o++ = '-';
     if (f.K <= 0) {
-        out += '0';
+        ++o; // "0"
     } else {
-        for (int i = 0; i < f.K; ++i)
-            out += i < f.count ? f.d[i] : '0';
+        for (int i = 0; i < f.K; ++i, ++o)
+            if (i < f.count)
+                *o = f.d[i];
     }
     if (D > 0) {
-        out += sep;
-        for (int j = 0; j < D; ++j) {
+        *o++ = sep;
+        for (int j = 0; j < D; ++j, ++o) {
             const int i = f.K + j;
-            out += (i >= 0 && i < f.count) ? f.d[i] : '0';
+            if (i >= 0 && i < f.count)
+                *o = f.d[i];
         }
     }
     return out;
