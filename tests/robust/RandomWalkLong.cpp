@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s", f.c_str());
       return 1;
     }
-    if (walk.Events() % 100000 == 0)
+    if (walk.Events() % 100000 == 0) {
       std::printf("%ld events, %.0f per second\n", walk.Events(), walk.Events() / seconds());
+      std::fflush(stdout);
+    }
   }
   const double s = seconds();
   std::printf("seed %llu: %ld events in %.1f s, %.0f events per second, no failure\n",
