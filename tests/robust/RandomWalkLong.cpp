@@ -25,12 +25,14 @@ int main(int argc, char** argv) {
   }
   const auto start = std::chrono::steady_clock::now();
   auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  long report = 100000;  // a drag runs several events in one step
   while (walk.Events() < events) {
     if (std::string f = walk.Step(); !f.empty()) {
       std::fprintf(stderr, "%s", f.c_str());
       return 1;
     }
-    if (walk.Events() % 100000 == 0) {
+    if (walk.Events() >= report) {
+      report += 100000;
       std::printf("%ld events, %.0f per second\n", walk.Events(), walk.Events() / seconds());
       std::fflush(stdout);
     }
