@@ -98,7 +98,7 @@ void TWinControl::Attach(QWidget* widget) {
   widget_ = widget;
   if (parent_) widget->setParent(parent_->Handle());
   widget->setGeometry(left_, top_, width_, height_);
-  widget->setFont(ToQFont(font_));
+  widget->setFont(ToQWidgetFont(font_));
   QPalette pal = widget->palette();
   const QColor text = ToQColor(font_.Color);
   pal.setColor(QPalette::WindowText, text);

@@ -68,7 +68,7 @@ TForm::TForm(const TFormProps& props)
   auto* w = new FormWidget(this);
   widget_ = w;
   w->setWindowTitle(QString::fromStdString(props.Caption));
-  w->setFont(ToQFont(font_));
+  w->setFont(ToQWidgetFont(font_));
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, ToQColor(color_));
   pal.setColor(QPalette::WindowText, ToQColor(font_.Color));

@@ -23,6 +23,12 @@ QFont ToQFont(const TFont& font) {
   return f;
 }
 
+QFont ToQWidgetFont(const TFont& font) {
+  QFont f = ToQFont(font);
+  f.setStyleStrategy(QFont::PreferDefault);
+  return f;
+}
+
 TCanvas::TCanvas(QImage* image) : image_(image) {}
 TCanvas::~TCanvas() = default;
 

@@ -10,3 +10,7 @@ inline QColor ToQColor(TColor c) { return QColor::fromRgb(QRgb(0xFF000000u | c))
 // The one place where the program's font names meet the installed fonts; widgets
 // and canvases both use it so that text measures the same everywhere.
 QFont ToQFont(const TFont& font);
+
+// The same face for widgets, antialiased: only text drawn into pictures must be
+// two-coloured, text in fields and buttons should read smoothly.
+QFont ToQWidgetFont(const TFont& font);
