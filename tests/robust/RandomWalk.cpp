@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -39,6 +40,26 @@ double RangeSum(int n, int pos, int lower, int upper) {
   for (int m = lower; m <= std::min(upper, n); ++m)
     sum = static_cast<double>(Extended(sum) + binomial(std::uint32_t(n), std::uint32_t(m), p));
   return sum;
+}
+
+// The variance in the normal formula panel, compared pixel for pixel with the
+// text drawn by a canvas of its own at its place: white cell, lime glyphs.
+std::string VarianceLabelMismatch(const TImage& panel, const std::string& text) {
+  constexpr int kX = 70, kY = 78;
+  const QImage* picture = panel.Picture();
+  if (!picture) return "the normal panel has no picture";
+  QImage expected(picture->size(), QImage::Format_RGB32);
+  expected.fill(Qt::white);
+  TCanvas c(&expected);
+  c.Font.Color = clLime;
+  c.TextOut(kX, kY, text);
+  const int bottom = std::min(picture->height(), kY + c.TextHeight(text));
+  for (int y = kY; y < bottom; ++y)
+    for (int x = kX; x < picture->width(); ++x)
+      if ((picture->pixel(x, y) & 0xffffff) != (expected.pixel(x, y) & 0xffffff))
+        return "the normal panel does not show the variance \"" + text + "\" (pixel " + std::to_string(x) +
+               ", " + std::to_string(y) + ")";
+  return {};
 }
 
 QScrollBar* Widget(TScrollBar* b) { return static_cast<QScrollBar*>(b->Handle()); }
@@ -145,6 +166,11 @@ void RandomWalk::ExpectCalcK(int value) {
   calc_.sep[4] = calc_.sep[6] = sep;
 }
 
+void RandomWalk::ExpectGaussDrawn() {
+  main_.varianceDrawn = true;
+  main_.sepVariance = DecimalSeparator();
+}
+
 void RandomWalk::Expect(Bar bar, int value) {
   const char sep = DecimalSeparator();
   switch (bar) {
@@ -153,14 +179,17 @@ void RandomWalk::Expect(Bar bar, int value) {
       main_.upper = std::min(main_.upper, main_.n);
       main_.lower = std::min(main_.lower, main_.upper);
       main_.sep5 = sep;
+      ExpectGaussDrawn();
       break;
     case Bar::MainP:
       main_.pos = value;
       main_.sep3 = main_.sep5 = sep;
+      ExpectGaussDrawn();
       break;
     case Bar::MainY:
       main_.y = value;
       main_.sep5 = sep;
+      ExpectGaussDrawn();
       break;
     case Bar::MainUpper:
       main_.upper = value;
@@ -291,6 +320,7 @@ std::string RandomWalk::ButtonEvent() {
   switch (choice) {
     case 0:
       button = main_.gauss ? Form1->BitBtn4 : Form1->BitBtn3;
+      if (!main_.gauss) ExpectGaussDrawn();
       main_.gauss = !main_.gauss;
       break;
     case 1:
@@ -401,6 +431,16 @@ std::string RandomWalk::Check() {
   expectEq("main Edit3", m.Edit3->Text(), WithSeparator(GeneralText(Hundredths(main_.pos)), main_.sep3));
   expectEq("main Edit5", m.Edit5->Text(),
            WithSeparator(FixedText(RangeSum(main_.n, main_.pos, main_.lower, main_.upper), 7, 5), main_.sep5));
+
+  // The one picture label that depends on the state: the variance n p (1 - p).
+  if (main_.varianceDrawn) {
+    const double p = static_cast<double>(Hundredths(main_.pos));
+    const std::string variance =
+        WithSeparator(FixedText(Extended(main_.n) * p * (1 - Extended(p)), 5, 2), main_.sepVariance);
+    if (variance.find("NAN") != std::string::npos || variance.find("INF") != std::string::npos)
+      out << "the variance reads \"" << variance << "\"\n";
+    if (std::string v = VarianceLabelMismatch(*m.Image4, variance); !v.empty()) out << v << "\n";
+  }
 
   // Each overlay's pictures and its button pair.
   auto visible = [&](const char* what, const TControl* control, bool want) {

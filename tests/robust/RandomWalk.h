@@ -35,6 +35,8 @@ class RandomWalk {
     int n = 20, pos = 50, y = 150, lower = 0, upper = 0;
     bool gauss = false, poisson = false;
     char sep3 = ',', sep5 = ',';  // separator at the last writing of Edit3, Edit5
+    bool varianceDrawn = false;   // the normal panel shows a variance since the first drawing
+    char sepVariance = ',';
   };
   struct Calc {
     int n = 50, k = 0, pos = 20, kMax = 200;
@@ -48,6 +50,7 @@ class RandomWalk {
   std::string Move(Bar bar, int target, const char* how);
   void Expect(Bar bar, int value);  // the model's update for a change to `value`
   void ExpectCalcK(int value);
+  void ExpectGaussDrawn();
   std::string AfterEvent();
   int Position(Bar bar) const;
   int Min(Bar bar) const;
