@@ -396,21 +396,32 @@ TCanvas* TImage::Canvas() {
 
 void TImage::PictureChanged() {
   keyedStale_ = true;
-  Invalidate();
+  if (!repaintPending_) {
+    repaintPending_ = true;
+    Invalidate();
+  }
 }
 
 void TImage::Paint(QPainter& painter) {
+  repaintPending_ = false;
   if (!picture_) return;
   const QImage* source = picture_.get();
   if (transparent_) {
     if (keyedStale_ || !keyed_) {
-      // The key colour is the bottom-left pixel as it is now.
-      const QRgb key = picture_->pixel(0, picture_->height() - 1);
-      keyed_ = std::make_unique<QImage>(picture_->convertToFormat(QImage::Format_ARGB32_Premultiplied));
-      for (int y = 0; y < keyed_->height(); ++y) {
-        auto line = reinterpret_cast<QRgb*>(keyed_->scanLine(y));
-        for (int x = 0; x < keyed_->width(); ++x)
-          if (line[x] == key) line[x] = 0;
+      const QImage& picture = *picture_;
+      const int w = picture.width(), h = picture.height();
+      if (!keyed_ || keyed_->size() != picture.size())
+        keyed_ = std::make_unique<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
+      // The key colour is the bottom-left pixel as it is now; opaque RGB32
+      // pixels are valid premultiplied ones as they stand.
+      const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
+      for (int y = 0; y < h; ++y) {
+        auto in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto out = reinterpret_cast<QRgb*>(keyed_->scanLine(y));
+        for (int x = 0; x < w; ++x) {
+          const QRgb px = in[x] | 0xFF000000u;
+          out[x] = px == key ? 0u : px;
+        }
       }
       keyedStale_ = false;
     }

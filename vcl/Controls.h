@@ -191,4 +191,5 @@ class TImage : public TGraphicControl {
   std::unique_ptr<TCanvas> canvas_;
   bool transparent_;
   bool keyedStale_ = true;
+  bool repaintPending_ = false;  // one invalidation until the next paint, not one per stroke
 };

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <unordered_map>
 
 #include "QtBridge.h"
 
@@ -29,8 +30,26 @@ QFont ToQWidgetFont(const TFont& font) {
   return f;
 }
 
+struct TCanvas::FontCache {
+  TFont key;
+  QFont font;
+  QFontMetrics metrics;
+  // Each text's glyph pixels in its cell (white on black), rendered once: the
+  // chart writes the same few labels at every step of a dragged scroll bar.
+  std::unordered_map<QString, QImage> masks;
+};
+
 TCanvas::TCanvas(QImage* image) : image_(image) {}
 TCanvas::~TCanvas() = default;
+
+const TCanvas::FontCache& TCanvas::Fonts() const {
+  if (!fonts_ || fonts_->key.Name != Font.Name || fonts_->key.Height != Font.Height ||
+      fonts_->key.Bold != Font.Bold) {
+    QFont font = ToQFont(Font);
+    fonts_.reset(new FontCache{Font, font, QFontMetrics(font)});
+  }
+  return *fonts_;
+}
 
 int TCanvas::Width() const { return image_->width(); }
 int TCanvas::Height() const { return image_->height(); }
@@ -133,26 +152,44 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   const QString s = QString::fromStdString(text);
-  const QFont font = ToQFont(Font);
-  const QFontMetrics fm(font);
-  const QRect cell(x, y, fm.horizontalAdvance(s), fm.height());
-  {
-    QPainter p(image_);
+  FontCache& fonts = const_cast<FontCache&>(Fonts());
+  auto it = fonts.masks.find(s);
+  if (it == fonts.masks.end()) {
+    if (fonts.masks.size() >= 1024) fonts.masks.clear();  // bounded: the variance text has 5001 values
+    QImage mask(std::max(1, fonts.metrics.horizontalAdvance(s)), std::max(1, fonts.metrics.height()),
+                QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    QPainter p(&mask);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setClipRect(cell);
-    if (Brush.Solid) p.fillRect(cell, ToQColor(Brush.Color));
-    p.setFont(font);
-    p.setPen(ToQColor(Font.Color));
-    p.drawText(x, y + fm.ascent(), s);
+    p.setFont(fonts.font);
+    p.setPen(Qt::white);
+    p.drawText(0, fonts.metrics.ascent(), s);
+    p.end();
+    it = fonts.masks.emplace(s, std::move(mask)).first;
   }
-  penX_ = x + cell.width();
+  const QImage& mask = it->second;
+  const int cellWidth = s.isEmpty() ? 0 : mask.width();
+  const QRgb ink = 0xFF000000u | Font.Color, ground = 0xFF000000u | Brush.Color;
+  const int x0 = std::max(x, 0), x1 = std::min(x + cellWidth, image_->width());
+  const int y0 = std::max(y, 0), y1 = std::min(y + mask.height(), image_->height());
+  for (int row = y0; row < y1; ++row) {
+    auto in = reinterpret_cast<const QRgb*>(mask.constScanLine(row - y));
+    auto out = reinterpret_cast<QRgb*>(image_->scanLine(row));
+    for (int col = x0; col < x1; ++col) {
+      if ((in[col - x] & 0xFFFFFFu) != 0)
+        out[col] = ink;
+      else if (Brush.Solid)
+        out[col] = ground;
+    }
+  }
+  penX_ = x + cellWidth;
   penY_ = y;
   Changed();
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-  return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdString(text));
+  return Fonts().metrics.horizontalAdvance(QString::fromStdString(text));
 }
 
-int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(ToQFont(Font)).height(); }
+int TCanvas::TextHeight(const std::string&) const { return Fonts().metrics.height(); }

@@ -91,7 +91,13 @@ class TCanvas {
   void Plot(int x, int y, TColor c);
   void FillSpan(int x1, int x2, int y, TColor c);  // x1..x2-1, clipped
 
+  struct FontCache;
+  const FontCache& Fonts() const;
+
   QImage* image_;
   int penX_ = 0, penY_ = 0;
   std::function<void()> onChange_;
+  // The Qt font and its metrics for the current Font: building them costs more
+  // than drawing a short label.
+  mutable std::unique_ptr<FontCache> fonts_;
 };
