@@ -46,7 +46,7 @@ const TCanvas::FontCache& TCanvas::Fonts() const {
   if (!fonts_ || fonts_->key.Name != Font.Name || fonts_->key.Height != Font.Height ||
       fonts_->key.Bold != Font.Bold) {
     QFont font = ToQFont(Font);
-    fonts_.reset(new FontCache{Font, font, QFontMetrics(font)});
+    fonts_.reset(new FontCache{Font, font, QFontMetrics(font), {}});
   }
   return *fonts_;
 }
