@@ -28,7 +28,7 @@ if ! valgrind "${common[@]}" --leak-check=full --show-leak-kinds=definite,indire
     "$build/tests/robust/robust_valgrind_driver"; then
   echo "FAILED: see $logs/driver.log"; status=1
 fi
-grep -E "ERROR SUMMARY|definitely lost|indirectly lost|possibly lost" "$logs/driver.log" || true
+grep -E "ERROR SUMMARY|definitely lost|indirectly lost|possibly lost|suppressed:" "$logs/driver.log" || true
 
 echo "memcheck: app/binomial start-up"
 valgrind "${common[@]}" --leak-check=no --log-file="$logs/binomial.log" "$build/app/binomial" &
