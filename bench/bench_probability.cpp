@@ -11,16 +11,14 @@ namespace {
 
 constexpr Extended kTwoPi = 6.283185307179586476925286766559L;
 
-// The scroll bars' values, hidden from the optimizer so that no floor gets its
-// logarithms and exponentials folded at compile time.
+// The scroll bars' values, read through volatiles so that the optimizer folds
+// nothing of them into any row, ours or its floor.
+volatile std::uint32_t g_n = 200;
+volatile double g_p = 0.37;
+
 struct Settings {
-    std::uint32_t n = 200;
-    double p = 0.37;
-    Settings()
-    {
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(p);
-    }
+    std::uint32_t n = g_n;
+    double p = g_p;
 };
 
 void BM_BinomialRow(benchmark::State& state)
@@ -142,9 +140,8 @@ BENCHMARK(BM_NormalPointwiseFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_Fakultaet200(benchmark::State& state)
 {
-    Extended m = 200;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(m);
+        const Extended m = g_n;
         benchmark::DoNotOptimize(fakultaet(m));
     }
 }
@@ -152,9 +149,8 @@ BENCHMARK(BM_Fakultaet200);
 
 void BM_Fakultaet200Floor(benchmark::State& state)
 {
-    std::uint32_t m = 200;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(m);
+        const std::uint32_t m = g_n;
         Extended r = 1;
         for (std::uint32_t i = 1; i <= m; ++i)
             r = r * static_cast<Extended>(i);

@@ -40,14 +40,16 @@ Extended binkoeff(std::uint32_t n, std::uint32_t k)
         k = n - k;
 
     // The guard sees only the faults of the product and its rounding, and the
-    // caller's flags come back as they were. Clearing and restoring go through
-    // the slow x87 environment instructions, on every bar of the chart, so each
-    // is skipped when it would change no flag.
+    // caller's flags come back as they were. This runs for every bar of the
+    // chart, and saving, clearing and restoring go through slow x87
+    // environment instructions, so each is done only when it changes a flag.
     const int before = std::fetestexcept(FE_ALL_EXCEPT);
-    std::fexcept_t saved;
-    std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
-    if (before & kFaults)
+    const bool clearFirst = (before & kFaults) != 0;
+    std::fexcept_t saved{};
+    if (clearFirst) {
+        std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
         std::feclearexcept(kFaults);
+    }
 
     Extended r = 1;
     KeepHere(r);
@@ -63,8 +65,10 @@ Extended binkoeff(std::uint32_t n, std::uint32_t k)
     KeepHere(rounded);
 
     const int after = std::fetestexcept(FE_ALL_EXCEPT);
-    if (after != before)
+    if (clearFirst)
         std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
+    else if (after != before)
+        std::feclearexcept(after & ~before); // nothing was cleared: only new flags to take back
     return (after & kFaults) ? Extended(-1) : rounded;
 }
 
@@ -77,14 +81,23 @@ Extended potenz(Extended base, Extended exponent)
     return std::exp(exponent * std::log(base));
 }
 
+// k! as ((1 * 1) * 2) * ... * k, the product fakultaet builds.
+static Extended FactorialOf(std::uint32_t k)
+{
+    Extended r = 1;
+    for (std::uint32_t i = 1; i <= k; ++i)
+        r = r * static_cast<Extended>(i);
+    return r;
+}
+
 Extended fakultaet(Extended m)
 {
     // fakultaet(m) = fakultaet(m - 1) * m, unrolled into the same product
-    // ((1 * 1) * 2) * ... * m without 201 levels of calls; an integer counter
-    // keeps the x87 stack free for the product.
-    const std::uint64_t top = m >= 1 ? static_cast<std::uint64_t>(std::min(m, 1e18L)) : 0;
+    // without 201 levels of calls. The integer counter is only ever converted
+    // to Extended: the other way round needs a change of the x87 control word,
+    // which stalls the pipeline.
     Extended r = 1;
-    for (std::uint64_t i = 1; i <= top; ++i)
+    for (std::int64_t i = 1; static_cast<Extended>(i) <= m; ++i)
         r = r * static_cast<Extended>(i);
     return r;
 }
@@ -104,7 +117,7 @@ double poisson(std::uint32_t n, std::uint32_t k, double p)
 {
     const Extended mu = static_cast<Extended>(n) * p;
     const Extended a = potenz(mu, k);
-    const Extended f = fakultaet(k);
+    const Extended f = FactorialOf(k); // fakultaet(k), counted against k itself
     const Extended e = std::exp(mu);
     return static_cast<double>(a / (f * e));
 }

@@ -121,7 +121,8 @@ TEST(BinkoeffDigits, OrderOfOperationsShowsInTheGeneralText)
 // The guard judges only its own arithmetic and hands the caller's flags back unchanged.
 TEST(BinkoeffGuard, LeavesTheCallersFlagsAsTheyWere)
 {
-    const int before[] = {0, FE_DIVBYZERO, FE_INVALID | FE_INEXACT, FE_OVERFLOW | FE_UNDERFLOW};
+    const int before[] = {0,           FE_INEXACT, FE_UNDERFLOW, FE_DIVBYZERO, FE_INVALID | FE_INEXACT,
+                          FE_OVERFLOW | FE_UNDERFLOW};
     for (int flags : before) {
         SCOPED_TRACE("flags before: " + std::to_string(flags));
         std::feclearexcept(FE_ALL_EXCEPT);
@@ -235,7 +236,63 @@ TEST_F(BinomialTest, KAboveNShowsTheMessageOnceAndReturnsZero)
     }
 }
 
+// binomial as its three steps, one value at a time: a = p^k, c = C(n, k),
+// b = (1 - p)^(n - k), then (a * c) * b.
+double StepwiseBinomial(std::uint32_t n, std::uint32_t k, double p)
+{
+    const Extended a = potenz(p, k);
+    const Extended c = binkoeff(n, k);
+    const Extended b = potenz(1.0L - p, n - k);
+    return static_cast<double>((a * c) * b);
+}
+
+// The chart's bars must be exactly these values: another grouping of the
+// product changes last bits, and those show in the sums of the range.
+TEST_F(BinomialTest, BitIdenticalToItsStepsOverTheChartsGrid)
+{
+    for (std::uint32_t n : {1u, 2u, 20u, 57u, 200u}) {
+        for (int j = 0; j <= 100; ++j) {
+            const double p = j / 100.0;
+            for (std::uint32_t k = 0; k <= n; ++k) {
+                const double expected = StepwiseBinomial(n, k, p);
+                const double actual = binomial(n, k, p);
+                if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected)) {
+                    ADD_FAILURE() << Call("binomial", n, k, p) << " = " << actual << ", steps give " << expected;
+                    return;
+                }
+            }
+        }
+    }
+    ExpectMessages(0);
+}
+
 // ---------------------------------------------------------------- poisson, gaussdichte
+
+double StepwisePoisson(std::uint32_t n, std::uint32_t k, double p)
+{
+    const Extended mu = static_cast<Extended>(n) * p;
+    const Extended a = potenz(mu, k);
+    const Extended f = fakultaet(k);
+    const Extended e = std::exp(mu);
+    return static_cast<double>(a / (f * e));
+}
+
+TEST(Poisson, BitIdenticalToItsStepsOverTheChartsGrid)
+{
+    for (std::uint32_t n : {1u, 2u, 20u, 57u, 200u}) {
+        for (int j = 0; j <= 100; ++j) {
+            const double p = j / 100.0;
+            for (std::uint32_t k = 0; k <= n; ++k) {
+                const double expected = StepwisePoisson(n, k, p);
+                const double actual = poisson(n, k, p);
+                if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected)) {
+                    ADD_FAILURE() << Call("poisson", n, k, p) << " = " << actual << ", steps give " << expected;
+                    return;
+                }
+            }
+        }
+    }
+}
 
 TEST(Poisson, KnownValuesBeyondTheDoubleRange)
 {
