@@ -38,12 +38,13 @@ void TForm1::gausszeichnen() {
   n = static_cast<std::uint32_t>(ScrollBar1->Position());
   p = static_cast<double>(Extended(ScrollBar3->Position()) / 100);
   const int pitch = Pitch(n);
-  const double dn = n;
-  c.MoveTo(80, CurveY(gaussdichte(dn, 0, p), ScrollBar2->Position()));
+  // gaussdichte(n, x, p) with its factor and sigma formed once for the curve.
+  const GaussKurve density(n, p);
+  c.MoveTo(80, CurveY(density(0), ScrollBar2->Position()));
   for (int f = 0; f <= 10 * static_cast<int>(n); ++f) {
     const double x = static_cast<double>(Extended(f) / 10);
     const int xf = 80 + Round(Extended(pitch * f) / 10);
-    c.LineTo(xf, CurveY(gaussdichte(dn, x, p), ScrollBar2->Position()));
+    c.LineTo(xf, CurveY(density(x), ScrollBar2->Position()));
   }
 
   TCanvas& panel = *Image4->Canvas();

@@ -134,10 +134,18 @@ void BM_Floor(benchmark::State& state) {
     }
 
     gauss.Fill(0xFFFFFF);
-    int px = 80, py = Round(380 - static_cast<long double>(gaussdichte(kN, 0, p)) * (10 * kYScale));
+    // The normal density written out, its factor and sigma formed once per curve.
+    const long double mu = kN * static_cast<long double>(p);
+    const long double var = mu * (1 - static_cast<long double>(p));
+    const long double a = 1 / std::sqrt(6.283185307179586477L * var), sigma = std::sqrt(var);
+    const auto density = [&](double x) {
+      const long double z = (x - mu) / sigma;
+      return static_cast<double>(a * std::exp(-0.5L * z * z));
+    };
+    int px = 80, py = Round(380 - static_cast<long double>(density(0)) * (10 * kYScale));
     for (int f = 0; f <= 10 * kN; ++f) {
       const int x = 80 + Round(static_cast<long double>(pitch * f) / 10);
-      const int y = Round(380 - static_cast<long double>(gaussdichte(kN, f / 10.0, p)) * (10 * kYScale));
+      const int y = Round(380 - static_cast<long double>(density(f / 10.0)) * (10 * kYScale));
       gauss.Segment(px, py, x, y, 0x00FF00);
       px = x, py = y;
     }
