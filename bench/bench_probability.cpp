@@ -17,148 +17,132 @@ volatile std::uint32_t g_n = 200;
 volatile double g_p = 0.37;
 
 struct Settings {
-    std::uint32_t n = g_n;
-    double p = g_p;
+  std::uint32_t n = g_n;
+  double p = g_p;
 };
 
-void BM_BinomialRow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Settings s;
-        for (std::uint32_t k = 0; k <= s.n; ++k)
-            benchmark::DoNotOptimize(binomial(s.n, k, s.p));
-    }
+void BM_BinomialRow(benchmark::State& state) {
+  for (auto _ : state) {
+    const Settings s;
+    for (std::uint32_t k = 0; k <= s.n; ++k) benchmark::DoNotOptimize(binomial(s.n, k, s.p));
+  }
 }
 BENCHMARK(BM_BinomialRow)->Unit(benchmark::kMicrosecond);
 
-void BM_BinomialRowFloor(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Settings s;
-        const std::uint32_t n = s.n;
-        for (std::uint32_t k = 0; k <= n; ++k) {
-            const Extended a = k == 0 ? 1 : std::exp(k * std::log(static_cast<Extended>(s.p)));
-            std::uint32_t kk = k > n / 2 ? n - k : k;
-            Extended r = 1;
-            std::uint32_t i = 2;
-            for (std::uint32_t j = n - kk + 1; j <= n; ++j) {
-                r = r * static_cast<Extended>(j);
-                if (i <= kk) {
-                    r = r / static_cast<Extended>(i);
-                    ++i;
-                }
-            }
-            const Extended c = std::trunc(r + 0.5L);
-            const Extended b = k == n ? 1 : std::exp((n - k) * std::log(1.0L - s.p));
-            benchmark::DoNotOptimize(static_cast<double>((a * c) * b));
+void BM_BinomialRowFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    const Settings s;
+    const std::uint32_t n = s.n;
+    for (std::uint32_t k = 0; k <= n; ++k) {
+      const Extended a = k == 0 ? 1 : std::exp(k * std::log(static_cast<Extended>(s.p)));
+      std::uint32_t kk = k > n / 2 ? n - k : k;
+      Extended r = 1;
+      std::uint32_t i = 2;
+      for (std::uint32_t j = n - kk + 1; j <= n; ++j) {
+        r = r * static_cast<Extended>(j);
+        if (i <= kk) {
+          r = r / static_cast<Extended>(i);
+          ++i;
         }
+      }
+      const Extended c = std::trunc(r + 0.5L);
+      const Extended b = k == n ? 1 : std::exp((n - k) * std::log(1.0L - s.p));
+      benchmark::DoNotOptimize(static_cast<double>((a * c) * b));
     }
+  }
 }
 BENCHMARK(BM_BinomialRowFloor)->Unit(benchmark::kMicrosecond);
 
-void BM_PoissonRow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Settings s;
-        for (std::uint32_t k = 0; k <= s.n; ++k)
-            benchmark::DoNotOptimize(poisson(s.n, k, s.p));
-    }
+void BM_PoissonRow(benchmark::State& state) {
+  for (auto _ : state) {
+    const Settings s;
+    for (std::uint32_t k = 0; k <= s.n; ++k) benchmark::DoNotOptimize(poisson(s.n, k, s.p));
+  }
 }
 BENCHMARK(BM_PoissonRow)->Unit(benchmark::kMicrosecond);
 
-void BM_PoissonRowFloor(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Settings s;
-        for (std::uint32_t k = 0; k <= s.n; ++k) {
-            const Extended mu = static_cast<Extended>(s.n) * s.p;
-            const Extended a = k == 0 ? 1 : std::exp(k * std::log(mu));
-            Extended f = 1;
-            for (std::uint32_t i = 1; i <= k; ++i)
-                f = f * static_cast<Extended>(i);
-            const Extended e = std::exp(mu);
-            benchmark::DoNotOptimize(static_cast<double>(a / (f * e)));
-        }
+void BM_PoissonRowFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    const Settings s;
+    for (std::uint32_t k = 0; k <= s.n; ++k) {
+      const Extended mu = static_cast<Extended>(s.n) * s.p;
+      const Extended a = k == 0 ? 1 : std::exp(k * std::log(mu));
+      Extended f = 1;
+      for (std::uint32_t i = 1; i <= k; ++i) f = f * static_cast<Extended>(i);
+      const Extended e = std::exp(mu);
+      benchmark::DoNotOptimize(static_cast<double>(a / (f * e)));
     }
+  }
 }
 BENCHMARK(BM_PoissonRowFloor)->Unit(benchmark::kMicrosecond);
 
 // The normal overlay: 2001 points x = f / 10, once through the curve object
 // (A and sigma once per curve), once through gaussdichte point by point.
-void BM_NormalCurve(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Settings s;
-        const GaussKurve curve(s.n, s.p);
-        for (int f = 0; f <= 2000; ++f)
-            benchmark::DoNotOptimize(curve(f / 10.0));
-    }
+void BM_NormalCurve(benchmark::State& state) {
+  for (auto _ : state) {
+    const Settings s;
+    const GaussKurve curve(s.n, s.p);
+    for (int f = 0; f <= 2000; ++f) benchmark::DoNotOptimize(curve(f / 10.0));
+  }
 }
 BENCHMARK(BM_NormalCurve)->Unit(benchmark::kMicrosecond);
 
-void BM_NormalCurveFloor(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Settings s;
-        const Extended n = s.n;
-        const Extended A = 1 / std::sqrt(((kTwoPi * n) * s.p) * (1.0L - s.p));
-        const Extended sigma = std::sqrt((n * s.p) * (1.0L - s.p));
-        const Extended mu = n * s.p;
-        for (int f = 0; f <= 2000; ++f) {
-            const Extended z = (f / 10.0 - mu) / sigma;
-            benchmark::DoNotOptimize(static_cast<double>(A * std::exp(-0.5L * (z * z))));
-        }
+void BM_NormalCurveFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    const Settings s;
+    const Extended n = s.n;
+    const Extended A = 1 / std::sqrt(((kTwoPi * n) * s.p) * (1.0L - s.p));
+    const Extended sigma = std::sqrt((n * s.p) * (1.0L - s.p));
+    const Extended mu = n * s.p;
+    for (int f = 0; f <= 2000; ++f) {
+      const Extended z = (f / 10.0 - mu) / sigma;
+      benchmark::DoNotOptimize(static_cast<double>(A * std::exp(-0.5L * (z * z))));
     }
+  }
 }
 BENCHMARK(BM_NormalCurveFloor)->Unit(benchmark::kMicrosecond);
 
-void BM_NormalPointwise(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Settings s;
-        for (int f = 0; f <= 2000; ++f)
-            benchmark::DoNotOptimize(gaussdichte(s.n, f / 10.0, s.p));
-    }
+void BM_NormalPointwise(benchmark::State& state) {
+  for (auto _ : state) {
+    const Settings s;
+    for (int f = 0; f <= 2000; ++f) benchmark::DoNotOptimize(gaussdichte(s.n, f / 10.0, s.p));
+  }
 }
 BENCHMARK(BM_NormalPointwise)->Unit(benchmark::kMicrosecond);
 
-void BM_NormalPointwiseFloor(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Settings s;
-        for (int f = 0; f <= 2000; ++f) {
-            const Extended n = s.n;
-            const Extended A = 1 / std::sqrt(((kTwoPi * n) * s.p) * (1.0L - s.p));
-            const Extended sigma = std::sqrt((n * s.p) * (1.0L - s.p));
-            const Extended mu = n * s.p;
-            const Extended z = (f / 10.0 - mu) / sigma;
-            benchmark::DoNotOptimize(static_cast<double>(A * std::exp(-0.5L * (z * z))));
-        }
+void BM_NormalPointwiseFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    const Settings s;
+    for (int f = 0; f <= 2000; ++f) {
+      const Extended n = s.n;
+      const Extended A = 1 / std::sqrt(((kTwoPi * n) * s.p) * (1.0L - s.p));
+      const Extended sigma = std::sqrt((n * s.p) * (1.0L - s.p));
+      const Extended mu = n * s.p;
+      const Extended z = (f / 10.0 - mu) / sigma;
+      benchmark::DoNotOptimize(static_cast<double>(A * std::exp(-0.5L * (z * z))));
     }
+  }
 }
 BENCHMARK(BM_NormalPointwiseFloor)->Unit(benchmark::kMicrosecond);
 
-void BM_Fakultaet200(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const Extended m = g_n;
-        benchmark::DoNotOptimize(fakultaet(m));
-    }
+void BM_Fakultaet200(benchmark::State& state) {
+  for (auto _ : state) {
+    const Extended m = g_n;
+    benchmark::DoNotOptimize(fakultaet(m));
+  }
 }
 BENCHMARK(BM_Fakultaet200);
 
-void BM_Fakultaet200Floor(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const std::uint32_t m = g_n;
-        Extended r = 1;
-        for (std::uint32_t i = 1; i <= m; ++i)
-            r = r * static_cast<Extended>(i);
-        benchmark::DoNotOptimize(r);
-    }
+void BM_Fakultaet200Floor(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::uint32_t m = g_n;
+    Extended r = 1;
+    for (std::uint32_t i = 1; i <= m; ++i) r = r * static_cast<Extended>(i);
+    benchmark::DoNotOptimize(r);
+  }
 }
 BENCHMARK(BM_Fakultaet200Floor);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -17,131 +17,105 @@ constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // The compiler does not know that the flag calls observe the arithmetic and
 // may move it across them; this pins the value (in its x87 register, at no
 // cost) to this point between the calls.
-inline void KeepHere(Extended& value)
-{
-    __asm__ volatile("" : "+t"(value) : : "memory");
+inline void KeepHere(Extended& value) { __asm__ volatile("" : "+t"(value) : : "memory"); }
+
+}  // namespace
+
+Extended binkoeff(std::uint32_t n, std::uint32_t k) {
+  // C(0, 0) is 1 like every C(n, 0); the refusals below are for n = 0 < k.
+  if (n == 0 && k == 0) return 1;
+  if (n == 0 || n < k || n > kLargestN) {
+    if (n < k) ShowMessage("n muss größer als k sein!");
+    return 0;
+  }
+  if (k == 0 || k == n) return 1;
+  if (k > n / 2) k = n - k;
+
+  // The guard sees only the faults of the product and its rounding, and the
+  // caller's flags come back as they were. This runs for every bar of the
+  // chart, and saving, clearing and restoring go through slow x87
+  // environment instructions, so each is done only when it changes a flag.
+  const int before = std::fetestexcept(FE_ALL_EXCEPT);
+  const bool clearFirst = (before & kFaults) != 0;
+  std::fexcept_t saved{};
+  if (clearFirst) {
+    std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
+    std::feclearexcept(kFaults);
+  }
+
+  Extended r = 1;
+  KeepHere(r);
+  std::uint32_t i = 2;
+  for (std::uint32_t j = n - k + 1; j <= n; ++j) {
+    r = r * static_cast<Extended>(j);
+    if (i <= k) {
+      r = r / static_cast<Extended>(i);
+      ++i;
+    }
+  }
+  Extended rounded = std::trunc(r + 0.5L);
+  KeepHere(rounded);
+
+  const int after = std::fetestexcept(FE_ALL_EXCEPT);
+  if (clearFirst)
+    std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
+  else if (after != before)
+    std::feclearexcept(after & ~before);  // nothing was cleared: only new flags to take back
+  return (after & kFaults) ? Extended(-1) : rounded;
 }
 
-} // namespace
-
-Extended binkoeff(std::uint32_t n, std::uint32_t k)
-{
-    // C(0, 0) is 1 like every C(n, 0); the refusals below are for n = 0 < k.
-    if (n == 0 && k == 0)
-        return 1;
-    if (n == 0 || n < k || n > kLargestN) {
-        if (n < k)
-            ShowMessage("n muss größer als k sein!");
-        return 0;
-    }
-    if (k == 0 || k == n)
-        return 1;
-    if (k > n / 2)
-        k = n - k;
-
-    // The guard sees only the faults of the product and its rounding, and the
-    // caller's flags come back as they were. This runs for every bar of the
-    // chart, and saving, clearing and restoring go through slow x87
-    // environment instructions, so each is done only when it changes a flag.
-    const int before = std::fetestexcept(FE_ALL_EXCEPT);
-    const bool clearFirst = (before & kFaults) != 0;
-    std::fexcept_t saved{};
-    if (clearFirst) {
-        std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
-        std::feclearexcept(kFaults);
-    }
-
-    Extended r = 1;
-    KeepHere(r);
-    std::uint32_t i = 2;
-    for (std::uint32_t j = n - k + 1; j <= n; ++j) {
-        r = r * static_cast<Extended>(j);
-        if (i <= k) {
-            r = r / static_cast<Extended>(i);
-            ++i;
-        }
-    }
-    Extended rounded = std::trunc(r + 0.5L);
-    KeepHere(rounded);
-
-    const int after = std::fetestexcept(FE_ALL_EXCEPT);
-    if (clearFirst)
-        std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
-    else if (after != before)
-        std::feclearexcept(after & ~before); // nothing was cleared: only new flags to take back
-    return (after & kFaults) ? Extended(-1) : rounded;
-}
-
-Extended potenz(Extended base, Extended exponent)
-{
-    if (exponent == 0)
-        return 1;
-    if (base == 0 && exponent > 0)
-        return 0;
-    return std::exp(exponent * std::log(base));
+Extended potenz(Extended base, Extended exponent) {
+  if (exponent == 0) return 1;
+  if (base == 0 && exponent > 0) return 0;
+  return std::exp(exponent * std::log(base));
 }
 
 // k! as ((1 * 1) * 2) * ... * k, the product fakultaet builds.
-static Extended FactorialOf(std::uint32_t k)
-{
-    Extended r = 1;
-    for (std::uint32_t i = 1; i <= k; ++i)
-        r = r * static_cast<Extended>(i);
-    return r;
+static Extended FactorialOf(std::uint32_t k) {
+  Extended r = 1;
+  for (std::uint32_t i = 1; i <= k; ++i) r = r * static_cast<Extended>(i);
+  return r;
 }
 
-Extended fakultaet(Extended m)
-{
-    // fakultaet(m) = fakultaet(m - 1) * m, unrolled into the same product
-    // without 201 levels of calls. The integer counter is only ever converted
-    // to Extended: the other way round needs a change of the x87 control word,
-    // which stalls the pipeline.
-    Extended r = 1;
-    for (std::int64_t i = 1; static_cast<Extended>(i) <= m; ++i)
-        r = r * static_cast<Extended>(i);
-    return r;
+Extended fakultaet(Extended m) {
+  // fakultaet(m) = fakultaet(m - 1) * m, unrolled into the same product
+  // without 201 levels of calls. The integer counter is only ever converted
+  // to Extended: the other way round needs a change of the x87 control word,
+  // which stalls the pipeline.
+  Extended r = 1;
+  for (std::int64_t i = 1; static_cast<Extended>(i) <= m; ++i) r = r * static_cast<Extended>(i);
+  return r;
 }
 
-double binomial(std::uint32_t n, std::uint32_t k, double p)
-{
-    const Extended a = potenz(p, k);
-    const Extended c = binkoeff(n, k);
-    // k > n: c is 0 and (1 - p)^(n - k) has a negative exponent, infinite for p = 1.
-    if (k > n)
-        return 0;
-    const Extended b = potenz(1.0L - p, n - k);
-    return static_cast<double>((a * c) * b);
+double binomial(std::uint32_t n, std::uint32_t k, double p) {
+  const Extended a = potenz(p, k);
+  const Extended c = binkoeff(n, k);
+  // k > n: c is 0 and (1 - p)^(n - k) has a negative exponent, infinite for p = 1.
+  if (k > n) return 0;
+  const Extended b = potenz(1.0L - p, n - k);
+  return static_cast<double>((a * c) * b);
 }
 
-double poisson(std::uint32_t n, std::uint32_t k, double p)
-{
-    const Extended mu = static_cast<Extended>(n) * p;
-    const Extended a = potenz(mu, k);
-    const Extended f = FactorialOf(k); // fakultaet(k), counted against k itself
-    const Extended e = std::exp(mu);
-    return static_cast<double>(a / (f * e));
+double poisson(std::uint32_t n, std::uint32_t k, double p) {
+  const Extended mu = static_cast<Extended>(n) * p;
+  const Extended a = potenz(mu, k);
+  const Extended f = FactorialOf(k);  // fakultaet(k), counted against k itself
+  const Extended e = std::exp(mu);
+  return static_cast<double>(a / (f * e));
 }
 
-GaussKurve::GaussKurve(double n, double p)
-    : outside_(p <= 0 || p >= 1)
-{
-    if (outside_)
-        return;
-    const Extended q = 1.0L - p;
-    A_ = 1 / std::sqrt(((kTwoPi * n) * p) * q);
-    sigma_ = std::sqrt((static_cast<Extended>(n) * p) * q);
-    mu_ = static_cast<Extended>(n) * p;
+GaussKurve::GaussKurve(double n, double p) : outside_(p <= 0 || p >= 1) {
+  if (outside_) return;
+  const Extended q = 1.0L - p;
+  A_ = 1 / std::sqrt(((kTwoPi * n) * p) * q);
+  sigma_ = std::sqrt((static_cast<Extended>(n) * p) * q);
+  mu_ = static_cast<Extended>(n) * p;
 }
 
-double GaussKurve::operator()(double x) const
-{
-    if (outside_)
-        return 0;
-    const Extended z = (x - mu_) / sigma_;
-    return static_cast<double>(A_ * std::exp(-0.5L * (z * z)));
+double GaussKurve::operator()(double x) const {
+  if (outside_) return 0;
+  const Extended z = (x - mu_) / sigma_;
+  return static_cast<double>(A_ * std::exp(-0.5L * (z * z)));
 }
 
-double gaussdichte(double n, double x, double p)
-{
-    return GaussKurve(n, p)(x);
-}
+double gaussdichte(double n, double x, double p) { return GaussKurve(n, p)(x); }

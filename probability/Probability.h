@@ -29,13 +29,13 @@ double gaussdichte(double n, double x, double p);
 // they are formed once. Every value is bit-identical to gaussdichte(n, x, p),
 // which is built on this class.
 class GaussKurve {
-public:
-    GaussKurve(double n, double p);
-    double operator()(double x) const;
+ public:
+  GaussKurve(double n, double p);
+  double operator()(double x) const;
 
-private:
-    bool outside_; // p <= 0 or p >= 1: the density is 0 everywhere
-    Extended A_ = 0;
-    Extended sigma_ = 0;
-    Extended mu_ = 0;
+ private:
+  bool outside_;  // p <= 0 or p >= 1: the density is 0 everywhere
+  Extended A_ = 0;
+  Extended sigma_ = 0;
+  Extended mu_ = 0;
 };
