@@ -216,7 +216,7 @@ void RandomWalk::Expect(Bar bar, int value) {
   }
 }
 
-std::string RandomWalk::Move(Bar bar, int target, const char* how) {
+void RandomWalk::Move(Bar bar, int target, const char* how) {
   TScrollBar* b = BarOf(int(bar));
   const int before = b->Position();
   const int after = std::clamp(target, Min(bar), Max(bar));
@@ -224,7 +224,6 @@ std::string RandomWalk::Move(Bar bar, int target, const char* how) {
   note << kBarNames[int(bar)] << " " << how << " " << before << " -> " << target;
   Note(note.str());
   if (after != before) Expect(bar, after);
-  return {};
 }
 
 std::string RandomWalk::UserBarEvent() {

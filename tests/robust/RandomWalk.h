@@ -47,7 +47,7 @@ class RandomWalk {
   void Note(const std::string& event);
   std::string Fail(const std::string& what) const;
   // The user or the program moves a bar to `target`; the model follows.
-  std::string Move(Bar bar, int target, const char* how);
+  void Move(Bar bar, int target, const char* how);
   void Expect(Bar bar, int value);  // the model's update for a change to `value`
   void ExpectCalcK(int value);
   void ExpectGaussDrawn();
