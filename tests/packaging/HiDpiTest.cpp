@@ -31,7 +31,11 @@ struct State {
 const State kStates[] = {
     {"start", [](TForm1&) {}},
     // Two transparent pictures and two formula panels over the chart.
-    {"overlays", [](TForm1& f) { f.BitBtn3->Click(); f.BitBtn5->Click(); }},
+    {"overlays",
+     [](TForm1& f) {
+       f.BitBtn3->Click();
+       f.BitBtn5->Click();
+     }},
 };
 
 QString ReferencePath(const char* state) {
@@ -78,7 +82,8 @@ TEST_P(HiDpi, ChartAreaIsTheScaleOnePictureInSharpBlocks) {
     return;
   }
 
-  const QImage reference = QImage(ReferencePath(GetParam().name)).convertToFormat(QImage::Format_RGB32);
+  const QImage reference =
+      QImage(ReferencePath(GetParam().name)).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(reference.size(), kChartArea.size()) << "no reference from the run at scale 1";
   int wrong = 0;
   QString first;
@@ -89,17 +94,21 @@ TEST_P(HiDpi, ChartAreaIsTheScaleOnePictureInSharpBlocks) {
           const QPoint device((kChartArea.left() + x) * s + dx, (kChartArea.top() + y) * s + dy);
           if (screen.pixel(device) == reference.pixel(x, y)) continue;
           if (wrong++ == 0)
-            first = QStringLiteral("chart pixel (%1, %2) is #%3 at scale 1 but #%4 at device pixel (%5, %6)")
-                        .arg(x).arg(y)
+            first = QStringLiteral(
+                        "chart pixel (%1, %2) is #%3 at scale 1 but #%4 at device pixel (%5, %6)")
+                        .arg(x)
+                        .arg(y)
                         .arg(reference.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))
                         .arg(screen.pixel(device) & 0xFFFFFF, 6, 16, QChar('0'))
-                        .arg(device.x()).arg(device.y());
+                        .arg(device.x())
+                        .arg(device.y());
         }
   EXPECT_EQ(wrong, 0) << first.toStdString();
 }
 
 TEST_P(HiDpi, PicturesKeepTheirPixelSize) {
-  for (TImage* image : {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4, Form1->Image5}) {
+  for (TImage* image :
+       {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4, Form1->Image5}) {
     if (!image->HasPicture()) continue;  // the overlays get theirs at the first drawing
     SCOPED_TRACE(testing::Message() << "picture at " << image->Left() << ", " << image->Top());
     EXPECT_EQ(image->Picture()->size(), QSize(image->Width(), image->Height()));
@@ -108,6 +117,8 @@ TEST_P(HiDpi, PicturesKeepTheirPixelSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, HiDpi, testing::ValuesIn(kStates),
-                         [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<State>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
