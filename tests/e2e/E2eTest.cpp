@@ -73,7 +73,14 @@ TEST(EndToEnd, StartOperateAndClose) {
            s.Area(264, 0, 185, 24) != before.Area(264, 0, 185, 24);
   })) << "the calculator's n and n! fields did not change";
 
-  // Closing the main window ends the program, the calculator still open.
+  // "Info" and "QUORVANTEL" open their windows too.
+  x.Click(main, 424 + 16, 72 + 12);
+  EXPECT_TRUE(WaitFor([&] { return x.FindWindow("Info") != 0; })) << "the Info window did not appear";
+  x.Click(main, 8 + 52, 512 + 12);
+  EXPECT_TRUE(WaitFor([&] { return x.FindWindow("QUORVANTEL") != 0; }))
+      << "the about window did not appear";
+
+  // Closing the main window ends the program, with the other three windows open.
   x.Close(main);
   ProcessResult result = program.Wait(10s);
   ASSERT_TRUE(result.exited) << "the program did not end when its main window was closed";
