@@ -47,8 +47,8 @@ missing=$(comm -23 <(sort <<<"$expected") <(sort <<<"$files"))
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/binomial$' <<<"$list" ||
   fail "bin/binomial is not an executable owned by root: $(grep usr/bin/binomial <<<"$list")"
 
-dpkg-deb -x "$deb" "$out/root"
-info=$(file -b "$out/root/usr/bin/binomial")
+dpkg-deb -x "$deb" "$out/tree"
+info=$(file -b "$out/tree/usr/bin/binomial")
 case $info in
   ELF*", stripped") ;;
   *) fail "the packaged program is not a stripped ELF executable: $info" ;;
