@@ -69,7 +69,8 @@ TControl::TControl(TForm* form, const TControlProps& props)
       width_(props.Width),
       height_(props.Height),
       visible_(props.Visible),
-      form_(form) {
+      form_(form),
+      accessibleName_(props.AccessibleName) {
   if (form && static_cast<TControl*>(form) != this) form->Own(this);
 }
 
@@ -114,6 +115,7 @@ void TWinControl::Attach(QWidget* widget) {
     }
   }
   widget->setPalette(pal);
+  if (!accessibleName_.empty()) widget->setAccessibleName(QString::fromStdString(accessibleName_));
   // A group box has a tab order but no focus of its own.
   if (tabOrder_ >= 0 && (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QScrollBar*>(widget)))
     widget->setFocusPolicy(Qt::StrongFocus);

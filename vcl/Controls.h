@@ -49,6 +49,7 @@ struct TControlProps {
   int Min = 0, Max = 100, Position = 0;  // scroll bars
   std::string Picture;             // picture controls: Qt resource path of the stored picture
   bool Transparent = false;        // picture controls
+  std::string AccessibleName;      // what a screen reader calls the control
 };
 
 class TControl : public TObject {
@@ -62,12 +63,16 @@ class TControl : public TObject {
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   TForm* Form() const { return form_; }
+  // Widgets carry it as their accessible name; the window lists named pictures
+  // to screen readers itself.
+  const std::string& AccessibleName() const { return accessibleName_; }
 
  protected:
   TControl(TForm* form, const TControlProps& props);
   int left_, top_, width_, height_;
   bool visible_;
   TForm* form_;
+  std::string accessibleName_;
 };
 
 // A control that is a real widget: it can hold the focus and children.
