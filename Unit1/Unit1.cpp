@@ -29,32 +29,32 @@ TForm1::TForm1()
   // The stored layout, in creation order. The normal overlay lies at left 2 like
   // the chart, so that its curve meets every bar centre.
   // clang-format off
-  Image1     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400});
-  Image2     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true});
-  Image3     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true});
-  Image4     = new TImage(this,      {.Left = 536, .Top = 368, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/normal_panel.png", .Transparent = true});
-  Image5     = new TImage(this,      {.Left = 536, .Top = 264, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/poisson_panel.png", .Transparent = true});
+  Image1     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .AccessibleName = "Balkendiagramm"});
+  Image2     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true, .AccessibleName = "Gauß-Kurve"});
+  Image3     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true, .AccessibleName = "Poisson-Kurve"});
+  Image4     = new TImage(this,      {.Left = 536, .Top = 368, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/normal_panel.png", .Transparent = true, .AccessibleName = "Formel der Gauß-Näherung"});
+  Image5     = new TImage(this,      {.Left = 536, .Top = 264, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/poisson_panel.png", .Transparent = true, .AccessibleName = "Formel der Poisson-Näherung"});
   Bevel1     = new TBevel(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400});
   BitBtn1    = new TBitBtn(this,     {.Left = 304, .Top = 72,  .Width = 113, .Height = 25,  .Caption = "Einzelberechnung", .TabOrder = 0});
   GroupBox1  = new TGroupBox(this,   {.Left = 464, .Top = 0,   .Width = 233, .Height = 97,  .Caption = "Summation", .TabOrder = 11});
   Label6     = new TLabel(GroupBox1, {.Left = 8,   .Top = 56,  .Width = 83,  .Height = 14,  .Caption = "untere Grenze:"});
   Label7     = new TLabel(GroupBox1, {.Left = 8,   .Top = 16,  .Width = 79,  .Height = 14,  .Caption = "obere Grenze:"});
   Label5     = new TLabel(GroupBox1, {.Left = 168, .Top = 40,  .Width = 49,  .Height = 14,  .Caption = "Summe="});
-  ScrollBar4 = new TScrollBar(this,  {.Left = 472, .Top = 72,  .Width = 97,  .Height = 17,  .TabOrder = 6, .Min = 0, .Max = 200, .Position = 0});
-  Edit2      = new TEdit(this,       {.Left = 576, .Top = 68,  .Width = 41,  .Height = 22,  .TabOrder = 8});
-  ScrollBar5 = new TScrollBar(this,  {.Left = 472, .Top = 32,  .Width = 97,  .Height = 17,  .TabOrder = 7, .Min = 0, .Max = 200, .Position = 0});
-  Edit4      = new TEdit(this,       {.Left = 576, .Top = 28,  .Width = 41,  .Height = 22,  .TabOrder = 9});
-  Edit5      = new TEdit(this,       {.Left = 632, .Top = 56,  .Width = 57,  .Height = 24,  .TabOrder = 10, .Font = kEdit5Font});
+  ScrollBar4 = new TScrollBar(this,  {.Left = 472, .Top = 72,  .Width = 97,  .Height = 17,  .TabOrder = 6, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "untere Grenze"});
+  Edit2      = new TEdit(this,       {.Left = 576, .Top = 68,  .Width = 41,  .Height = 22,  .TabOrder = 8, .AccessibleName = "untere Grenze"});
+  ScrollBar5 = new TScrollBar(this,  {.Left = 472, .Top = 32,  .Width = 97,  .Height = 17,  .TabOrder = 7, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "obere Grenze"});
+  Edit4      = new TEdit(this,       {.Left = 576, .Top = 28,  .Width = 41,  .Height = 22,  .TabOrder = 9, .AccessibleName = "obere Grenze"});
+  Edit5      = new TEdit(this,       {.Left = 632, .Top = 56,  .Width = 57,  .Height = 24,  .TabOrder = 10, .Font = kEdit5Font, .AccessibleName = "Summe"});
   GroupBox2  = new TGroupBox(this,   {.Left = 8,   .Top = 0,   .Width = 137, .Height = 65,  .Caption = "Anzahl der Stufen", .TabOrder = 12});
   Label1     = new TLabel(GroupBox2, {.Left = 48,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "n="});
-  Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3});
-  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = 20});
+  Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3, .AccessibleName = "n"});
+  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = 20, .AccessibleName = "n"});
   GroupBox3  = new TGroupBox(this,   {.Left = 152, .Top = 0,   .Width = 145, .Height = 65,  .Caption = "Einzelwahrscheinlichkeit", .TabOrder = 13});
   Label8     = new TLabel(GroupBox3, {.Left = 40,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "p="});
-  Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4});
-  ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50});
+  Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4, .AccessibleName = "p"});
+  ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50, .AccessibleName = "p"});
   GroupBox4  = new TGroupBox(this,   {.Left = 304, .Top = 0,   .Width = 153, .Height = 57,  .Caption = "y-Achse", .TabOrder = 14});
-  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = 150});
+  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = 150, .AccessibleName = "y-Achse"});
   BitBtn3    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung ein", .TabOrder = 15});
   BitBtn4    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung aus", .TabOrder = 16});
   BitBtn5    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung ein", .TabOrder = 17});
