@@ -14,10 +14,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/Windows.h"
 #include "Unit1/Unit1.h"
-#include "Unit2/Unit2.h"
-#include "Unit3/Unit3.h"
-#include "Unit4/Unit4.h"
 #include "probability/Probability.h"
 #include "vcl/Forms.h"
 
@@ -176,10 +174,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication app(argc, argv);
   app.Initialize();
-  app.CreateForm(Form1);
-  app.CreateForm(Form2);
-  app.CreateForm(Form3);
-  app.CreateForm(Form4);
+  CreateProgramWindows(app);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,3 +1,4 @@
+#include "app/Windows.h"
 #include "MainWindowFixture.h"
 
 #include <cstdio>
@@ -16,10 +17,7 @@ class ProgramWindows : public testing::Environment {
  public:
   void SetUp() override {
     SetDecimalSeparator(',');
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
+    CreateProgramWindows(*Application);
   }
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Windows.h"
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
 #include "Unit2/Unit2.h"
@@ -53,17 +54,10 @@ void CollectInputsAndPictures(QAccessibleInterface* iface,
 class Accessibility : public testing::Test {
  protected:
   void SetUp() override {
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
+    CreateProgramWindows(*Application);
   }
   void TearDown() override {
-    Application->DestroyForms();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
+    DestroyProgramWindows(*Application);
   }
   static void ShowActive(TForm* form) {
     form->Show();

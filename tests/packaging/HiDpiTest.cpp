@@ -11,11 +11,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/Windows.h"
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
-#include "Unit2/Unit2.h"
-#include "Unit3/Unit3.h"
-#include "Unit4/Unit4.h"
 
 namespace {
 
@@ -46,10 +44,7 @@ QString ReferencePath(const char* state) {
 class HiDpi : public testing::TestWithParam<State> {
  protected:
   void SetUp() override {
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
+    CreateProgramWindows(*Application);
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Handle()));
     GetParam().enter(*Form1);
@@ -58,11 +53,7 @@ class HiDpi : public testing::TestWithParam<State> {
     ASSERT_TRUE(scale_ == 1.0 || scale_ == 2.0) << "device pixel ratio " << scale_;
   }
   void TearDown() override {
-    Application->DestroyForms();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
+    DestroyProgramWindows(*Application);
   }
   qreal scale_ = 1;
 };

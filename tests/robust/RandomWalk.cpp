@@ -1,3 +1,4 @@
+#include "app/Windows.h"
 #include "RandomWalk.h"
 
 #include <QAbstractSlider>
@@ -103,20 +104,13 @@ RandomWalk::RandomWalk(std::uint64_t seed) : random_(seed), seed_(seed) {
     else ++messages_;
     lastMessage_ = text;
   });
-  Application->CreateForm(Form1);
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form3);
-  Application->CreateForm(Form4);
+  CreateProgramWindows(*Application);
   Form1->Show();
   Note("start");
 }
 
 RandomWalk::~RandomWalk() {
-  Application->DestroyForms();
-  Form1 = nullptr;
-  Form2 = nullptr;
-  Form3 = nullptr;
-  Form4 = nullptr;
+  DestroyProgramWindows(*Application);
   SetMessageHandler(savedHandler_);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Windows.h"
 #include "Unit1/Unit1.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
@@ -91,10 +92,7 @@ int main(int argc, char** argv) {
     ++boxes;
     real(kind, text);
   });
-  app.CreateForm(Form1);
-  app.CreateForm(Form2);
-  app.CreateForm(Form3);
-  app.CreateForm(Form4);
+  CreateProgramWindows(app);
   QTimer::singleShot(0, Drive);
   const int code = app.Run();
   std::fprintf(stderr, "driver: %s, %d message boxes, event loop returned %d\n",

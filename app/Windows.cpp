@@ -1,0 +1,22 @@
+#include "app/Windows.h"
+
+#include "Unit1/Unit1.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "Unit4/Unit4.h"
+#include "vcl/Forms.h"
+
+void CreateProgramWindows(TApplication& app) {
+  app.CreateForm(Form1);
+  app.CreateForm(Form2);
+  app.CreateForm(Form3);
+  app.CreateForm(Form4);
+}
+
+void DestroyProgramWindows(TApplication& app) {
+  app.DestroyForms();
+  Form1 = nullptr;
+  Form2 = nullptr;
+  Form3 = nullptr;
+  Form4 = nullptr;
+}

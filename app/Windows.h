@@ -1,0 +1,10 @@
+#pragma once
+// The program's four windows, for the program and for whatever else builds it:
+// tests, benchmarks, the memcheck driver.
+class TApplication;
+
+// Form1 to Form4 in their creation order; the first becomes the main window.
+void CreateProgramWindows(TApplication& app);
+
+// Deletes all windows and clears Form1 to Form4, so the program can be built again.
+void DestroyProgramWindows(TApplication& app);
