@@ -10,7 +10,7 @@ using namespace Unit1;
 
 void TForm1::zeichnen() {
   n = static_cast<std::uint32_t>(ScrollBar1->Position());
-  p = static_cast<double>(Extended(ScrollBar3->Position()) / 100);
+  p = static_cast<double>(PFromPosition(ScrollBar3->Position()));
   const int pitch = Pitch(n);
   // Lowering a maximum may move a limit and run its handler, and with it this
   // routine, nested; the limits are read only afterwards.

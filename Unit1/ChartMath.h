@@ -15,6 +15,10 @@ inline int Trunc(Extended x) { return static_cast<int>(std::trunc(x)); }
 // Pixels between neighbouring outcomes: 325 for n = 1, 30 for n = 20, 3 for n = 200.
 inline int Pitch(std::uint32_t n) { return Trunc(Extended(650) / (Extended(n) + 1)); }
 
+// p from the position of its scroll bar, in hundredths: the quotient formed in
+// Extended, so 50 gives exactly 0.5.
+inline Extended PFromPosition(int position) { return Extended(position) / 100; }
+
 // The chart's x of outcome k.
 inline int OutcomeX(int pitch, std::uint32_t k) { return 80 + pitch * static_cast<int>(k); }
 

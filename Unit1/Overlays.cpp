@@ -36,7 +36,7 @@ void TForm1::gausszeichnen() {
   ClearWhite(c, Image2->Width(), Image2->Height());
   c.Pen.Color = clLime;
   n = static_cast<std::uint32_t>(ScrollBar1->Position());
-  p = static_cast<double>(Extended(ScrollBar3->Position()) / 100);
+  p = static_cast<double>(PFromPosition(ScrollBar3->Position()));
   const int pitch = Pitch(n);
   // gaussdichte(n, x, p) with its factor and sigma formed once for the curve.
   const GaussKurve density(n, p);
@@ -62,7 +62,7 @@ void TForm1::poissonzeichnen() {
   ClearWhite(c, Image3->Width(), Image3->Height());
   c.Pen.Color = clFuchsia;
   n = static_cast<std::uint32_t>(ScrollBar1->Position());
-  p = static_cast<double>(Extended(ScrollBar3->Position()) / 100);
+  p = static_cast<double>(PFromPosition(ScrollBar3->Position()));
   const int pitch = Pitch(n);
   c.MoveTo(80, CurveY(poisson(n, 0, p), ScrollBar2->Position()));
   for (std::uint32_t k = 1; k <= n; ++k)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Unit1/ChartMath.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
@@ -90,7 +91,7 @@ void TForm1::ScrollBar1Change(TObject*) {
 }
 
 void TForm1::ScrollBar3Change(TObject*) {
-  Edit3->SetText(GeneralText(Extended(ScrollBar3->Position()) / 100));
+  Edit3->SetText(GeneralText(Unit1::PFromPosition(ScrollBar3->Position())));
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
@@ -115,7 +116,7 @@ void TForm1::ScrollBar5Change(TObject*) {
 
 void TForm1::FormCreate(TObject*) {
   Edit1->SetText(IntegerText(ScrollBar1->Position()));
-  Edit3->SetText(GeneralText(Extended(ScrollBar3->Position()) / 100));
+  Edit3->SetText(GeneralText(Unit1::PFromPosition(ScrollBar3->Position())));
   Edit2->SetText(IntegerText(ScrollBar4->Position()));
   Edit4->SetText(IntegerText(ScrollBar5->Position()));
   BitBtn3->Show();
