@@ -17,9 +17,7 @@ constexpr int kVarianceY = 78;
 
 // 380 - v rounded as a whole, not 380 - Round(v): a half survives the subtraction
 // only where it is exact.
-int CurveY(double value, int yscale) {
-  return Round(380 - Extended(value) * (10 * yscale));
-}
+int CurveY(double value, int yscale) { return Round(380 - Extended(value) * (10 * yscale)); }
 
 void ClearWhite(TCanvas& c, int width, int height) {
   c.Pen.Color = clWhite;

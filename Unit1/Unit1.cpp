@@ -24,7 +24,10 @@ const TFont kBitBtn7Font{.Name = "Arial", .Height = 11, .Bold = true, .Color = c
 TForm1::TForm1()
     : TForm({.Caption = "Binomialverteilung" + std::string(40, ' ') + "QUORVANTEL" +
                         std::string(35, ' ') + "R. Tellmar",
-             .Left = 124, .Top = 95, .Width = 712, .Height = 580,
+             .Left = 124,
+             .Top = 95,
+             .Width = 712,
+             .Height = 580,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
   // The stored layout, in creation order. The normal overlay lies at left 2 like

@@ -21,7 +21,7 @@ class TForm1 : public TForm {
   TScrollBar* ScrollBar5;  // upper limit
   TEdit* Edit2;
   TEdit* Edit4;
-  TEdit* Edit5;            // the summed probability
+  TEdit* Edit5;  // the summed probability
   TGroupBox* GroupBox1;
   TLabel* Label6;
   TLabel* Label7;
@@ -31,17 +31,17 @@ class TForm1 : public TForm {
   TGroupBox* GroupBox3;
   TLabel* Label8;
   TGroupBox* GroupBox4;
-  TImage* Image2;          // the normal overlay
-  TBitBtn* BitBtn3;        // "Gauss-Verteilung ein"
-  TBitBtn* BitBtn4;        // "Gauss-Verteilung aus"
-  TBitBtn* BitBtn5;        // "Poisson-Verteilung ein"
-  TBitBtn* BitBtn6;        // "Poisson-Verteilung aus"
-  TImage* Image3;          // the Poisson overlay
-  TImage* Image4;          // the normal formula panel, with the variance
-  TImage* Image5;          // the Poisson formula panel
-  TBitBtn* BitBtn2;        // "Info"
+  TImage* Image2;    // the normal overlay
+  TBitBtn* BitBtn3;  // "Gauss-Verteilung ein"
+  TBitBtn* BitBtn4;  // "Gauss-Verteilung aus"
+  TBitBtn* BitBtn5;  // "Poisson-Verteilung ein"
+  TBitBtn* BitBtn6;  // "Poisson-Verteilung aus"
+  TImage* Image3;    // the Poisson overlay
+  TImage* Image4;    // the normal formula panel, with the variance
+  TImage* Image5;    // the Poisson formula panel
+  TBitBtn* BitBtn2;  // "Info"
   TBevel* Bevel1;
-  TBitBtn* BitBtn7;        // "QUORVANTEL"
+  TBitBtn* BitBtn7;  // "QUORVANTEL"
 
   void BitBtn1Click(TObject* Sender);
   void ScrollBar1Change(TObject* Sender);

@@ -10,7 +10,10 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2()
     : TForm({.Caption = "Binomialverteilung - Berechnungen",
-             .Left = 259, .Top = 263, .Width = 480, .Height = 249,
+             .Left = 259,
+             .Top = 263,
+             .Width = 480,
+             .Height = 249,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 13, .Bold = true}}) {
   // clang-format off
@@ -67,9 +70,7 @@ Extended Expectation(const Inputs& in) {
   return Extended(product) / 100;
 }
 
-Extended StandardDeviation(const Inputs& in) {
-  return sqrtl((1 - P(in.pos)) * Expectation(in));
-}
+Extended StandardDeviation(const Inputs& in) { return sqrtl((1 - P(in.pos)) * Expectation(in)); }
 
 std::string ProbabilityText(const Inputs& in) {
   return FixedText(binomial(in.n, in.k, double(P(in.pos))), 7, 5);

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/Windows.h"
 #include "Unit1/Unit1.h"
+#include "app/Windows.h"
 #include "probability/Probability.h"
 #include "vcl/Forms.h"
 
@@ -120,14 +120,17 @@ void BM_Floor(benchmark::State& state) {
     const double p = static_cast<double>(static_cast<long double>(position) / 100);
 
     double sum = 0;
-    for (int m = 0; m <= kN; ++m) sum = static_cast<double>(sum + static_cast<long double>(binomial(kN, m, p)));
+    for (int m = 0; m <= kN; ++m)
+      sum = static_cast<double>(sum + static_cast<long double>(binomial(kN, m, p)));
     benchmark::DoNotOptimize(sum);
     chart.Fill(0x000000);
     chart.Span(80 - h, 80 + pitch * kN + h + 1, 380, 0xFFFF00);
-    for (int i = 1; i <= 100; ++i) chart.Span(80 - h, 80 + pitch * kN + h, 380 - Round(i * 0.1L * kYScale), 0xFFFF00);
+    for (int i = 1; i <= 100; ++i)
+      chart.Span(80 - h, 80 + pitch * kN + h, 380 - Round(i * 0.1L * kYScale), 0xFFFF00);
     for (int k = 0; k <= kN; ++k) {
       const int x = 80 + pitch * k;
-      chart.Block(x - h, 380 - Round(static_cast<long double>(binomial(kN, k, p)) * kYScale * 10), x + h, 380, 0xFF0000);
+      chart.Block(x - h, 380 - Round(static_cast<long double>(binomial(kN, k, p)) * kYScale * 10),
+                  x + h, 380, 0xFF0000);
       if (k % 10 == 0) chart.Block(x, 380, x + 1, 383, 0xFFFF00);
     }
 

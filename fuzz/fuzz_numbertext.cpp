@@ -13,7 +13,9 @@ namespace {
 void Compare(const char* form, long double value, const std::string& got, const std::string& want) {
   if (got == want) return;
   const reference::Bits b = reference::BitsOf(value);
-  std::fprintf(stderr, "number text mismatch, %s of %La (bits %04x %016" PRIx64 "):\n  got  \"%s\"\n  want \"%s\"\n",
+  std::fprintf(stderr,
+               "number text mismatch, %s of %La (bits %04x %016" PRIx64
+               "):\n  got  \"%s\"\n  want \"%s\"\n",
                form, value, b.signExponent, b.significand, got.c_str(), want.c_str());
   std::abort();
 }

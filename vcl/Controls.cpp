@@ -105,7 +105,8 @@ void TWinControl::Attach(QWidget* widget) {
   pal.setColor(QPalette::WindowText, text);
   pal.setColor(QPalette::Text, text);
   pal.setColor(QPalette::ButtonText, text);
-  const bool textField = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget);
+  const bool textField =
+      qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget);
   if (color_) {
     if (textField) {
       pal.setColor(QPalette::Base, ToQColor(*color_));
@@ -260,7 +261,8 @@ std::vector<std::string> SplitLines(const QString& text) {
 }
 }  // namespace
 
-TEdit::TEdit(TWinControl* parent, const TControlProps& props) : TWinControl(parent, parent->Form(), props) {
+TEdit::TEdit(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
   auto* edit = new QLineEdit(QString::fromStdString(props.Caption));
   edit->setFrame(props.Border);
   // Qt would grow a frameless field to its font; the stored height stays.
@@ -275,7 +277,8 @@ void TEdit::SetText(const std::string& text) {
   static_cast<QLineEdit*>(widget_)->setText(QString::fromStdString(text));
 }
 
-TMemo::TMemo(TWinControl* parent, const TControlProps& props) : TWinControl(parent, parent->Form(), props) {
+TMemo::TMemo(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
   auto* memo = new QPlainTextEdit;
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setWordWrapMode(QTextOption::WordWrap);
@@ -292,7 +295,9 @@ std::vector<std::string> TMemo::Lines() const {
   return SplitLines(static_cast<QPlainTextEdit*>(widget_)->toPlainText());
 }
 
-std::string TMemo::Text() const { return static_cast<QPlainTextEdit*>(widget_)->toPlainText().toStdString(); }
+std::string TMemo::Text() const {
+  return static_cast<QPlainTextEdit*>(widget_)->toPlainText().toStdString();
+}
 
 TRichEdit::TRichEdit(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
@@ -312,11 +317,14 @@ std::vector<std::string> TRichEdit::Lines() const {
   return SplitLines(static_cast<QTextEdit*>(widget_)->toPlainText());
 }
 
-std::string TRichEdit::Text() const { return static_cast<QTextEdit*>(widget_)->toPlainText().toStdString(); }
+std::string TRichEdit::Text() const {
+  return static_cast<QTextEdit*>(widget_)->toPlainText().toStdString();
+}
 
 // ---------------------------------------------------------------- captions
 
-TLabel::TLabel(TWinControl* parent, const TControlProps& props) : TWinControl(parent, parent->Form(), props) {
+TLabel::TLabel(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
   auto* label = new QLabel(QString::fromStdString(props.Caption));
   label->setWordWrap(false);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -333,16 +341,21 @@ TGroupBox::TGroupBox(TWinControl* parent, const TControlProps& props)
   Attach(new QGroupBox(QString::fromStdString(props.Caption)));
 }
 
-std::string TGroupBox::Caption() const { return static_cast<QGroupBox*>(widget_)->title().toStdString(); }
+std::string TGroupBox::Caption() const {
+  return static_cast<QGroupBox*>(widget_)->title().toStdString();
+}
 
-TBitBtn::TBitBtn(TWinControl* parent, const TControlProps& props) : TWinControl(parent, parent->Form(), props) {
+TBitBtn::TBitBtn(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
   auto* button = new QPushButton(QString::fromStdString(props.Caption));
   button->setAutoDefault(false);
   Attach(button);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
 }
 
-std::string TBitBtn::Caption() const { return static_cast<QPushButton*>(widget_)->text().toStdString(); }
+std::string TBitBtn::Caption() const {
+  return static_cast<QPushButton*>(widget_)->text().toStdString();
+}
 
 void TBitBtn::Click() { DispatchEvent(OnClick, this); }
 
@@ -386,7 +399,8 @@ const QImage* TImage::Picture() const { return picture_.get(); }
 TCanvas* TImage::Canvas() {
   if (!canvas_) {
     if (!picture_) {
-      picture_ = std::make_unique<QImage>(std::max(width_, 1), std::max(height_, 1), QImage::Format_RGB32);
+      picture_ =
+          std::make_unique<QImage>(std::max(width_, 1), std::max(height_, 1), QImage::Format_RGB32);
       picture_->fill(ToQColor(clWhite));
     }
     canvas_ = std::make_unique<TCanvas>(picture_.get());

@@ -43,13 +43,13 @@ struct TControlProps {
   std::vector<std::string> Lines;  // lines of a memo or a rich edit
   int TabOrder = -1;               // -1: not in the tab order
   bool Visible = true;
-  std::optional<TFont> Font;       // none: the parent's font
-  std::optional<TColor> Color;     // none: the platform's default
-  bool Border = true;              // edits and memos: single border, or none
+  std::optional<TFont> Font;             // none: the parent's font
+  std::optional<TColor> Color;           // none: the platform's default
+  bool Border = true;                    // edits and memos: single border, or none
   int Min = 0, Max = 100, Position = 0;  // scroll bars
-  std::string Picture;             // picture controls: Qt resource path of the stored picture
-  bool Transparent = false;        // picture controls
-  std::string AccessibleName;      // what a screen reader calls the control
+  std::string Picture;                   // picture controls: Qt resource path of the stored picture
+  bool Transparent = false;              // picture controls
+  std::string AccessibleName;            // what a screen reader calls the control
 };
 
 class TControl : public TObject {

@@ -168,7 +168,9 @@ TControlProps FormControlProps(const TFormProps& p) {
 }  // namespace
 
 TForm::TForm(const TFormProps& props)
-    : TWinControl(nullptr, this, FormControlProps(props)), color_(props.Color), autoSize_(props.AutoSize) {
+    : TWinControl(nullptr, this, FormControlProps(props)),
+      color_(props.Color),
+      autoSize_(props.AutoSize) {
   static const bool factoryInstalled = (QAccessible::installFactory(FormAccessibleFactory), true);
   (void)factoryInstalled;
   auto* w = new FormWidget(this);
@@ -196,7 +198,8 @@ TForm::~TForm() {
 void TForm::Show() {
   QWidget* w = widget_;
   if (!w->isVisible()) w->show();
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();  // it only warns there
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    w->raise();  // it only warns there
   w->activateWindow();
 }
 
@@ -268,14 +271,16 @@ std::vector<TWinControl*> TForm::TabControls() const {
   std::vector<TWinControl*> chain;
   for (TWinControl* c : winControls_)
     if (c->TabOrder() >= 0) chain.push_back(c);
-  std::stable_sort(chain.begin(), chain.end(),
-                   [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+  std::stable_sort(chain.begin(), chain.end(), [](const TWinControl* a, const TWinControl* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
   return chain;
 }
 
 void TForm::ApplyTabOrder() {
   const auto chain = TabControls();
-  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1]->Handle(), chain[i]->Handle());
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1]->Handle(), chain[i]->Handle());
   tabOrderApplied_ = true;
 }
 

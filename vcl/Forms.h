@@ -12,11 +12,11 @@ class FormWidget;
 
 struct TFormProps {
   std::string Caption;
-  int Left = 0, Top = 0;       // screen position of the outer frame
-  int Width = 0, Height = 0;   // outer size; the client area is 8 x 27 pixels smaller
+  int Left = 0, Top = 0;      // screen position of the outer frame
+  int Width = 0, Height = 0;  // outer size; the client area is 8 x 27 pixels smaller
   TColor Color = RGB(240, 240, 240);
   TFont Font;
-  bool AutoSize = false;       // the client area encloses the controls and keeps that size
+  bool AutoSize = false;  // the client area encloses the controls and keeps that size
 };
 
 class TForm : public TWinControl {
@@ -52,7 +52,7 @@ class TForm : public TWinControl {
   void AddGraphic(TGraphicControl* control);
   void AddWinControl(TWinControl* control);
   void InvalidateArea(int left, int top, int width, int height);
-  void ControlChanged();  // a control was shown or hidden: the auto-size may change
+  void ControlChanged();          // a control was shown or hidden: the auto-size may change
   void Paint(QPainter& painter);  // background and graphic controls
 
  private:

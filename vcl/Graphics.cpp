@@ -155,9 +155,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   FontCache& fonts = const_cast<FontCache&>(Fonts());
   auto it = fonts.masks.find(s);
   if (it == fonts.masks.end()) {
-    if (fonts.masks.size() >= 1024) fonts.masks.clear();  // bounded: the variance text has 5001 values
-    QImage mask(std::max(1, fonts.metrics.horizontalAdvance(s)), std::max(1, fonts.metrics.height()),
-                QImage::Format_RGB32);
+    if (fonts.masks.size() >= 1024)
+      fonts.masks.clear();  // bounded: the variance text has 5001 values
+    QImage mask(std::max(1, fonts.metrics.horizontalAdvance(s)),
+                std::max(1, fonts.metrics.height()), QImage::Format_RGB32);
     mask.fill(Qt::black);
     QPainter p(&mask);
     p.setRenderHint(QPainter::TextAntialiasing, false);

@@ -41,7 +41,8 @@ struct TFont {
 
 struct TPen {
   TColor Color = clBlack;
-  int Width = 1;  // a width w paints each pixel of the 1-pixel line as a w x w block to the right and below
+  int Width =
+      1;  // a width w paints each pixel of the 1-pixel line as a w x w block to the right and below
 };
 
 struct TBrush {

@@ -11,15 +11,14 @@
 namespace gen {
 
 struct Hatch {
-    double angle = 0;      // direction of the lines, degrees
-    double period = 3;     // pixels from line to line
-    double bend = 0;       // lines curve by bend * (distance along the line)^2
-    QPointF centre;        // where the bent lines are straight
+    double angle = 0;  // direction of the lines, degrees
+    double period = 3; // pixels from line to line
+    double bend = 0;   // lines curve by bend * (distance along the line)^2
+    QPointF centre;    // where the bent lines are straight
 };
 
 // `tone`: light is paper, dark is ink. `regions`: the red channel of each
 // pixel picks its Hatch from `hatches`.
-QImage engrave(const QImage& tone, const QImage& regions, const std::vector<Hatch>& hatches, QColor ink,
-               QColor paper);
+QImage engrave(const QImage& tone, const QImage& regions, const std::vector<Hatch>& hatches, QColor ink, QColor paper);
 
-}  // namespace gen
+} // namespace gen

@@ -28,7 +28,7 @@ void place(QImage& img, const Piece& p, int left, int baseline, const QRect& are
     stamp(img, p, left, baseline + p.top, ink);
 }
 
-}  // namespace
+} // namespace
 
 QImage normalPanel() {
     const QFont f = font(kSans, 13, false), s = font(kSans, 10, false), t = font(kSans, 9, false);
@@ -40,8 +40,8 @@ QImage normalPanel() {
     const Piece lead = fraction(text(u("1"), f), den, ax, 2, 1, 1);
     const Piece half = fraction(text(u("1"), t), text(u("2"), t), sax, 1, 0, 1);
     const Piece inner = fraction(text(u("x−μ"), s), text(u("σ"), s), sax, 1, 1, 1);
-    const Piece exponent = hcat({text(u("−"), s), half, parens(inner, 1, 1, 2), text(u("2"), t)},
-                                {1, 1, 1}, {0, 0, 0, 6});
+    const Piece exponent =
+        hcat({text(u("−"), s), half, parens(inner, 1, 1, 2), text(u("2"), t)}, {1, 1, 1}, {0, 0, 0, 6});
     const Piece power = hcat({text(u("e"), f), exponent}, {1}, {0, 7});
     const Piece density = hcatWidth({text(u("φ(x)"), f), text(u("="), f), lead, power}, {3, 3, 2}, 130);
     stampInto(img, density, rows(3, 36, 6, 135), kLime);
@@ -50,7 +50,7 @@ QImage normalPanel() {
     const QFont m = font(kSans, 11, false);
     const Piece mu = hcatWidth({text(u("μ"), m), text(u("="), m), text(u("n·p"), m)}, {2, 2}, 36);
     const Piece sigma = hcatWidth({text(u("σ"), m), text(u("="), m), root(text(u("n·p(1−p)"), m), 1, 1)}, {2, 2}, 65);
-    const int baseline = 42 - sigma.top;  // the root's bar on row 42
+    const int baseline = 42 - sigma.top; // the root's bar on row 42
     place(img, mu, 7, baseline, rows(42, 57, 7, 42), kLime);
     place(img, sigma, 88, baseline, rows(42, 57, 88, 152), kLime);
 
@@ -65,7 +65,8 @@ QImage poissonPanel() {
     // Letter by letter, so that widened letters do not run together.
     auto bold = [](const QString& str, const QFont& f) {
         std::vector<Piece> letters;
-        for (QChar ch : str) letters.push_back(thicken(text(QString(ch), f)));
+        for (QChar ch : str)
+            letters.push_back(thicken(text(QString(ch), f)));
         return hcat(letters, std::vector<int>(letters.size(), 1));
     };
     const int ax = mathAxis(r);
@@ -75,9 +76,9 @@ QImage poissonPanel() {
     const Piece num = hcat({bold(u("μ"), r), bold(u("k"), s)}, {1}, {0, 5});
     const Piece frac = fraction(num, bold(u("k!"), r), ax, 1, 1, 2);
     const Piece power = hcat({bold(u("e"), r), bold(u("−μ"), s)}, {1}, {0, 6});
-    const Piece lhs = hcat({bold(u("P"), r), bold(u("("), r), bold(u("X"), r), bold(u("="), r), bold(u("k"), r),
-                            bold(u(")"), r)},
-                           {0, 0, 1, 1, 0});
+    const Piece lhs =
+        hcat({bold(u("P"), r), bold(u("("), r), bold(u("X"), r), bold(u("="), r), bold(u("k"), r), bold(u(")"), r)},
+             {0, 0, 1, 1, 0});
     stampInto(img, hcatWidth({lhs, bold(u("="), r), frac, power}, {2, 2, 2}, 98), rows(33, 62, 5, 102), kFuchsia);
 
     stampInto(img, hcatWidth({bold(u("μ"), r), bold(u("="), r), bold(u("n·p"), r)}, {1, 1}, 36), rows(77, 88, 20, 55),
@@ -90,16 +91,15 @@ namespace {
 // The calculator's pictures share the baseline of the labels beside them.
 constexpr int kCalcBaseline = 16;
 
-void stampOnBaseline(QImage& img, const Piece& p, int left) {
-    stamp(img, p, left, kCalcBaseline + p.top, kBlack);
-}
+void stampOnBaseline(QImage& img, const Piece& p, int left) { stamp(img, p, left, kCalcBaseline + p.top, kBlack); }
 
-}  // namespace
+} // namespace
 
 QImage calcMu() {
     const QFont b = font(kSans, 13, true);
     QImage img = indexedCanvas(100, 25, kTeal);
-    stampOnBaseline(img, hcatWidth({text(u("μ"), b), text(u("="), b), text(u("n·p"), b), text(u("="), b)}, {1, 1, 1}, 47), 5);
+    stampOnBaseline(
+        img, hcatWidth({text(u("μ"), b), text(u("="), b), text(u("n·p"), b), text(u("="), b)}, {1, 1, 1}, 47), 5);
     return img;
 }
 
@@ -115,9 +115,8 @@ QImage calcB() {
     const QFont b = font(kSans, 13, true), s = font(kSans, 9, true);
     QImage img = indexedCanvas(100, 25, kTeal);
     const Piece sub = text(u("n,p"), s);
-    stampOnBaseline(img, hcatWidth({text(u("B"), b), sub, text(u("(k)"), b), text(u("="), b)}, {1, 1, 1}, 48,
-                                   {0, -3, 0, 0}),
-                    6);
+    stampOnBaseline(
+        img, hcatWidth({text(u("B"), b), sub, text(u("(k)"), b), text(u("="), b)}, {1, 1, 1}, 48, {0, -3, 0, 0}), 6);
     return img;
 }
 
@@ -130,14 +129,16 @@ QImage calcBinom() {
     Piece stack(std::max(n.w, k.w), n.h + 2 + k.h, 0);
     for (int y = 0; y < n.h; ++y)
         for (int x = 0; x < n.w; ++x)
-            if (n.at(x, y)) stack.set((stack.w - n.w) / 2 + x, y);
+            if (n.at(x, y))
+                stack.set((stack.w - n.w) / 2 + x, y);
     for (int y = 0; y < k.h; ++y)
         for (int x = 0; x < k.w; ++x)
-            if (k.at(x, y)) stack.set((stack.w - k.w) / 2 + x, n.h + 2 + y);
+            if (k.at(x, y))
+                stack.set((stack.w - k.w) / 2 + x, n.h + 2 + y);
     stack.top = -stack.h / 2 + mathAxis(b) + stack.h % 2;
     const Piece whole = hcatWidth({parens(stack, 2, 1, 1), text(u("="), b)}, {1}, 23);
     stamp(img, whole, 2, (25 - whole.h) / 2, kBlack);
     return img;
 }
 
-}  // namespace gen
+} // namespace gen

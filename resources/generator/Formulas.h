@@ -11,4 +11,4 @@ QImage calcSigma();
 QImage calcB();
 QImage calcBinom();
 
-}  // namespace gen
+} // namespace gen

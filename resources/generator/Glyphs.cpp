@@ -3,16 +3,17 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <cstdio>
 
 namespace gen {
 
 Piece::Piece(int width, int height, int topRow) : w(width), h(height), top(topRow), px(width * height, 0) {}
 
 void Piece::set(int x, int y) {
-    if (x >= 0 && y >= 0 && x < w && y < h) px[y * w + x] = 1;
+    if (x >= 0 && y >= 0 && x < w && y < h)
+        px[y * w + x] = 1;
 }
 
 QFont font(const char* family, int pixelSize, bool bold) {
@@ -31,24 +32,29 @@ Piece crop(const QImage& img, int baseline) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             if (qGray(img.pixel(x, y)) < 128) {
-                x0 = std::min(x0, x); x1 = std::max(x1, x);
-                y0 = std::min(y0, y); y1 = std::max(y1, y);
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
             }
-    if (x1 < 0) throw std::runtime_error("no ink");
+    if (x1 < 0)
+        throw std::runtime_error("no ink");
     Piece p(x1 - x0 + 1, y1 - y0 + 1, y0 - baseline);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            if (qGray(img.pixel(x, y)) < 128) p.set(x - x0, y - y0);
+            if (qGray(img.pixel(x, y)) < 128)
+                p.set(x - x0, y - y0);
     return p;
 }
 
 void blit(Piece& dst, const Piece& src, int left, int topRow) {
     for (int y = 0; y < src.h; ++y)
         for (int x = 0; x < src.w; ++x)
-            if (src.at(x, y)) dst.set(left + x, topRow + y);
+            if (src.at(x, y))
+                dst.set(left + x, topRow + y);
 }
 
-}  // namespace
+} // namespace
 
 Piece text(const QString& s, const QFont& f) {
     const int pad = f.pixelSize() * 2;
@@ -96,7 +102,8 @@ Piece hcat(const std::vector<Piece>& parts, std::vector<int> gaps, const std::ve
     Piece out(width, bottom - top + 1, top);
     int x = 0;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) x += gaps[i - 1];
+        if (i)
+            x += gaps[i - 1];
         blit(out, parts[i], x, parts[i].top - lift(i) - top);
         x += parts[i].w;
     }
@@ -106,11 +113,15 @@ Piece hcat(const std::vector<Piece>& parts, std::vector<int> gaps, const std::ve
 Piece hcatWidth(const std::vector<Piece>& parts, std::vector<int> gaps, int width, const std::vector<int>& raise) {
     gaps.resize(parts.size() - 1, 0);
     int natural = 0;
-    for (const Piece& p : parts) natural += p.w;
-    for (int g : gaps) natural += g;
+    for (const Piece& p : parts)
+        natural += p.w;
+    for (int g : gaps)
+        natural += g;
     const int extra = width - natural, k = int(gaps.size());
-    if (qEnvironmentVariableIsSet("GEN_DEBUG")) std::fprintf(stderr, "stretch %d -> %d\n", natural, width);
-    if (k == 0 && extra != 0) throw std::runtime_error("cannot stretch a single part");
+    if (qEnvironmentVariableIsSet("GEN_DEBUG"))
+        std::fprintf(stderr, "stretch %d -> %d\n", natural, width);
+    if (k == 0 && extra != 0)
+        throw std::runtime_error("cannot stretch a single part");
     // Spread the difference evenly; floor division keeps the sum exact.
     for (int i = 0; i < k; ++i) {
         auto share = [&](int j) { return int(std::floor(double(extra) * j / k)); };
@@ -142,15 +153,23 @@ void line(Piece& p, int x0, int y0, int x1, int y1, int thickness) {
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        for (int a = 0; a < thickness; ++a) p.set(x0 + a, y0);
-        if (x0 == x1 && y0 == y1) break;
+        for (int a = 0; a < thickness; ++a)
+            p.set(x0 + a, y0);
+        if (x0 == x1 && y0 == y1)
+            break;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
-}  // namespace
+} // namespace
 
 Piece root(const Piece& radicand, int thickness, int lead) {
     // Sign: a short fall from the left to below the radicand's bottom,
@@ -166,7 +185,8 @@ Piece root(const Piece& radicand, int thickness, int lead) {
     line(out, 1, yMid, xLow, yLow, thickness);
     line(out, xLow, yLow, xTop, 0, thickness);
     for (int x = xTop; x < w; ++x)
-        for (int t = 0; t < thickness; ++t) out.set(x, t);
+        for (int t = 0; t < thickness; ++t)
+            out.set(x, t);
     blit(out, radicand, signW + lead, above + thickness);
     return out;
 }
@@ -207,7 +227,8 @@ QVector<QRgb> vgaPalette() {
 
 int paletteIndex(QColor c) {
     const int i = int(vgaPalette().indexOf(c.rgb()));
-    if (i < 0) throw std::runtime_error("colour not in the 16-colour palette");
+    if (i < 0)
+        throw std::runtime_error("colour not in the 16-colour palette");
     return i;
 }
 
@@ -238,4 +259,4 @@ void stampInto(QImage& img, const Piece& p, const QRect& area, QColor ink) {
     stamp(img, p, area.left(), area.top(), ink);
 }
 
-}  // namespace gen
+} // namespace gen

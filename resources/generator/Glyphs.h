@@ -15,7 +15,7 @@ namespace gen {
 
 struct Piece {
     int w = 0, h = 0;
-    int top = 0;  // row of the first ink row, relative to the baseline
+    int top = 0; // row of the first ink row, relative to the baseline
     std::vector<unsigned char> px;
 
     Piece() = default;
@@ -38,8 +38,7 @@ Piece hrule(int width, int thickness);
 Piece hcat(const std::vector<Piece>& parts, std::vector<int> gaps, const std::vector<int>& raise = {});
 // Like hcat, but the gaps are widened (or narrowed) evenly until the
 // whole is exactly `width` columns wide.
-Piece hcatWidth(const std::vector<Piece>& parts, std::vector<int> gaps, int width,
-                const std::vector<int>& raise = {});
+Piece hcatWidth(const std::vector<Piece>& parts, std::vector<int> gaps, int width, const std::vector<int>& raise = {});
 // Numerator over a bar over denominator; the bar sits on the row `axis`
 // (relative to the baseline, negative is above).
 Piece fraction(const Piece& num, const Piece& den, int axis, int gap, int overhang, int thickness);
@@ -57,4 +56,4 @@ void stamp(QImage& img, const Piece& p, int left, int topRow, QColor ink);
 // Top-left at the area's corner; fails unless the whole formula fits.
 void stampInto(QImage& img, const Piece& p, const QRect& area, QColor ink);
 
-}  // namespace gen
+} // namespace gen

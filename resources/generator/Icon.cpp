@@ -11,7 +11,7 @@ namespace gen {
 namespace {
 
 struct Glyph {
-    int row;  // top row in the icon
+    int row; // top row in the icon
     std::initializer_list<const char*> lines;
 };
 
@@ -20,14 +20,15 @@ int put(QImage& img, int left, const Glyph& g, int colour) {
     for (const char* line : g.lines) {
         int x = 0;
         for (; line[x]; ++x)
-            if (line[x] == '#') img.setPixel(left + x, y, uint(colour));
+            if (line[x] == '#')
+                img.setPixel(left + x, y, uint(colour));
         width = std::max(width, x);
         ++y;
     }
     return left + width;
 }
 
-}  // namespace
+} // namespace
 
 QImage icon() {
     QImage img = indexedCanvas(32, 32, QColor(0, 255, 255));
@@ -41,7 +42,8 @@ QImage icon() {
     const Glyph k{2, {"#...", "#...", "#...", "#..#", "#.#.", "##..", "#.#.", "#..#", "#..#"}};
     const Glyph close{1, {"#.", ".#", ".#", ".#", ".#", ".#", ".#", ".#", ".#", ".#", "#."}};
     int x = 2;
-    for (const Glyph* g : {&B, &n, &semicolon, &p, &open, &k, &close}) x = put(img, x, *g, black) + 1;
+    for (const Glyph* g : {&B, &n, &semicolon, &p, &open, &k, &close})
+        x = put(img, x, *g, black) + 1;
 
     // Eight bars of a symmetric distribution; the two middle ones red
     // like a chosen summation range.
@@ -50,10 +52,12 @@ QImage icon() {
     for (int i = 0; i < 8; ++i) {
         const int colour = (i == 3 || i == 4) ? red : navy;
         for (int dx = 0; dx < 3; ++dx)
-            for (int y = 29; y > 29 - heights[i]; --y) img.setPixel(1 + 4 * i + dx, y, uint(colour));
+            for (int y = 29; y > 29 - heights[i]; --y)
+                img.setPixel(1 + 4 * i + dx, y, uint(colour));
     }
-    for (int xx = 0; xx < 32; ++xx) img.setPixel(xx, 30, uint(black));
+    for (int xx = 0; xx < 32; ++xx)
+        img.setPixel(xx, 30, uint(black));
     return img;
 }
 
-}  // namespace gen
+} // namespace gen

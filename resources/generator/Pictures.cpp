@@ -108,7 +108,7 @@ void features(QPainter& p, double cx, double cy, double s, QColor ink) {
 
 QImage toRgb888(const QImage& img) { return img.convertToFormat(QImage::Format_RGB888); }
 
-}  // namespace
+} // namespace
 
 QImage portrait() {
     const QSize size(160, 194);
@@ -160,7 +160,8 @@ QImage portrait() {
     face.cubicTo(54, 48, 62, 33, 80, 33);
     s.fill(face, faceLight(80, 66, 30, 1.0, 0.55), 5);
     QPainterPath fringe;
-    for (int i = 0; i < 7; ++i) fringe.addPath(ellipse(60 + i * 6.5, 36 + (i % 2) * 2, 5, 4.5));
+    for (int i = 0; i < 7; ++i)
+        fringe.addPath(ellipse(60 + i * 6.5, 36 + (i % 2) * 2, 5, 4.5));
     s.fill(fringe, 0.28, 6);
 
     QImage img = s.engrave({{0, 3.0, 0, {0, 0}},
@@ -180,7 +181,7 @@ QImage portrait() {
         p.drawLine(QPointF(74, 118), QPointF(78, 160));
         p.drawLine(QPointF(86, 118), QPointF(82, 160));
         p.drawPolyline(QPolygonF({{54, 93}, {66, 101}, {80, 106}, {94, 101}, {106, 93}}));
-        p.drawEllipse(QPointF(80, 114), 5, 4);  // the cravat's knot
+        p.drawEllipse(QPointF(80, 114), 5, 4); // the cravat's knot
     }
     // grey tones only: every pixel its own luminance
     for (int y = 0; y < img.height(); ++y)
@@ -215,8 +216,10 @@ QImage stampPicture() {
     for (int row = 0; row < 11; ++row)
         for (int col = 0; col < 8; ++col) {
             const double x = 96 + col * 7 + (row % 2) * 3.5, y = 18 + row * 6.5;
-            const bool onWig = (std::hypot(x - 120, y - 40) < 25) || ((x < 109 || x > 131) && x > 94 && x < 147 && y < 88);
-            if (!onWig) continue;
+            const bool onWig =
+                (std::hypot(x - 120, y - 40) < 25) || ((x < 109 || x > 131) && x > 94 && x < 147 && y < 88);
+            if (!onWig)
+                continue;
             s.fill(ellipse(x, y, 4, 3.6), 0.22, 1);
             s.fill(ellipse(x - 1, y - 1, 1.8, 1.4), 0.75, 1);
         }
@@ -227,9 +230,9 @@ QImage stampPicture() {
     face.cubicTo(113, 74, 107, 64, 106, 52);
     face.cubicTo(105, 42, 109, 30, 120, 30);
     s.fill(face, faceLight(120, 52, 17, 0.98, 0.55), 3);
-    QImage img = s.engrave({{0, 2.6, 0, {0, 0}}, {60, 2.2, 0.02, {120, 40}}, {30, 2.2, 0, {0, 0}},
-                            {0, 2.2, 0.02, {120, 52}}},
-                           brown, field);
+    QImage img =
+        s.engrave({{0, 2.6, 0, {0, 0}}, {60, 2.2, 0.02, {120, 40}}, {30, 2.2, 0, {0, 0}}, {0, 2.2, 0.02, {120, 52}}},
+                  brown, field);
 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -250,8 +253,8 @@ QImage stampPicture() {
     sub.setPixelSize(7);
     p.setPen(red);
     double x = 14;
-    for (const auto& [str, font, drop] : {std::tuple{u"P(|h", f, 0}, std::tuple{u"n", sub, 2},
-                                          std::tuple{u"\u2212p|<\u03b5)\u21921", f, 0}}) {
+    for (const auto& [str, font, drop] :
+         {std::tuple{u"P(|h", f, 0}, std::tuple{u"n", sub, 2}, std::tuple{u"\u2212p|<\u03b5)\u21921", f, 0}}) {
         p.setFont(font);
         const QString t = QString::fromUtf16(str);
         p.drawText(QPointF(x, 24 + drop), t);
@@ -335,9 +338,8 @@ QImage banknote() {
     cap.cubicTo(106, 16, 146, 12, 150, 28);
     cap.cubicTo(146, 36, 110, 38, 104, 33);
     s.fill(cap, 0.12, 1);
-    const QImage engraved = s.engrave({{0, 2.5, 0, {0, 0}}, {35, 2.2, 0, {0, 0}}, {80, 2.2, 0, {0, 0}},
-                                       {0, 2.2, 0.02, {126, 50}}},
-                                      ink, paper);
+    const QImage engraved = s.engrave(
+        {{0, 2.5, 0, {0, 0}}, {35, 2.2, 0, {0, 0}}, {80, 2.2, 0, {0, 0}}, {0, 2.2, 0.02, {126, 50}}}, ink, paper);
 
     // the note's printed ground, fine interlaced curves, under everything
     QImage img(161, 104, QImage::Format_RGB32);
@@ -356,8 +358,8 @@ QImage banknote() {
     for (int y = 0; y < 104; ++y)
         for (int x = 0; x < 161; ++x) {
             const QRgb a = img.pixel(x, y), b = engraved.pixel(x, y);
-            img.setPixel(x, y, qRgb(std::min(qRed(a), qRed(b)), std::min(qGreen(a), qGreen(b)),
-                                    std::min(qBlue(a), qBlue(b))));
+            img.setPixel(
+                x, y, qRgb(std::min(qRed(a), qRed(b)), std::min(qGreen(a), qGreen(b)), std::min(qBlue(a), qBlue(b))));
         }
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -412,4 +414,4 @@ QImage banknote() {
     return toRgb888(img);
 }
 
-}  // namespace gen
+} // namespace gen

@@ -9,4 +9,4 @@ QImage stampPicture();
 QImage banknote();
 QImage portrait();
 
-}  // namespace gen
+} // namespace gen

@@ -25,16 +25,19 @@ void report(const char* name, const QImage& img) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             if (img.pixel(x, y) != ground) {
-                x0 = std::min(x0, x); x1 = std::max(x1, x);
-                y0 = std::min(y0, y); y1 = std::max(y1, y);
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
             }
     std::printf("%-20s %4d x %-4d ink columns %d-%d rows %d-%d\n", name, img.width(), img.height(), x0, x1, y0, y1);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
@@ -42,11 +45,16 @@ int main(int argc, char** argv) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const std::vector<std::pair<const char*, std::function<QImage()>>> pictures = {
-        {"normal_panel.png", gen::normalPanel}, {"poisson_panel.png", gen::poissonPanel},
-        {"calc_mu.png", gen::calcMu},           {"calc_sigma.png", gen::calcSigma},
-        {"calc_b.png", gen::calcB},             {"calc_binom.png", gen::calcBinom},
-        {"icon.png", gen::icon},                {"portrait.png", gen::portrait},
-        {"stamp.png", gen::stampPicture},       {"banknote.png", gen::banknote},
+        {"normal_panel.png", gen::normalPanel},
+        {"poisson_panel.png", gen::poissonPanel},
+        {"calc_mu.png", gen::calcMu},
+        {"calc_sigma.png", gen::calcSigma},
+        {"calc_b.png", gen::calcB},
+        {"calc_binom.png", gen::calcBinom},
+        {"icon.png", gen::icon},
+        {"portrait.png", gen::portrait},
+        {"stamp.png", gen::stampPicture},
+        {"banknote.png", gen::banknote},
     };
     for (const auto& [name, draw] : pictures) {
         const QImage img = draw();
@@ -64,8 +72,10 @@ int main(int argc, char** argv) {
         scaled.setColorTable(small.colorTable());
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
-                scaled.setPixel(x, y, uint(small.pixelIndex((2 * x + 1) * 32 / (2 * size), (2 * y + 1) * 32 / (2 * size))));
-        if (!scaled.save(out.filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG")) return 1;
+                scaled.setPixel(x, y,
+                                uint(small.pixelIndex((2 * x + 1) * 32 / (2 * size), (2 * y + 1) * 32 / (2 * size))));
+        if (!scaled.save(out.filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG"))
+            return 1;
     }
     return 0;
 }

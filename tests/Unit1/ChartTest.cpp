@@ -17,7 +17,9 @@ TEST_F(ChartTest, StartStateShowsTheChartOfTwentyTrialsAtOneHalf) {
     Area area;
     TColor colour;
   } areas[] = {
-      {"the axis runs from (74, 380) to (686, 380) without its end pixel", {74, 380, 685, 380}, clYellow},
+      {"the axis runs from (74, 380) to (686, 380) without its end pixel",
+       {74, 380, 685, 380},
+       clYellow},
       {"left of the axis", {0, 380, 73, 380}, clBlack},
       {"the axis end pixel and beyond", {686, 380, 699, 380}, clBlack},
       {"the 0,2 line, above every bar", {74, 80, 685, 80}, clYellow},
@@ -61,7 +63,8 @@ TEST_F(ChartTest, SummationRangeColoursItsBarsAndShowsTheirSum) {
     Set(t.n, t.p, 150, t.lower, t.upper);
     EXPECT_EQ(f->Edit5->Text(), t.sum);
     const int pitch = 650 / (t.n + 1);
-    for (auto [k, colour] : t.bars) EXPECT_EQ(Hex(Chart().Pixel(X(pitch, k), 379)), Hex(colour)) << "bar " << k;
+    for (auto [k, colour] : t.bars)
+      EXPECT_EQ(Hex(Chart().Pixel(X(pitch, k), 379)), Hex(colour)) << "bar " << k;
   }
 }
 
@@ -101,16 +104,18 @@ TEST_P(LabelThinning, TicksAndLabelsStandAtTheLabelledOutcomesOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chart, LabelThinning,
-                         testing::Values(Thinning{24, 26, 1},   // 24 at x = 704 is cut off
-                                         Thinning{25, 25, 5},   // 25 at x = 705 is cut off
+                         testing::Values(Thinning{24, 26, 1},  // 24 at x = 704 is cut off
+                                         Thinning{25, 25, 5},  // 25 at x = 705 is cut off
                                          Thinning{99, 6, 5}, Thinning{100, 6, 10},
                                          Thinning{200, 3, 10}));  // 200 at x = 680
 
 TEST_F(ChartTest, TwoHundredTrialsGiveBarsTwoPixelsWide) {
   Set(200, 50, 150);
   const TCanvas& c = Chart();
-  EXPECT_EQ(ColumnsOf(c, 379, 370, 390, clAqua), (std::set<int>{370, 371, 373, 374, 376, 377, 379, 380, 382, 383, 385, 386, 388, 389}));
-  EXPECT_TRUE(AreaIs(c, {79, 380, 680, 380}, clYellow)) << "axis from the first to the last bar column";
+  EXPECT_EQ(ColumnsOf(c, 379, 370, 390, clAqua),
+            (std::set<int>{370, 371, 373, 374, 376, 377, 379, 380, 382, 383, 385, 386, 388, 389}));
+  EXPECT_TRUE(AreaIs(c, {79, 380, 680, 380}, clYellow))
+      << "axis from the first to the last bar column";
   EXPECT_TRUE(AreaIs(c, {681, 380, 699, 380}, clBlack));
 }
 
@@ -119,8 +124,8 @@ TEST_F(ChartTest, CertainOutcomeGivesTheOnlyBar) {
     int p, yscale, k, top;
     TColor colour;
   } cases[] = {
-      {0, 35, 0, 30, clRed},     // 10 x 35 pixels
-      {0, 38, 0, 0, clRed},      // reaches the top edge from 38 on
+      {0, 35, 0, 30, clRed},      // 10 x 35 pixels
+      {0, 38, 0, 0, clRed},       // reaches the top edge from 38 on
       {100, 35, 20, 30, clAqua},  // bar n
       {100, 500, 20, 0, clAqua},
   };

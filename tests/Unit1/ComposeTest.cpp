@@ -34,7 +34,8 @@ TEST_F(ComposeTest, CurvesLieOverTheBarsAndTheBarsShowWhereTheOverlaysAreWhite) 
     for (int x = 2; x < 698; ++x) {
       const int cx = x + kChartLeft, cy = y + kChartTop;
       if (InPanel(f->Image4, cx, cy) || InPanel(f->Image5, cx, cy)) continue;
-      const TColor chart = Chart().Pixel(x, y), gauss = Gauss().Pixel(x, y), poisson = Poisson().Pixel(x, y);
+      const TColor chart = Chart().Pixel(x, y), gauss = Gauss().Pixel(x, y),
+                   poisson = Poisson().Pixel(x, y);
       const TColor seen = At(grab, cx, cy);
       if (poisson == clFuchsia) {
         fuchsiaOverLime += gauss == clLime;
@@ -45,7 +46,8 @@ TEST_F(ComposeTest, CurvesLieOverTheBarsAndTheBarsShowWhereTheOverlaysAreWhite) 
         limeOver[2] += chart == clRed;
         ASSERT_EQ(Hex(seen), Hex(clLime)) << "the normal curve at (" << x << ", " << y << ")";
       } else {
-        ASSERT_EQ(Hex(seen), Hex(chart)) << "the chart under white overlays at (" << x << ", " << y << ")";
+        ASSERT_EQ(Hex(seen), Hex(chart))
+            << "the chart under white overlays at (" << x << ", " << y << ")";
       }
     }
   // The case covers every kind of crossing.
@@ -80,7 +82,8 @@ TEST_F(ComposeTest, FormulaPanelsLieOverBothCurves) {
         const bool curve = Gauss().Pixel(x, y) == clLime || Poisson().Pixel(x, y) == clFuchsia;
         if (pc.Pixel(px, py) != clWhite) {
           glyphOverCurve += curve;
-          ASSERT_EQ(Hex(At(grab, cx, cy)), Hex(pc.Pixel(px, py))) << "panel pixel (" << px << ", " << py << ")";
+          ASSERT_EQ(Hex(At(grab, cx, cy)), Hex(pc.Pixel(px, py)))
+              << "panel pixel (" << px << ", " << py << ")";
         } else if (curve) {
           ++curveThroughWhite;
           ASSERT_NE(Hex(At(grab, cx, cy)), Hex(clWhite)) << "the panel's white is see-through";
@@ -114,7 +117,8 @@ TEST_F(ComposeTest, HiddenOverlaysLeaveTheChartAlone) {
   const QImage grab = f->Grab();
   for (int y = 2; y < 398; ++y)
     for (int x = 2; x < 698; ++x)
-      ASSERT_EQ(Hex(At(grab, x + kChartLeft, y + kChartTop)), Hex(Chart().Pixel(x, y))) << x << ", " << y;
+      ASSERT_EQ(Hex(At(grab, x + kChartLeft, y + kChartTop)), Hex(Chart().Pixel(x, y)))
+          << x << ", " << y;
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "app/Windows.h"
 #include "MainWindowFixture.h"
 
 #include <cstdio>
@@ -7,6 +6,7 @@
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
+#include "app/Windows.h"
 #include "vcl/NumberText.h"
 
 namespace {
@@ -97,8 +97,8 @@ testing::AssertionResult PictureIs(const TCanvas& c, const QImage& expected) {
   for (int y = 0; y < e.Height(); ++y)
     for (int x = 0; x < e.Width(); ++x)
       if (c.Pixel(x, y) != e.Pixel(x, y))
-        return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << Hex(c.Pixel(x, y))
-                                           << ", not " << Hex(e.Pixel(x, y));
+        return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
+                                           << Hex(c.Pixel(x, y)) << ", not " << Hex(e.Pixel(x, y));
   return testing::AssertionSuccess();
 }
 
@@ -115,7 +115,8 @@ void MainWindowTest::Restart() {
 
 void MainWindowTest::TearDown() {
   f.reset();
-  for (TForm* w : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4)})
+  for (TForm* w :
+       {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4)})
     w->Hide();
   EXPECT_TRUE(RecordedMessages().empty()) << RecordedMessages().front().text;
 }

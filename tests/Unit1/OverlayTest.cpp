@@ -13,7 +13,8 @@ namespace {
 using OverlayTest = MainWindowTest;
 
 int Y(double probability, int yscale) {
-  return static_cast<int>(std::nearbyint(380 - static_cast<long double>(probability) * (10 * yscale)));
+  return static_cast<int>(
+      std::nearbyint(380 - static_cast<long double>(probability) * (10 * yscale)));
 }
 
 // Rows and columns that hold `colour` anywhere in the picture.
@@ -34,7 +35,8 @@ std::set<int> ColumnsHolding(const TCanvas& c, TColor colour) {
 testing::AssertionResult VarianceIs(const TCanvas& panel, const std::string& text) {
   auto cell = TextCellAt(panel, 70, 78, text, clLime, clWhite);
   if (!cell) return cell;
-  return AreaIs(panel, {70 + panel.TextWidth(text), 78, 159, 78 + panel.TextHeight(text) - 1}, clWhite);
+  return AreaIs(panel, {70 + panel.TextWidth(text), 78, 159, 78 + panel.TextHeight(text) - 1},
+                clWhite);
 }
 
 TEST_F(OverlayTest, NormalCurveAtStartPeaksAtOutcomeTen) {
@@ -47,14 +49,16 @@ TEST_F(OverlayTest, NormalCurveAtStartPeaksAtOutcomeTen) {
   EXPECT_EQ(*columns.begin(), 80);
   EXPECT_EQ(*columns.rbegin(), 680) << "ends at outcome 20 (the 2-pixel pen widens to the right)";
   for (int k = 0; k <= 20; ++k)
-    EXPECT_EQ(Hex(g.Pixel(80 + 30 * k, Y(gaussdichte(20, k, 0.5), 150))), Hex(clLime)) << "outcome " << k;
+    EXPECT_EQ(Hex(g.Pixel(80 + 30 * k, Y(gaussdichte(20, k, 0.5), 150))), Hex(clLime))
+        << "outcome " << k;
   EXPECT_TRUE(VarianceIs(NormalPanel(), "5,00"));
 }
 
 TEST_F(OverlayTest, PoissonPolylineAtStartPeaksAtOutcomesNineAndTen) {
   f->BitBtn5->Click();
   const TCanvas& q = Poisson();
-  EXPECT_TRUE(AreaIs(q, {350, 192, 380, 193}, clFuchsia)) << "the level top from (350, 192) to (380, 192)";
+  EXPECT_TRUE(AreaIs(q, {350, 192, 380, 193}, clFuchsia))
+      << "the level top from (350, 192) to (380, 192)";
   EXPECT_EQ(*RowsHolding(q, clFuchsia).begin(), 192);
   EXPECT_EQ(Hex(q.Pixel(680, 377)), Hex(clFuchsia)) << "ends at (680, 377)";
   EXPECT_EQ(*ColumnsHolding(q, clFuchsia).rbegin(), 680);
@@ -75,7 +79,8 @@ class CurveShape : public MainWindowTest, public testing::WithParamInterface<Cur
 TEST_P(CurveShape, OverlayHoldsExactlyThePolyline) {
   const Curve& t = GetParam();
   Set(t.n, t.p, t.yscale);
-  EXPECT_TRUE(PictureIs(t.gauss ? Gauss() : Poisson(), Polyline(t.points, t.gauss ? clLime : clFuchsia)));
+  EXPECT_TRUE(
+      PictureIs(t.gauss ? Gauss() : Poisson(), Polyline(t.points, t.gauss ? clLime : clFuchsia)));
 }
 
 std::vector<Point> NormalAtOneTrial() {
@@ -102,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         Curve{"normal, p = 0, one trial", 1, 0, 150, true, Flat(80, 405)},
         Curve{"normal, p = 1, cut at the edge", 129, 100, 150, true, Flat(80, 725)},
         Curve{"normal, p = 0, 200 trials", 200, 0, 500, true, Flat(80, 680)},
-        Curve{"Poisson, mean 0.5",
-              10, 5, 35, false,
-              WithBaseline({{80, 168}, {139, 274}, {198, 353}, {257, 376}, {316, 379}, {375, 380}}, 670)},
+        Curve{"Poisson, mean 0.5", 10, 5, 35, false,
+              WithBaseline({{80, 168}, {139, 274}, {198, 353}, {257, 376}, {316, 379}, {375, 380}},
+                           670)},
         Curve{"Poisson, p = 0", 10, 0, 35, false, WithBaseline({{80, 30}, {139, 380}}, 670)},
         Curve{"Poisson, p = 0, first vertex above the top", 10, 0, 150, false,
               WithBaseline({{80, -1120}, {139, 380}}, 670)},
@@ -121,9 +126,10 @@ TEST_F(OverlayTest, VarianceTextFollowsNAndP) {
     int n, p;
     const char* text;
   } cases[] = {
-      {200, 50, "50,00"}, {20, 50, "5,00"}, {20, 0, "0,00"}, {20, 100, "0,00"}, {1, 50, "0,25"},
-      {40, 50, "10,00"}, {39, 50, "9,75"},  // the shorter text leaves no digit of the longer behind
-      {200, 50, "50,00"}, {1, 1, "0,01"},  // 0.0099 rounds up
+      {200, 50, "50,00"}, {20, 50, "5,00"},  {20, 0, "0,00"},  {20, 100, "0,00"},
+      {1, 50, "0,25"},    {40, 50, "10,00"}, {39, 50, "9,75"},  // the shorter text leaves no digit
+                                                                // of the longer behind
+      {200, 50, "50,00"}, {1, 1, "0,01"},                       // 0.0099 rounds up
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(testing::Message() << "n " << t.n << " p " << t.p);
@@ -153,7 +159,8 @@ TEST_F(OverlayTest, SwitchedOnAgainAnOverlayShowsTheLastP) {
   TForm1 fresh;
   DispatchEvent(fresh.OnCreate, &fresh);
   fresh.ScrollBar3->SetPosition(30);
-  EXPECT_TRUE(PictureIs(Gauss(), *fresh.Image2->Picture())) << "as a window that only ever saw p = 0,3";
+  EXPECT_TRUE(PictureIs(Gauss(), *fresh.Image2->Picture()))
+      << "as a window that only ever saw p = 0,3";
   EXPECT_TRUE(PictureIs(Poisson(), *fresh.Image3->Picture()));
 }
 
@@ -176,7 +183,8 @@ TEST_F(OverlayTest, SwitchingOneOverlayOffLeavesTheOther) {
       EXPECT_TRUE(PictureIs(Gauss(), gauss));
       f->BitBtn4->Click();
     }
-    EXPECT_FALSE(f->Image2->Visible() || f->Image3->Visible() || f->Image4->Visible() || f->Image5->Visible());
+    EXPECT_FALSE(f->Image2->Visible() || f->Image3->Visible() || f->Image4->Visible() ||
+                 f->Image5->Visible());
     EXPECT_TRUE(PictureIs(Gauss(), gauss)) << "switched off, the pictures keep their content";
     EXPECT_TRUE(PictureIs(Poisson(), poisson));
   }

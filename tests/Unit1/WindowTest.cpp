@@ -16,8 +16,9 @@ using WindowTest = MainWindowTest;
 // Which of the overlay controls are visible: BitBtn3..6, then Image2..5.
 std::string OverlayControls(const TForm1& f) {
   std::string s;
-  for (const TControl* c : {static_cast<const TControl*>(f.BitBtn3), static_cast<const TControl*>(f.BitBtn4),
-                            static_cast<const TControl*>(f.BitBtn5), static_cast<const TControl*>(f.BitBtn6)})
+  for (const TControl* c :
+       {static_cast<const TControl*>(f.BitBtn3), static_cast<const TControl*>(f.BitBtn4),
+        static_cast<const TControl*>(f.BitBtn5), static_cast<const TControl*>(f.BitBtn6)})
     s += c->Visible() ? '1' : '0';
   s += ' ';
   for (const TControl* c : {f.Image2, f.Image3, f.Image4, f.Image5}) s += c->Visible() ? '1' : '0';
@@ -25,7 +26,8 @@ std::string OverlayControls(const TForm1& f) {
 }
 
 TEST_F(WindowTest, StartsWithTheTextsAndRangesOfTwentyTrials) {
-  EXPECT_EQ(f->Caption(), "Binomialverteilung" + std::string(40, ' ') + "QUORVANTEL" + std::string(35, ' ') + "R. Tellmar");
+  EXPECT_EQ(f->Caption(), "Binomialverteilung" + std::string(40, ' ') + "QUORVANTEL" +
+                              std::string(35, ' ') + "R. Tellmar");
   EXPECT_EQ(f->ClientWidth(), 712 - 8);
   EXPECT_EQ(f->ClientHeight(), 580 - 27);
   EXPECT_EQ(f->Edit1->Text(), "20");
@@ -71,7 +73,10 @@ TEST_F(WindowTest, UpperLimitBelowTheLowerPullsItDown) {
 
   int lowerRuns = 0;
   const TNotifyEvent lower = f->ScrollBar4->OnChange;
-  f->ScrollBar4->OnChange = [&](TObject* s) { ++lowerRuns; lower(s); };
+  f->ScrollBar4->OnChange = [&](TObject* s) {
+    ++lowerRuns;
+    lower(s);
+  };
   f->ScrollBar5->SetPosition(3);
   EXPECT_EQ(lowerRuns, 1) << "the lower limit's handler runs once, nested";
   EXPECT_EQ(f->ScrollBar4->Position(), 3);
@@ -84,8 +89,14 @@ TEST_F(WindowTest, FewerTrialsPullBothLimitsDownAndMoreLeaveThem) {
   Set(20, 50, 150, 12, 15);
   int lowerRuns = 0, upperRuns = 0;
   const TNotifyEvent lower = f->ScrollBar4->OnChange, upper = f->ScrollBar5->OnChange;
-  f->ScrollBar4->OnChange = [&](TObject* s) { ++lowerRuns; lower(s); };
-  f->ScrollBar5->OnChange = [&](TObject* s) { ++upperRuns; upper(s); };
+  f->ScrollBar4->OnChange = [&](TObject* s) {
+    ++lowerRuns;
+    lower(s);
+  };
+  f->ScrollBar5->OnChange = [&](TObject* s) {
+    ++upperRuns;
+    upper(s);
+  };
 
   f->ScrollBar1->SetPosition(10);
   EXPECT_EQ(upperRuns, 1);
@@ -131,14 +142,17 @@ TEST_F(WindowTest, OverlayButtonsSwitchTheirControls) {
     const char* clicks;  // BitBtn numbers
     const char* visible;
   } cases[] = {
-      {"3", "0110 1010"},  {"34", "1010 0000"}, {"5", "1001 0101"},   {"56", "1010 0000"},
+      {"3", "0110 1010"},  {"34", "1010 0000"},  {"5", "1001 0101"},   {"56", "1010 0000"},
       {"35", "0101 1111"}, {"354", "1001 0101"}, {"356", "0110 1010"}, {"3434", "1010 0000"},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.clicks);
     Restart();
     for (const char* c = t.clicks; *c; ++c) {
-      TBitBtn* b = *c == '3' ? f->BitBtn3 : *c == '4' ? f->BitBtn4 : *c == '5' ? f->BitBtn5 : f->BitBtn6;
+      TBitBtn* b = *c == '3'   ? f->BitBtn3
+                   : *c == '4' ? f->BitBtn4
+                   : *c == '5' ? f->BitBtn5
+                               : f->BitBtn6;
       ASSERT_TRUE(b->Visible()) << "the button clicked is the one shown";
       b->Click();
     }
@@ -157,7 +171,12 @@ TEST_F(WindowTest, DoubleBufferingStartsWithTheFirstOverlay) {
       {"a change of n", [](TForm1& w) { w.ScrollBar1->SetPosition(21); }, true},
       {"a change of p", [](TForm1& w) { w.ScrollBar3->SetPosition(40); }, true},
       {"a change of the y scale", [](TForm1& w) { w.ScrollBar2->SetPosition(151); }, true},
-      {"a change of the limits", [](TForm1& w) { w.ScrollBar5->SetPosition(4); w.ScrollBar4->SetPosition(2); }, false},
+      {"a change of the limits",
+       [](TForm1& w) {
+         w.ScrollBar5->SetPosition(4);
+         w.ScrollBar4->SetPosition(2);
+       },
+       false},
       {"Info", [](TForm1& w) { w.BitBtn2->Click(); }, false},
   };
   for (const auto& t : cases) {

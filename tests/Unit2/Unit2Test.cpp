@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
-
 #include <cstdint>
 #include <regex>
 #include <string>
@@ -82,7 +81,8 @@ class CalculatorTest : public ::testing::Test {
 };
 
 TEST_F(CalculatorTest, FirstShowingHasTheStartValuesAndNoMessage) {
-  EXPECT_EQ(Read(*f), (Fields{"50", "0", "0,2", "1", "3,04140932017134E64", "0,00001", "10", "2,83"}));
+  EXPECT_EQ(Read(*f),
+            (Fields{"50", "0", "0,2", "1", "3,04140932017134E64", "0,00001", "10", "2,83"}));
   EXPECT_TRUE(RecordedMessages().empty());
   EXPECT_FALSE(f->Visible());  // created hidden; the main window shows it
 }
@@ -132,7 +132,10 @@ TEST_P(SequenceTest, FieldsAfterTheMoves) {
 const SequenceCase kSequences[] = {
     {"n10_k5_pos50",
      {{N, 10}, {K, 5}, {Pos, 50}},
-     {{&TForm2::Edit4, "252"}, {&TForm2::Edit6, "0,24609"}, {&TForm2::Edit7, "5"}, {&TForm2::Edit8, "1,58"},
+     {{&TForm2::Edit4, "252"},
+      {&TForm2::Edit6, "0,24609"},
+      {&TForm2::Edit7, "5"},
+      {&TForm2::Edit8, "1,58"},
       {&TForm2::Edit3, "0,5"}}},
     {"n200_k100", {{N, 200}, {K, 100}}, {{&TForm2::Edit4, "9,05485146561033E58"}}, 0, 100},
     // After n = 10, k = 5 the k range is 0..10: raising n leaves it there, the
@@ -140,16 +143,19 @@ const SequenceCase kSequences[] = {
     {"n200_after_lagging_max",
      {{N, 10}, {K, 5}, {N, 200}, {K, 6}, {K, 100}},
      {{&TForm2::Edit2, "100"}, {&TForm2::Edit4, "9,05485146561033E58"}},
-     0, 100},
+     0,
+     100},
     {"k_stops_at_old_max_after_n_raised",
      {{N, 10}, {K, 5}, {N, 200}, {K, 100}},
      {{&TForm2::Edit2, "10"}, {&TForm2::Edit4, "2,24510043090133E16"}},
-     0, 10},
+     0,
+     10},
     // After n was lowered, k can go up to the old maximum and is pulled back to n.
     {"k_pulled_back_after_n_lowered",
      {{N, 50}, {K, 20}, {N, 30}, {K, 45}},
      {{&TForm2::Edit2, "30"}, {&TForm2::Edit4, "1"}},
-     0, 30},
+     0,
+     30},
     {"n7_pos33", {{N, 7}, {Pos, 33}}, {{&TForm2::Edit7, "2,31"}}},
     // The coefficient follows n: C(10, 5), not the C(50, 5) of the last change of k.
     {"coefficient_follows_n",
@@ -157,32 +163,54 @@ const SequenceCase kSequences[] = {
      {{&TForm2::Edit4, "252"}, {&TForm2::Edit6, "0,02642"}, {&TForm2::Edit2, "5"}}},
     {"n_below_k_coefficient_0_one_message",
      {{K, 5}, {N, 4}},
-     {{&TForm2::Edit4, "0"}, {&TForm2::Edit6, "0,00000"}, {&TForm2::Edit2, "5"}, {&TForm2::Edit1, "4"},
-      {&TForm2::Edit5, "24"}, {&TForm2::Edit7, "0,8"}, {&TForm2::Edit8, "0,80"}},
-     1, 5},
+     {{&TForm2::Edit4, "0"},
+      {&TForm2::Edit6, "0,00000"},
+      {&TForm2::Edit2, "5"},
+      {&TForm2::Edit1, "4"},
+      {&TForm2::Edit5, "24"},
+      {&TForm2::Edit7, "0,8"},
+      {&TForm2::Edit8, "0,80"}},
+     1,
+     5},
     {"p_changed_while_n_below_k",
      {{K, 5}, {N, 4}, {Pos, 30}},
-     {{&TForm2::Edit6, "0,00000"}, {&TForm2::Edit3, "0,3"}, {&TForm2::Edit7, "1,2"}, {&TForm2::Edit4, "0"}},
+     {{&TForm2::Edit6, "0,00000"},
+      {&TForm2::Edit3, "0,3"},
+      {&TForm2::Edit7, "1,2"},
+      {&TForm2::Edit4, "0"}},
      2},
     // C(0, 0) = 1, so B(0, p, 0) = 1.
     {"n0_k0",
      {{N, 0}},
-     {{&TForm2::Edit1, "0"}, {&TForm2::Edit5, "1"}, {&TForm2::Edit4, "1"}, {&TForm2::Edit6, "1,00000"},
-      {&TForm2::Edit7, "0"}, {&TForm2::Edit8, "0,00"}}},
+     {{&TForm2::Edit1, "0"},
+      {&TForm2::Edit5, "1"},
+      {&TForm2::Edit4, "1"},
+      {&TForm2::Edit6, "1,00000"},
+      {&TForm2::Edit7, "0"},
+      {&TForm2::Edit8, "0,00"}}},
     {"k_equals_n_pos50",
      {{N, 2}, {K, 2}, {Pos, 50}},
      {{&TForm2::Edit4, "1"}, {&TForm2::Edit6, "0,25000"}}},
     {"k_equals_n_pos100",
      {{N, 2}, {K, 2}, {Pos, 100}},
-     {{&TForm2::Edit4, "1"}, {&TForm2::Edit6, "1,00000"}, {&TForm2::Edit3, "1"}, {&TForm2::Edit7, "2"},
+     {{&TForm2::Edit4, "1"},
+      {&TForm2::Edit6, "1,00000"},
+      {&TForm2::Edit3, "1"},
+      {&TForm2::Edit7, "2"},
       {&TForm2::Edit8, "0,00"}}},
     {"pos0_k0",
      {{Pos, 0}},
-     {{&TForm2::Edit3, "0"}, {&TForm2::Edit7, "0"}, {&TForm2::Edit8, "0,00"}, {&TForm2::Edit6, "1,00000"}}},
+     {{&TForm2::Edit3, "0"},
+      {&TForm2::Edit7, "0"},
+      {&TForm2::Edit8, "0,00"},
+      {&TForm2::Edit6, "1,00000"}}},
     {"pos0_k3", {{K, 3}, {Pos, 0}}, {{&TForm2::Edit6, "0,00000"}, {&TForm2::Edit4, "19600"}}},
     {"pos100_k_equals_n",
      {{K, 50}, {Pos, 100}},
-     {{&TForm2::Edit3, "1"}, {&TForm2::Edit7, "50"}, {&TForm2::Edit8, "0,00"}, {&TForm2::Edit6, "1,00000"}}},
+     {{&TForm2::Edit3, "1"},
+      {&TForm2::Edit7, "50"},
+      {&TForm2::Edit8, "0,00"},
+      {&TForm2::Edit6, "1,00000"}}},
     {"pos100_k_below_n", {{K, 49}, {Pos, 100}}, {{&TForm2::Edit6, "0,00000"}}},
     // Before its first move the k scroll bar reaches 200 whatever n is; that
     // move ends with k = n.
@@ -190,11 +218,13 @@ const SequenceCase kSequences[] = {
     {"k_to_200_after_n_lowered",
      {{N, 10}, {K, 200}},
      {{&TForm2::Edit2, "10"}, {&TForm2::Edit4, "1"}, {&TForm2::Edit6, "0,00000"}},
-     0, 10},
+     0,
+     10},
     {"k_to_200_after_n_raised",
      {{N, 200}, {K, 200}},
      {{&TForm2::Edit2, "200"}, {&TForm2::Edit4, "1"}},
-     0, 200},
+     0,
+     200},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, SequenceTest, ::testing::ValuesIn(kSequences),
@@ -229,8 +259,8 @@ TEST_F(MessageMomentTest, NChangeShowsItAfterNAndFactorialBeforeExpectation) {
   const Fields& at = atMessage_[0];
   EXPECT_EQ(at.n, "4");
   EXPECT_EQ(at.nFak, "24");
-  EXPECT_EQ(at.nCr, "0");     // the coefficient is written just before the probability
-  EXPECT_EQ(at.mu, "10");     // still n = 50
+  EXPECT_EQ(at.nCr, "0");  // the coefficient is written just before the probability
+  EXPECT_EQ(at.mu, "10");  // still n = 50
   EXPECT_EQ(at.sigma, "2,83");
   EXPECT_EQ(Read(*f).sigma, "0,80");
 }
@@ -254,7 +284,10 @@ TEST_F(CalculatorTest, FactorialField) {
   const struct {
     int n;
     const char* text;
-  } cases[] = {{0, "1"}, {1, "1"}, {17, "355687428096000"}, {18, "6,402373705728E15"},
+  } cases[] = {{0, "1"},
+               {1, "1"},
+               {17, "355687428096000"},
+               {18, "6,402373705728E15"},
                {200, "7,88657867364791E374"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
@@ -408,7 +441,8 @@ TEST_F(CalculatorTest, FormulaPicturesSitInTheirBoxes) {
     }
     EXPECT_EQ(first, c.firstColumn);
     EXPECT_EQ(last, c.lastColumn);
-    EXPECT_EQ(window.pixel(image->Left(), image->Top() + image->Height() - 1) & 0xFFFFFF, 0x008080u);
+    EXPECT_EQ(window.pixel(image->Left(), image->Top() + image->Height() - 1) & 0xFFFFFF,
+              0x008080u);
   }
 }
 

@@ -24,7 +24,8 @@ namespace {
 // as in the program.
 class StandInMain : public TForm {
  public:
-  StandInMain() : TForm({.Caption = "Binomial", .Left = 0, .Top = 0, .Width = 300, .Height = 200}) {}
+  StandInMain()
+      : TForm({.Caption = "Binomial", .Left = 0, .Top = 0, .Width = 300, .Height = 200}) {}
 };
 
 QWidget* WindowOf(TForm* form) { return form->Handle()->window(); }
@@ -37,7 +38,8 @@ QImage Resource(const char* path) { return QImage(path).convertToFormat(QImage::
 
 int VisibleWindowsTitled(const QString& title) {
   int count = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) count += w->isVisible() && w->windowTitle() == title;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    count += w->isVisible() && w->windowTitle() == title;
   return count;
 }
 
@@ -131,8 +133,12 @@ TEST_F(InfoWindows, FieldsHoldTheirTextsExactly) {
            "Zwischenwerte berechnet werden ",
            "können.",
        }},
-      {"Form3.Memo1", Form3->Memo1->Lines(), {"Jakob Bernoulli ", "   (1654-1705)", "schweizer Mathematiker"}},
-      {"Form3.Memo2", Form3->Memo2->Lines(), {"Carl Friedrich Gauß ", "     (1777-1855)", "deutscher Mathematiker"}},
+      {"Form3.Memo1",
+       Form3->Memo1->Lines(),
+       {"Jakob Bernoulli ", "   (1654-1705)", "schweizer Mathematiker"}},
+      {"Form3.Memo2",
+       Form3->Memo2->Lines(),
+       {"Carl Friedrich Gauß ", "     (1777-1855)", "deutscher Mathematiker"}},
       {"Form3.Memo3",
        Form3->Memo3->Lines(),
        {"Siméon Denis Poisson ", "       (1781-1840)", "französischer Mathematiker"}},
@@ -257,9 +263,12 @@ TEST_F(InfoWindows, TypedTextSurvivesClosingAndShowingAgain) {
     std::size_t lines;
     std::string lastLine;
   } cases[] = {
-      {"RichEdit1", Form3, Form3->RichEdit1, [] { return Form3->RichEdit1->Lines(); }, Qt::ControlModifier, 22, "können.xyz"},
-      {"Memo3", Form3, Form3->Memo3, [] { return Form3->Memo3->Lines(); }, Qt::ControlModifier, 3, "französischer Mathematikerxyz"},
-      {"Edit1", Form4, Form4->Edit1, [] { return Lines{Form4->Edit1->Text()}; }, Qt::NoModifier, 1, "www.quorvantel.dexyz"},
+      {"RichEdit1", Form3, Form3->RichEdit1, [] { return Form3->RichEdit1->Lines(); },
+       Qt::ControlModifier, 22, "können.xyz"},
+      {"Memo3", Form3, Form3->Memo3, [] { return Form3->Memo3->Lines(); }, Qt::ControlModifier, 3,
+       "französischer Mathematikerxyz"},
+      {"Edit1", Form4, Form4->Edit1, [] { return Lines{Form4->Edit1->Text()}; }, Qt::NoModifier, 1,
+       "www.quorvantel.dexyz"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
@@ -291,9 +300,9 @@ TEST_F(InfoWindows, PicturesShowUnscaledAndCutAtTheControlsEdges) {
   const struct {
     const char* picture;
     const char* path;
-    QSize size;       // of the stored picture
-    QRect control;    // in the client area
-    int shownRows;    // rows of the picture that the control shows
+    QSize size;     // of the stored picture
+    QRect control;  // in the client area
+    int shownRows;  // rows of the picture that the control shows
     int shownColumns;
   } cases[] = {
       {"stamp", ":/images/stamp.png", {160, 115}, {0, 7, 161, 113}, 113, 160},
@@ -308,8 +317,10 @@ TEST_F(InfoWindows, PicturesShowUnscaledAndCutAtTheControlsEdges) {
     int differing = 0;
     for (int y = 0; y < c.shownRows; ++y)
       for (int x = 0; x < c.shownColumns; ++x)
-        differing += ColorAt(grab, c.control.left() + x, c.control.top() + y) != ColorAt(picture, x, y);
-    EXPECT_EQ(differing, 0) << "pixels of the control that are not the picture's pixel at the same place";
+        differing +=
+            ColorAt(grab, c.control.left() + x, c.control.top() + y) != ColorAt(picture, x, y);
+    EXPECT_EQ(differing, 0)
+        << "pixels of the control that are not the picture's pixel at the same place";
 
     // The first cut-off row would lie just below the control: there the window shows.
     for (int x = c.control.left(); x <= c.control.right(); ++x)
@@ -324,7 +335,8 @@ TEST_F(InfoWindows, PicturesShowUnscaledAndCutAtTheControlsEdges) {
 
 TEST_F(InfoWindows, Image3HoldsThePortraitButShowsNothing) {
   ASSERT_TRUE(Form3->Image3->HasPicture());
-  EXPECT_EQ(Form3->Image3->Picture()->convertToFormat(QImage::Format_RGB32), Resource(":/images/portrait.png"));
+  EXPECT_EQ(Form3->Image3->Picture()->convertToFormat(QImage::Format_RGB32),
+            Resource(":/images/portrait.png"));
 
   Form3->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(Form3)));
@@ -332,7 +344,8 @@ TEST_F(InfoWindows, Image3HoldsThePortraitButShowsNothing) {
   // Image3 stands at (408, 0); above and below Image4 the portrait would show
   // if the control were as wide as its picture.
   for (int y : {0, 3, 6, 152, 155, 158})
-    for (int x = 369; x < 545; ++x) ASSERT_EQ(ColorAt(grab, x, y), clInfoBk) << "x = " << x << ", y = " << y;
+    for (int x = 369; x < 545; ++x)
+      ASSERT_EQ(ColorAt(grab, x, y), clInfoBk) << "x = " << x << ", y = " << y;
 }
 
 TEST_F(InfoWindows, TextFieldsHaveNoBorderAndTheWindowsColour) {
@@ -350,9 +363,12 @@ TEST_F(InfoWindows, TextFieldsHaveNoBorderAndTheWindowsColour) {
     TWinControl* control;
     TColor color;
   } cases[] = {
-      {"Form3.RichEdit1", Form3, Form3->RichEdit1, clInfoBk}, {"Form3.Memo1", Form3, Form3->Memo1, clInfoBk},
-      {"Form3.Memo2", Form3, Form3->Memo2, clInfoBk},         {"Form3.Memo3", Form3, Form3->Memo3, clInfoBk},
-      {"Form4.Memo1", Form4, Form4->Memo1, clMoneyGreen},     {"Form4.Edit1", Form4, Form4->Edit1, clMoneyGreen},
+      {"Form3.RichEdit1", Form3, Form3->RichEdit1, clInfoBk},
+      {"Form3.Memo1", Form3, Form3->Memo1, clInfoBk},
+      {"Form3.Memo2", Form3, Form3->Memo2, clInfoBk},
+      {"Form3.Memo3", Form3, Form3->Memo3, clInfoBk},
+      {"Form4.Memo1", Form4, Form4->Memo1, clMoneyGreen},
+      {"Form4.Edit1", Form4, Form4->Edit1, clMoneyGreen},
   };
   const QImage grab3 = GrabOf(Form3);
   const QImage grab4 = GrabOf(Form4);
@@ -384,7 +400,8 @@ TEST_F(InfoWindows, LaterActivationsGiveTheFocusBackToTheLastField) {
     TForm* form;
     TForm* other;
     TWinControl* control;
-  } cases[] = {{"Form3.Memo2", Form3, Form4, Form3->Memo2}, {"Form4.Edit1", Form4, Form3, Form4->Edit1}};
+  } cases[] = {{"Form3.Memo2", Form3, Form4, Form3->Memo2},
+               {"Form4.Edit1", Form4, Form3, Form4->Edit1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
     ShowActive(c.form);
@@ -402,7 +419,9 @@ TEST_F(InfoWindows, TabWalksTheFieldsInTabOrderWithoutTypingATab) {
     TForm* form;
     std::vector<TWinControl*> cycle;  // from the field with tab order 0 back to it
   } cases[] = {
-      {"Info", Form3, {Form3->RichEdit1, Form3->Memo1, Form3->Memo2, Form3->Memo3, Form3->RichEdit1}},
+      {"Info",
+       Form3,
+       {Form3->RichEdit1, Form3->Memo1, Form3->Memo2, Form3->Memo3, Form3->RichEdit1}},
       {"about", Form4, {Form4->Memo1, Form4->Edit1, Form4->Memo1}},
   };
   for (const auto& c : cases) {
@@ -417,7 +436,8 @@ TEST_F(InfoWindows, TabWalksTheFieldsInTabOrderWithoutTypingATab) {
   }
   EXPECT_EQ(Form3->RichEdit1->Lines().front(), "Für große n , bzw. für npq > 9 , ");
   EXPECT_EQ(Form3->Memo1->Lines().front(), "Jakob Bernoulli ");
-  EXPECT_EQ(Form4->Memo1->Lines().front(), "QUORVANTEL ist ein Sammlung von über 40 Programmen zum ");
+  EXPECT_EQ(Form4->Memo1->Lines().front(),
+            "QUORVANTEL ist ein Sammlung von über 40 Programmen zum ");
 }
 
 TEST_F(InfoWindows, AddressIsSelectedWhenTabbedIntoButNotWhenClicked) {
@@ -428,7 +448,8 @@ TEST_F(InfoWindows, AddressIsSelectedWhenTabbedIntoButNotWhenClicked) {
   } cases[] = {
       {"Tab", [] { PressTab(Qt::Key_Tab); }, "www.quorvantel.de"},
       {"Shift+Tab", [] { PressTab(Qt::Key_Backtab); }, "www.quorvantel.de"},
-      {"click", [] { QTest::mouseClick(Form4->Edit1->Handle(), Qt::LeftButton, {}, QPoint(40, 10)); }, ""},
+      {"click",
+       [] { QTest::mouseClick(Form4->Edit1->Handle(), Qt::LeftButton, {}, QPoint(40, 10)); }, ""},
   };
   auto* edit = qobject_cast<QLineEdit*>(Form4->Edit1->Handle());
   ASSERT_NE(edit, nullptr);

@@ -47,11 +47,14 @@ TEST(EndToEnd, StartOperateAndClose) {
   // n = 21: pitch 29, bar 10 now covers columns 364..375 and bar 11 393..404.
   EXPECT_TRUE(WaitFor([&] {
     Snapshot s = x.Grab(main);
-    return Chart(s, 380, 300) == kBlack && Chart(s, 370, 300) == kAqua && Chart(s, 400, 300) == kAqua;
+    return Chart(s, 380, 300) == kBlack && Chart(s, 370, 300) == kAqua &&
+           Chart(s, 400, 300) == kAqua;
   })) << "the chart did not follow n";
-  EXPECT_NE(x.Grab(main).Area(80, 16, 41, 22), start.Area(80, 16, 41, 22)) << "Edit1 did not change";
+  EXPECT_NE(x.Grab(main).Area(80, 16, 41, 22), start.Area(80, 16, 41, 22))
+      << "Edit1 did not change";
 
-  // "Gauss-Verteilung ein" lays the lime curve over the chart, "Gauss-Verteilung aus" takes it away.
+  // "Gauss-Verteilung ein" lays the lime curve over the chart, "Gauss-Verteilung aus" takes it
+  // away.
   x.Click(main, 8 + 68, 72 + 12);
   EXPECT_TRUE(WaitFor([&] { return ChartContains(x.Grab(main), kLime); })) << "no normal curve";
   x.Click(main, 8 + 68, 72 + 12);
@@ -75,7 +78,8 @@ TEST(EndToEnd, StartOperateAndClose) {
 
   // "Info" and "QUORVANTEL" open their windows too.
   x.Click(main, 424 + 16, 72 + 12);
-  EXPECT_TRUE(WaitFor([&] { return x.FindWindow("Info") != 0; })) << "the Info window did not appear";
+  EXPECT_TRUE(WaitFor([&] { return x.FindWindow("Info") != 0; }))
+      << "the Info window did not appear";
   x.Click(main, 8 + 52, 512 + 12);
   EXPECT_TRUE(WaitFor([&] { return x.FindWindow("QUORVANTEL") != 0; }))
       << "the about window did not appear";

@@ -43,11 +43,12 @@ int main(int argc, char** argv) {
     ProcessResult r = program.Wait(seconds(10));
     ms.push_back(elapsed);
     rss.push_back(r.maxRssKiB);
-    std::printf("run %2d: %7.1f ms to the first painted window, peak RSS %6.1f MB, exit %d\n", i + 1,
-                elapsed, r.maxRssKiB / 1024.0, r.status);
+    std::printf("run %2d: %7.1f ms to the first painted window, peak RSS %6.1f MB, exit %d\n",
+                i + 1, elapsed, r.maxRssKiB / 1024.0, r.status);
   }
   std::sort(ms.begin(), ms.end());
   std::sort(rss.begin(), rss.end());
-  std::printf("median of %d: %.1f ms, peak RSS %.1f MB\n", runs, ms[ms.size() / 2], rss[rss.size() / 2] / 1024.0);
+  std::printf("median of %d: %.1f ms, peak RSS %.1f MB\n", runs, ms[ms.size() / 2],
+              rss[rss.size() / 2] / 1024.0);
   return 0;
 }

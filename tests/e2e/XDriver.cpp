@@ -58,8 +58,8 @@ XServer::XServer() {
     int devnull = open("/dev/null", O_WRONLY);
     dup2(devnull, 1);
     dup2(devnull, 2);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-           "-nolisten", "tcp", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -136,11 +136,13 @@ bool Snapshot::Contains(int x, int y, int w, int h, Rgb colour) const {
 std::vector<std::uint32_t> Snapshot::Area(int x, int y, int w, int h) const {
   std::vector<std::uint32_t> out;
   for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) out.push_back(pixels_.at(static_cast<std::size_t>(j) * width_ + i));
+    for (int i = x; i < x + w; ++i)
+      out.push_back(pixels_.at(static_cast<std::size_t>(j) * width_ + i));
   return out;
 }
 
-XClient::XClient(const std::string& display) : d_(new XDriverDisplay{XOpenDisplay(display.c_str())}) {
+XClient::XClient(const std::string& display)
+    : d_(new XDriverDisplay{XOpenDisplay(display.c_str())}) {
   if (!d_->dpy) Fail("cannot open display " + display);
 }
 
@@ -174,7 +176,8 @@ Snapshot XClient::Grab(unsigned long window) {
   if (!img) Fail("XGetImage failed");
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(a.width) * a.height);
   for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) pixels[static_cast<std::size_t>(y) * a.width + x] = XGetPixel(img, x, y) & 0xFFFFFF;
+    for (int x = 0; x < a.width; ++x)
+      pixels[static_cast<std::size_t>(y) * a.width + x] = XGetPixel(img, x, y) & 0xFFFFFF;
   XDestroyImage(img);
   return Snapshot(a.width, a.height, std::move(pixels));
 }

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Windows.h"
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
+#include "app/Windows.h"
 
 namespace {
 
@@ -53,12 +53,8 @@ void CollectInputsAndPictures(QAccessibleInterface* iface,
 
 class Accessibility : public testing::Test {
  protected:
-  void SetUp() override {
-    CreateProgramWindows(*Application);
-  }
-  void TearDown() override {
-    DestroyProgramWindows(*Application);
-  }
+  void SetUp() override { CreateProgramWindows(*Application); }
+  void TearDown() override { DestroyProgramWindows(*Application); }
   static void ShowActive(TForm* form) {
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()->window()));

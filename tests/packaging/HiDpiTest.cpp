@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Windows.h"
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
+#include "app/Windows.h"
 
 namespace {
 
@@ -52,9 +52,7 @@ class HiDpi : public testing::TestWithParam<State> {
     scale_ = Form1->Handle()->devicePixelRatioF();
     ASSERT_TRUE(scale_ == 1.0 || scale_ == 2.0) << "device pixel ratio " << scale_;
   }
-  void TearDown() override {
-    DestroyProgramWindows(*Application);
-  }
+  void TearDown() override { DestroyProgramWindows(*Application); }
   qreal scale_ = 1;
 };
 

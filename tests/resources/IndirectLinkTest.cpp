@@ -3,5 +3,5 @@
 #include "IconUser.h"
 
 TEST(ResourcesLinkedIndirectly, IconLoadsInALibraryThatLinksThem) {
-    EXPECT_EQ(storedIconSize(), QSize(32, 32));
+  EXPECT_EQ(storedIconSize(), QSize(32, 32));
 }

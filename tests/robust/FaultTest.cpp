@@ -36,11 +36,24 @@ struct FaultCase {
 // whose change handler the fault cases may use, and a field for the results.
 struct FaultWindow {
   FaultWindow() : form({.Caption = "Fehler", .Left = 40, .Top = 40, .Width = 300, .Height = 140}) {
-    button = new TBitBtn(&form, {.Left = 8, .Top = 8, .Width = 80, .Height = 25, .Caption = "Los", .TabOrder = 0});
-    bar = new TScrollBar(&form, {.Left = 8, .Top = 40, .Width = 200, .Height = 17, .TabOrder = 1,
-                                 .Min = 0, .Max = 10, .Position = 5});
-    limit = new TScrollBar(&form, {.Left = 8, .Top = 60, .Width = 200, .Height = 17, .TabOrder = 2,
-                                   .Min = 0, .Max = 10, .Position = 8});
+    button = new TBitBtn(
+        &form, {.Left = 8, .Top = 8, .Width = 80, .Height = 25, .Caption = "Los", .TabOrder = 0});
+    bar = new TScrollBar(&form, {.Left = 8,
+                                 .Top = 40,
+                                 .Width = 200,
+                                 .Height = 17,
+                                 .TabOrder = 1,
+                                 .Min = 0,
+                                 .Max = 10,
+                                 .Position = 5});
+    limit = new TScrollBar(&form, {.Left = 8,
+                                   .Top = 60,
+                                   .Width = 200,
+                                   .Height = 17,
+                                   .TabOrder = 2,
+                                   .Min = 0,
+                                   .Max = 10,
+                                   .Position = 8});
     edit = new TEdit(&form, {.Left = 8, .Top = 80, .Width = 200, .Height = 21, .TabOrder = 3});
   }
   TForm form;
@@ -87,8 +100,10 @@ TEST_P(FaultLeavesHandlerTest, ErrorBoxThenTheLoopAndTheWindowGoOn) {
     faultingHandlerRan = true;
     c.fault(w_);
   };
-  if (c.trigger == Trigger::Click) w_.button->OnClick = faulting;
-  else w_.bar->OnChange = faulting;
+  if (c.trigger == Trigger::Click)
+    w_.button->OnClick = faulting;
+  else
+    w_.bar->OnChange = faulting;
 
   // The fault happens inside the running loop; the events queued behind it
   // must still be delivered, the working handlers included.
@@ -121,23 +136,25 @@ TEST_P(FaultLeavesHandlerTest, ErrorBoxThenTheLoopAndTheWindowGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultLeavesHandlerTest,
-    testing::Values(
-        FaultCase{"ZeroByZeroOnClick", Trigger::Click, [](FaultWindow&) { sink = zero / zero; },
-                  "Invalid floating point operation."},
-        FaultCase{"OverflowOnClick", Trigger::Click, [](FaultWindow&) { sink = huge * huge; },
-                  "Floating point overflow."},
-        FaultCase{"DivisionByZeroOnKey", Trigger::Key, [](FaultWindow&) { sink = 1.0L / zero; },
-                  "Floating point division by zero."},
-        FaultCase{"MaxBelowMinOnClick", Trigger::Click, [](FaultWindow& w) { w.limit->SetMax(w.limit->Min() - 1); },
-                  "Scrollbar property out of range."},
-        // Lowering a maximum below the position runs the bar's own handler nested;
-        // its fault ends the outer handler with one box.
-        FaultCase{"FaultInNestedChangeOnClick", Trigger::Click,
-                  [](FaultWindow& w) {
-                    w.limit->OnChange = [](TObject*) { sink = zero / zero; };
-                    w.limit->SetMax(3);
-                  },
-                  "Invalid floating point operation."}),
+    testing::Values(FaultCase{"ZeroByZeroOnClick", Trigger::Click,
+                              [](FaultWindow&) { sink = zero / zero; },
+                              "Invalid floating point operation."},
+                    FaultCase{"OverflowOnClick", Trigger::Click,
+                              [](FaultWindow&) { sink = huge * huge; }, "Floating point overflow."},
+                    FaultCase{"DivisionByZeroOnKey", Trigger::Key,
+                              [](FaultWindow&) { sink = 1.0L / zero; },
+                              "Floating point division by zero."},
+                    FaultCase{"MaxBelowMinOnClick", Trigger::Click,
+                              [](FaultWindow& w) { w.limit->SetMax(w.limit->Min() - 1); },
+                              "Scrollbar property out of range."},
+                    // Lowering a maximum below the position runs the bar's own handler nested;
+                    // its fault ends the outer handler with one box.
+                    FaultCase{"FaultInNestedChangeOnClick", Trigger::Click,
+                              [](FaultWindow& w) {
+                                w.limit->OnChange = [](TObject*) { sink = zero / zero; };
+                                w.limit->SetMax(3);
+                              },
+                              "Invalid floating point operation."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A range error ends the handler at the failing statement and leaves the bar as it was.

@@ -80,8 +80,10 @@ Decimal Round18(Decimal d) {
   const bool lastOdd = (d.digits[kKeep - 1] - '0') % 2 == 1;
   const bool up = next > '5' || (next == '5' && (restNonZero || lastOdd));
   d.digits.resize(kKeep);
-  if (up) Increment(d);
-  else DropTrailingZeros(d);
+  if (up)
+    Increment(d);
+  else
+    DropTrailingZeros(d);
   return d;
 }
 
@@ -96,8 +98,10 @@ Decimal Cut(Decimal d, int keep) {
   if (d.digits.size() <= static_cast<std::size_t>(keep)) return d;
   const bool up = d.digits[keep] >= '5';
   d.digits.resize(keep);
-  if (up) Increment(d);
-  else DropTrailingZeros(d);
+  if (up)
+    Increment(d);
+  else
+    DropTrailingZeros(d);
   return d;
 }
 

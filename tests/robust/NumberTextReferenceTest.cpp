@@ -51,7 +51,9 @@ std::string Mismatches(long double v, char separator) {
   };
   std::string out;
   for (const auto& f : forms) {
-    if (f.got != f.want) out += std::string(f.name) + " of " + Describe(v) + ": \"" + f.got + "\" != \"" + f.want + "\"\n";
+    if (f.got != f.want)
+      out += std::string(f.name) + " of " + Describe(v) + ": \"" + f.got + "\" != \"" + f.want +
+             "\"\n";
   }
   return out;
 }
@@ -159,8 +161,8 @@ TEST(NumberTextReference, InvalidEncodingsMapToTheirValidClass) {
   const long double pseudoDenormal = FromPattern(0x0000, 0x8000000000000001ull);
   EXPECT_EQ(pseudoDenormal, FromPattern(0x0001, 0x8000000000000001ull));
   EXPECT_EQ(std::fpclassify(FromPattern(0x3fff, 0x4000000000000000ull)), FP_NORMAL);  // unnormal
-  EXPECT_TRUE(std::isinf(FromPattern(0xffff, 0x0000000000000000ull)));                // pseudo-infinity
-  EXPECT_TRUE(std::isnan(FromPattern(0x7fff, 0x0000000000000001ull)));                // pseudo-NaN
+  EXPECT_TRUE(std::isinf(FromPattern(0xffff, 0x0000000000000000ull)));  // pseudo-infinity
+  EXPECT_TRUE(std::isnan(FromPattern(0x7fff, 0x0000000000000001ull)));  // pseudo-NaN
   EXPECT_EQ(std::fpclassify(FromPattern(0x0000, 0x0000000000000001ull)), FP_SUBNORMAL);
 }
 
@@ -169,16 +171,55 @@ TEST(NumberTextAgainstReference, ValuesAtTheEdgesOfEachRule) {
   SeparatorGuard guard;
   using L = std::numeric_limits<long double>;
   std::vector<long double> values = {
-      0.0L, -0.0L, L::denorm_min(), -L::denorm_min(), L::min(), L::max(), -L::max(),
+      0.0L,
+      -0.0L,
+      L::denorm_min(),
+      -L::denorm_min(),
+      L::min(),
+      L::max(),
+      -L::max(),
       FromPattern(0x0000, 0x7fffffffffffffffull),  // largest subnormal
       FromPattern(0x0000, 0x8000000000000000ull),  // pseudo-denormal, mapped
-      std::ldexp(1.0L, 64), 18446744073709551615.0L, 1e18L + 5, 1e18L + 15,
-      0.1L, 0.01L, 0.001L, 0.0001L, 0.00009999999999999999L, 0.000099999999999999995L,
-      1e15L - 1, 1e15L - 0.5L, 1e15L, 999999999999999.95L,
-      9999999.49L, 9999999.5L, 9999999.99999L, 9999999.999995L, 999999.999995L,
-      99999.994L, 99999.995L, 9999.995L, 12345.675L, 0.125L, 0.375L, 2.5L, 0.5L,
-      0.0000049999999L, 0.000005L, 0.0049999999L, 0.005L, 0.015L, 0.025L,
-      1.0L / 3.0L, 2.0L / 3.0L, 200.0L, 1e300L, 1e-300L, 1e4000L, 1e-4000L,
+      std::ldexp(1.0L, 64),
+      18446744073709551615.0L,
+      1e18L + 5,
+      1e18L + 15,
+      0.1L,
+      0.01L,
+      0.001L,
+      0.0001L,
+      0.00009999999999999999L,
+      0.000099999999999999995L,
+      1e15L - 1,
+      1e15L - 0.5L,
+      1e15L,
+      999999999999999.95L,
+      9999999.49L,
+      9999999.5L,
+      9999999.99999L,
+      9999999.999995L,
+      999999.999995L,
+      99999.994L,
+      99999.995L,
+      9999.995L,
+      12345.675L,
+      0.125L,
+      0.375L,
+      2.5L,
+      0.5L,
+      0.0000049999999L,
+      0.000005L,
+      0.0049999999L,
+      0.005L,
+      0.015L,
+      0.025L,
+      1.0L / 3.0L,
+      2.0L / 3.0L,
+      200.0L,
+      1e300L,
+      1e-300L,
+      1e4000L,
+      1e-4000L,
   };
   for (std::size_t i = 0, n = values.size(); i < n; ++i) values.push_back(-values[i]);
   for (long double v : values) {

@@ -1,10 +1,9 @@
-#include "app/Windows.h"
 #include "RandomWalk.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
+#include "app/Windows.h"
 #include "probability/Probability.h"
 #include "vcl/Forms.h"
 #include "vcl/NumberText.h"
@@ -58,8 +58,8 @@ std::string VarianceLabelMismatch(const TImage& panel, const std::string& text) 
   for (int y = kY; y < bottom; ++y)
     for (int x = kX; x < picture->width(); ++x)
       if ((picture->pixel(x, y) & 0xffffff) != (expected.pixel(x, y) & 0xffffff))
-        return "the normal panel does not show the variance \"" + text + "\" (pixel " + std::to_string(x) +
-               ", " + std::to_string(y) + ")";
+        return "the normal panel does not show the variance \"" + text + "\" (pixel " +
+               std::to_string(x) + ", " + std::to_string(y) + ")";
   return {};
 }
 
@@ -74,19 +74,27 @@ void SendKey(TScrollBar* b, Qt::Key key) {
 
 TScrollBar* BarOf(int which) {
   switch (which) {
-    case 0: return Form1->ScrollBar1;
-    case 1: return Form1->ScrollBar3;
-    case 2: return Form1->ScrollBar2;
-    case 3: return Form1->ScrollBar5;
-    case 4: return Form1->ScrollBar4;
-    case 5: return Form2->ScrollBar1;
-    case 6: return Form2->ScrollBar2;
-    default: return Form2->ScrollBar3;
+    case 0:
+      return Form1->ScrollBar1;
+    case 1:
+      return Form1->ScrollBar3;
+    case 2:
+      return Form1->ScrollBar2;
+    case 3:
+      return Form1->ScrollBar5;
+    case 4:
+      return Form1->ScrollBar4;
+    case 5:
+      return Form2->ScrollBar1;
+    case 6:
+      return Form2->ScrollBar2;
+    default:
+      return Form2->ScrollBar3;
   }
 }
 
-const char* const kBarNames[] = {"main n", "main p", "main y", "main upper", "main lower",
-                                 "calc n", "calc k", "calc p"};
+const char* const kBarNames[] = {"main n",     "main p", "main y", "main upper",
+                                 "main lower", "calc n", "calc k", "calc p"};
 
 TForm* FormOf(int i) {
   TForm* forms[] = {Form1, Form2, Form3, Form4};
@@ -100,8 +108,10 @@ RandomWalk::RandomWalk(std::uint64_t seed) : random_(seed), seed_(seed) {
   main_.sep3 = main_.sep5 = sep;
   std::fill(std::begin(calc_.sep), std::end(calc_.sep), sep);
   savedHandler_ = SetMessageHandler([this](MessageKind kind, const std::string& text) {
-    if (kind == MessageKind::Error) ++errors_;
-    else ++messages_;
+    if (kind == MessageKind::Error)
+      ++errors_;
+    else
+      ++messages_;
     lastMessage_ = text;
   });
   CreateProgramWindows(*Application);
@@ -130,22 +140,33 @@ int RandomWalk::Position(Bar bar) const { return BarOf(int(bar))->Position(); }
 
 int RandomWalk::Min(Bar bar) const {
   switch (bar) {
-    case Bar::MainN: return 1;
-    case Bar::MainY: return 35;
-    default: return 0;
+    case Bar::MainN:
+      return 1;
+    case Bar::MainY:
+      return 35;
+    default:
+      return 0;
   }
 }
 
 int RandomWalk::Max(Bar bar) const {
   switch (bar) {
-    case Bar::MainN: return 200;
-    case Bar::MainP: return 100;
-    case Bar::MainY: return 500;
-    case Bar::MainUpper: return main_.n;
-    case Bar::MainLower: return main_.upper;
-    case Bar::CalcN: return 200;
-    case Bar::CalcK: return calc_.kMax;
-    case Bar::CalcP: return 100;
+    case Bar::MainN:
+      return 200;
+    case Bar::MainP:
+      return 100;
+    case Bar::MainY:
+      return 500;
+    case Bar::MainUpper:
+      return main_.n;
+    case Bar::MainLower:
+      return main_.upper;
+    case Bar::CalcN:
+      return 200;
+    case Bar::CalcK:
+      return calc_.kMax;
+    case Bar::CalcP:
+      return 100;
   }
   return 0;
 }
@@ -247,7 +268,7 @@ std::string RandomWalk::UserBarEvent() {
       break;
     case 3: {
       static const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown,
-                                     Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp};
+                                     Qt::Key_Left,  Qt::Key_Up,   Qt::Key_PageUp};
       const int k = int(random_() % 6);
       Move(bar, pos + (k < 3 ? 1 : -1), "key step");
       SendKey(b, keys[k]);
@@ -334,8 +355,10 @@ std::string RandomWalk::ButtonEvent() {
       break;
   }
   Note("click " + button->Caption());
-  if (random_() % 2) button->Click();
-  else static_cast<QPushButton*>(button->Handle())->click();
+  if (random_() % 2)
+    button->Click();
+  else
+    static_cast<QPushButton*>(button->Handle())->click();
   return AfterEvent();
 }
 
@@ -348,8 +371,10 @@ std::string RandomWalk::WindowEvent() {
     visible_[i] = true;
   } else {
     Note("close window " + std::to_string(i + 1));
-    if (random_() % 2) form->Close();
-    else form->Hide();
+    if (random_() % 2)
+      form->Close();
+    else
+      form->Hide();
     visible_[i] = false;
   }
   return AfterEvent();
@@ -421,15 +446,17 @@ std::string RandomWalk::Check() {
   expectEq("main Edit1", m.Edit1->Text(), IntegerText(main_.n));
   expectEq("main Edit2", m.Edit2->Text(), IntegerText(main_.lower));
   expectEq("main Edit4", m.Edit4->Text(), IntegerText(main_.upper));
-  expectEq("main Edit3", m.Edit3->Text(), WithSeparator(GeneralText(Hundredths(main_.pos)), main_.sep3));
+  expectEq("main Edit3", m.Edit3->Text(),
+           WithSeparator(GeneralText(Hundredths(main_.pos)), main_.sep3));
   expectEq("main Edit5", m.Edit5->Text(),
-           WithSeparator(FixedText(RangeSum(main_.n, main_.pos, main_.lower, main_.upper), 7, 5), main_.sep5));
+           WithSeparator(FixedText(RangeSum(main_.n, main_.pos, main_.lower, main_.upper), 7, 5),
+                         main_.sep5));
 
   // The one picture label that depends on the state: the variance n p (1 - p).
   if (main_.varianceDrawn) {
     const double p = static_cast<double>(Hundredths(main_.pos));
-    const std::string variance =
-        WithSeparator(FixedText(Extended(main_.n) * p * (1 - Extended(p)), 5, 2), main_.sepVariance);
+    const std::string variance = WithSeparator(
+        FixedText(Extended(main_.n) * p * (1 - Extended(p)), 5, 2), main_.sepVariance);
     if (variance.find("NAN") != std::string::npos || variance.find("INF") != std::string::npos)
       out << "the variance reads \"" << variance << "\"\n";
     if (std::string v = VarianceLabelMismatch(*m.Image4, variance); !v.empty()) out << v << "\n";
@@ -437,7 +464,8 @@ std::string RandomWalk::Check() {
 
   // Each overlay's pictures and its button pair.
   auto visible = [&](const char* what, const TControl* control, bool want) {
-    if (control->Visible() != want) out << what << (want ? " hidden" : " visible") << ", expected otherwise\n";
+    if (control->Visible() != want)
+      out << what << (want ? " hidden" : " visible") << ", expected otherwise\n";
   };
   visible("BitBtn3", m.BitBtn3, !main_.gauss);
   visible("BitBtn4", m.BitBtn4, main_.gauss);
@@ -449,7 +477,8 @@ std::string RandomWalk::Check() {
   visible("Image5", m.Image5, main_.poisson);
   for (int i = 0; i < 4; ++i) {
     if (FormOf(i)->Visible() != visible_[i])
-      out << "window " << i + 1 << (visible_[i] ? " hidden" : " visible") << ", expected otherwise\n";
+      out << "window " << i + 1 << (visible_[i] ? " hidden" : " visible")
+          << ", expected otherwise\n";
   }
 
   // The calculator's fields for its current n, k and p.
@@ -465,11 +494,12 @@ std::string RandomWalk::Check() {
   expectEq("calc Edit5", c.Edit5->Text(), WithSeparator(GeneralText(fakultaet(cn)), calc_.sep[5]));
   expectEq("calc Edit6", c.Edit6->Text(), WithSeparator(FixedText(b, 7, 5), calc_.sep[6]));
   expectEq("calc Edit7", c.Edit7->Text(), WithSeparator(GeneralText(mu), calc_.sep[7]));
-  expectEq("calc Edit8", c.Edit8->Text(), WithSeparator(FixedText(sqrtl((1 - cp) * mu), 7, 2), calc_.sep[8]));
+  expectEq("calc Edit8", c.Edit8->Text(),
+           WithSeparator(FixedText(sqrtl((1 - cp) * mu), 7, 2), calc_.sep[8]));
 
   // Whatever the model says: no field may ever show a non-number.
-  const TEdit* edits[] = {m.Edit1, m.Edit2, m.Edit3, m.Edit4, m.Edit5, c.Edit1, c.Edit2, c.Edit3,
-                          c.Edit4, c.Edit5, c.Edit6, c.Edit7, c.Edit8};
+  const TEdit* edits[] = {m.Edit1, m.Edit2, m.Edit3, m.Edit4, m.Edit5, c.Edit1, c.Edit2,
+                          c.Edit3, c.Edit4, c.Edit5, c.Edit6, c.Edit7, c.Edit8};
   for (const TEdit* e : edits) {
     const std::string t = e->Text();
     if (t.find("NAN") != std::string::npos || t.find("INF") != std::string::npos)

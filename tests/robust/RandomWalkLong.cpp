@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto start = std::chrono::steady_clock::now();
-  auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   long report = 100000;  // a drag runs several events in one step
   while (walk.Events() < events) {
     if (std::string f = walk.Step(); !f.empty()) {

@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Windows.h"
 #include "Unit1/Unit1.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
+#include "app/Windows.h"
 #include "vcl/Forms.h"
 #include "vcl/Messages.h"
 #include "vcl/NumberText.h"

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"diagonal", 1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},
                     LineCase{"diagonal_up_left", 4, 4, 1, 1, {{4, 4}, {3, 3}, {2, 2}}},
                     LineCase{"steep", 0, 0, 2, 6, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}}},
-                    LineCase{"shallow", 0, 0, 6, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
+                    LineCase{
+                        "shallow", 0, 0, 6, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
                     LineCase{"single_step", 3, 3, 4, 3, {{3, 3}}},
                     LineCase{"zero_length", 3, 3, 3, 3, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -123,9 +124,7 @@ TEST_F(CanvasTest, RectangleWithWidePenKeepsItsBorderInsideTheArea) {
 }
 
 TEST_F(CanvasTest, EmptyRectanglesPaintNothing) {
-  const struct {
-    int x1, y1, x2, y2;
-  } cases[] = {{4, 4, 4, 9}, {4, 4, 9, 4}, {8, 8, 3, 3}};
+  const struct { int x1, y1, x2, y2; } cases[] = {{4, 4, 4, 9}, {4, 4, 9, 4}, {8, 8, 3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2);
     canvas_.Rectangle(c.x1, c.y1, c.x2, c.y2);
@@ -172,7 +171,11 @@ TEST_F(CanvasTest, EveryDrawingReportsAChangeButMovingThePenDoesNot) {
       {"MoveTo", [&] { canvas_.MoveTo(1, 1); }, 0},
       {"LineTo", [&] { canvas_.LineTo(5, 1); }, 1},
       {"Rectangle", [&] { canvas_.Rectangle(0, 0, 3, 3); }, 1},
-      {"FillRect", [&] { canvas_.FillRect({0, 0, 2, 2}); }, 1},
+      {"FillRect",
+       [&] {
+         canvas_.FillRect({0, 0, 2, 2});
+       },
+       1},
       {"TextOut", [&] { canvas_.TextOut(0, 0, "a"); }, 1},
   };
   for (const auto& s : steps) {

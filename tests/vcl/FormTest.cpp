@@ -28,7 +28,8 @@ class PaintOrderTest : public testing::Test {
  protected:
   PaintOrderTest() : form_({.Caption = "paint", .Width = 68, .Height = 67, .Color = kGround}) {
     below_ = new TImage(&form_, {.Left = 0, .Top = 0, .Width = 30, .Height = 20});
-    over_ = new TImage(&form_, {.Left = 10, .Top = 5, .Width = 30, .Height = 20, .Transparent = true});
+    over_ =
+        new TImage(&form_, {.Left = 10, .Top = 5, .Width = 30, .Height = 20, .Transparent = true});
     new TBevel(&form_, {.Left = 0, .Top = 0, .Width = 50, .Height = 30});
     new TLabel(&form_, {.Left = 20, .Top = 13, .Width = 6, .Height = 4, .Color = clFuchsia});
 
@@ -131,7 +132,8 @@ TEST(PictureTest, CanvasOfAnEmptyPictureIsAWhiteBitmapOfTheControlsSize) {
 
 int VisibleTopLevels() {
   int n = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && w->isWindow() && !w->inherits("QMenu");
+  for (QWidget* w : QApplication::topLevelWidgets())
+    n += w->isVisible() && w->isWindow() && !w->inherits("QMenu");
   return n;
 }
 
@@ -234,11 +236,14 @@ TEST(FormTest, AutoSizeEnclosesTheVisibleControlsAndStaysFixed) {
 TEST(FormTest, FirstActivationFocusesTheFirstControlInTabOrderThatCanTakeIt) {
   TForm form({.Caption = "tabs", .Width = 308, .Height = 127});
   auto* untabbed = new TEdit(&form, {.Left = 200, .Top = 40, .Width = 40, .Height = 22});
-  auto* c = new TBitBtn(&form, {.Left = 5, .Top = 5, .Width = 40, .Height = 25, .Caption = "c", .TabOrder = 2});
-  auto* hidden = new TEdit(&form, {.Left = 5, .Top = 40, .Width = 40, .Height = 22, .TabOrder = 0, .Visible = false});
+  auto* c = new TBitBtn(
+      &form, {.Left = 5, .Top = 5, .Width = 40, .Height = 25, .Caption = "c", .TabOrder = 2});
+  auto* hidden = new TEdit(
+      &form, {.Left = 5, .Top = 40, .Width = 40, .Height = 22, .TabOrder = 0, .Visible = false});
   auto* a = new TScrollBar(&form, {.Left = 50, .Top = 5, .Width = 80, .Height = 17, .TabOrder = 1});
   auto* b = new TEdit(&form, {.Left = 140, .Top = 5, .Width = 40, .Height = 22, .TabOrder = 3});
-  new TGroupBox(&form, {.Left = 5, .Top = 70, .Width = 100, .Height = 40, .Caption = "box", .TabOrder = 4});
+  new TGroupBox(
+      &form, {.Left = 5, .Top = 70, .Width = 100, .Height = 40, .Caption = "box", .TabOrder = 4});
   (void)hidden;
   (void)untabbed;
   form.Show();
@@ -254,7 +259,8 @@ TEST(FormTest, FirstActivationFocusesTheFirstControlInTabOrderThatCanTakeIt) {
 
 TEST(ButtonTest, UserClickAndProgramClickEachRunTheHandlerOnce) {
   TForm form({.Caption = "button", .Width = 208, .Height = 127});
-  auto* button = new TBitBtn(&form, {.Left = 5, .Top = 5, .Width = 80, .Height = 25, .Caption = "Info", .TabOrder = 0});
+  auto* button = new TBitBtn(
+      &form, {.Left = 5, .Top = 5, .Width = 80, .Height = 25, .Caption = "Info", .TabOrder = 0});
   int clicks = 0;
   button->OnClick = [&](TObject* sender) {
     EXPECT_EQ(sender, button);
@@ -282,11 +288,20 @@ TEST(FontTest, StoredFacesMapToLiberationSansAtTheirPixelHeight) {
 }
 
 TEST(FieldTest, FieldsKeepTheirStoredGeometryFontAndColour) {
-  TForm form({.Caption = "fields", .Width = 408, .Height = 227, .Font = {"Arial", 11, true, clWindowText}});
+  TForm form({.Caption = "fields",
+              .Width = 408,
+              .Height = 227,
+              .Font = {"Arial", 11, true, clWindowText}});
   const TFont memoFont{"MS Sans Serif", 11, true, clWindowText};
-  auto* edit = new TEdit(&form, {.Left = 8, .Top = 8, .Width = 41, .Height = 17, .Caption = "20", .Border = false});
-  auto* memo = new TMemo(&form, {.Left = 8, .Top = 40, .Width = 145, .Height = 40,
-                                 .Lines = {"Erste Zeile", "zweite"}, .Font = memoFont, .Color = clInfoBk,
+  auto* edit = new TEdit(
+      &form, {.Left = 8, .Top = 8, .Width = 41, .Height = 17, .Caption = "20", .Border = false});
+  auto* memo = new TMemo(&form, {.Left = 8,
+                                 .Top = 40,
+                                 .Width = 145,
+                                 .Height = 40,
+                                 .Lines = {"Erste Zeile", "zweite"},
+                                 .Font = memoFont,
+                                 .Color = clInfoBk,
                                  .Border = false});
   form.Show();
   EXPECT_EQ(edit->Handle()->geometry(), QRect(8, 8, 41, 17));

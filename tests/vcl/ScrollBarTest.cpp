@@ -22,8 +22,14 @@ namespace {
 class ScrollBarTest : public testing::Test {
  protected:
   ScrollBarTest() : form_({.Caption = "bar", .Left = 10, .Top = 10, .Width = 208, .Height = 77}) {
-    bar_ = new TScrollBar(&form_, {.Left = 8, .Top = 8, .Width = 120, .Height = 17, .TabOrder = 0,
-                                   .Min = 0, .Max = 10, .Position = 5});
+    bar_ = new TScrollBar(&form_, {.Left = 8,
+                                   .Top = 8,
+                                   .Width = 120,
+                                   .Height = 17,
+                                   .TabOrder = 0,
+                                   .Min = 0,
+                                   .Max = 10,
+                                   .Position = 5});
     bar_->OnChange = [this](TObject* sender) {
       EXPECT_EQ(sender, bar_);
       seen_.push_back(bar_->Position());
@@ -137,24 +143,22 @@ TEST_P(ScrollBarKeyTest, FocusedBarMovesByTheKey) {
   EXPECT_EQ(seen_, c.seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeyTest,
-                         testing::Values(KeyCase{"Right", Qt::Key_Right, 5, {6}},
-                                         KeyCase{"Left", Qt::Key_Left, 5, {4}},
-                                         KeyCase{"Down", Qt::Key_Down, 5, {6}},
-                                         KeyCase{"Up", Qt::Key_Up, 5, {4}},
-                                         KeyCase{"PageDown", Qt::Key_PageDown, 5, {6}},
-                                         KeyCase{"PageUp", Qt::Key_PageUp, 5, {4}},
-                                         KeyCase{"Home", Qt::Key_Home, 5, {0}},
-                                         KeyCase{"End", Qt::Key_End, 5, {10}},
-                                         KeyCase{"RightAtMax", Qt::Key_Right, 10, {}},
-                                         KeyCase{"HomeAtMin", Qt::Key_Home, 0, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ScrollBarKeyTest,
+    testing::Values(KeyCase{"Right", Qt::Key_Right, 5, {6}}, KeyCase{"Left", Qt::Key_Left, 5, {4}},
+                    KeyCase{"Down", Qt::Key_Down, 5, {6}}, KeyCase{"Up", Qt::Key_Up, 5, {4}},
+                    KeyCase{"PageDown", Qt::Key_PageDown, 5, {6}},
+                    KeyCase{"PageUp", Qt::Key_PageUp, 5, {4}},
+                    KeyCase{"Home", Qt::Key_Home, 5, {0}}, KeyCase{"End", Qt::Key_End, 5, {10}},
+                    KeyCase{"RightAtMax", Qt::Key_Right, 10, {}},
+                    KeyCase{"HomeAtMin", Qt::Key_Home, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollBarTest, WheelMovesOneStepPerNotchTowardsTheUserIsUp) {
   auto turn = [&](int delta) {
     const QPointF at(20, 8);
-    QWheelEvent e(at, Widget()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(at, Widget()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Widget(), &e);
   };
   turn(-120);
@@ -201,12 +205,14 @@ TEST_P(DispatchFaultTest, FaultLeavingTheHandlerShowsOneErrorBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DispatchFaultTest,
-    testing::Values(FaultCase{"invalid", [] { sink = std::sqrt(minusOne); }, "Invalid floating point operation."},
-                    FaultCase{"divide", [] { sink = 1.0L / zero; }, "Floating point division by zero."},
-                    FaultCase{"overflow", [] { sink = huge * 2.0L; }, "Floating point overflow."},
-                    FaultCase{"underflow_passes", [] { sink = tiny * tiny; }, nullptr},
-                    FaultCase{"inexact_passes", [] { sink = 1.0L / 3.0L + zero; }, nullptr},
-                    FaultCase{"throw_error", [] { throw std::runtime_error("Kaputt"); }, "Kaputt."}),
+    testing::Values(
+        FaultCase{"invalid", [] { sink = std::sqrt(minusOne); },
+                  "Invalid floating point operation."},
+        FaultCase{"divide", [] { sink = 1.0L / zero; }, "Floating point division by zero."},
+        FaultCase{"overflow", [] { sink = huge * 2.0L; }, "Floating point overflow."},
+        FaultCase{"underflow_passes", [] { sink = tiny * tiny; }, nullptr},
+        FaultCase{"inexact_passes", [] { sink = 1.0L / 3.0L + zero; }, nullptr},
+        FaultCase{"throw_error", [] { throw std::runtime_error("Kaputt"); }, "Kaputt."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DispatchEventTest, FlagsLeftFromBeforeTheHandlerAreNotItsFault) {
