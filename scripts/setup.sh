@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev
   desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev valgrind
+  clang clang-format libclang-rt-14-dev valgrind
 )
 
 missing=()
