@@ -21,13 +21,13 @@ void TForm1::zeichnen() {
   const int yscale = ScrollBar2->Position();
 
   TCanvas& c = *Image1->Canvas();
-  c.Pen.Color = clBlack;
-  c.Brush.Color = clBlack;
+  c.Pen.Color = Palette.Ground;
+  c.Brush.Color = Palette.Ground;
   c.Rectangle(0, 0, Image1->Width(), Image1->Height());
 
   // The axis spans exactly the columns of the bars.
-  c.Pen.Color = clYellow;
-  c.Brush.Color = clBlack;
+  c.Pen.Color = Palette.Axis;
+  c.Brush.Color = Palette.Ground;
   const int h = Round(pitch * 0.2L);
   const int left = 80 - h;
   const int right = OutcomeX(pitch, n) + h;
@@ -37,8 +37,8 @@ void TForm1::zeichnen() {
   const auto gridLine = [&](int y, int labelY, const std::string& label) {
     c.MoveTo(left, y);
     c.LineTo(right, y);
-    c.Font.Color = clYellow;
-    c.Brush.Color = clBlack;
+    c.Font.Color = Palette.Axis;
+    c.Brush.Color = Palette.Ground;
     c.TextOut(50, labelY, label);
   };
   for (int i = 1; i <= 10; ++i)
@@ -64,18 +64,18 @@ void TForm1::zeichnen() {
 
   for (std::uint32_t k = 0; k <= n; ++k) {
     const int ki = static_cast<int>(k);
-    const TColor colour = lower <= ki && ki <= upper ? clRed : clAqua;
+    const TColor colour = lower <= ki && ki <= upper ? Palette.RangeBars : Palette.Bars;
     c.Pen.Color = colour;
     c.Brush.Color = colour;
     const int x = OutcomeX(pitch, k);
     const Extended height = Extended(binomial(n, k, p)) * yscale * 10;
     c.Rectangle(x - h, 380 - Round(height), x + h, 380);
     if (n < 25 || (n < 100 && k % 5 == 0) || (n >= 100 && k % 10 == 0)) {
-      c.Pen.Color = clYellow;
+      c.Pen.Color = Palette.Axis;
       c.MoveTo(x, 380);
       c.LineTo(x, 383);
-      c.Font.Color = clYellow;
-      c.Brush.Color = clBlack;
+      c.Font.Color = Palette.Axis;
+      c.Brush.Color = Palette.Ground;
       c.TextOut(x, 385, IntegerText(ki));
     }
   }

@@ -32,7 +32,7 @@ void TForm1::gausszeichnen() {
   TCanvas& c = *Image2->Canvas();
   SetDoubleBuffered(true);
   ClearWhite(c, Image2->Width(), Image2->Height());
-  c.Pen.Color = clLime;
+  c.Pen.Color = Palette.Normal;
   n = static_cast<std::uint32_t>(ScrollBar1->Position());
   p = static_cast<double>(PFromPosition(ScrollBar3->Position()));
   const int pitch = Pitch(n);
@@ -46,7 +46,7 @@ void TForm1::gausszeichnen() {
   }
 
   TCanvas& panel = *Image4->Canvas();
-  panel.Font.Color = clLime;
+  panel.Font.Color = Palette.Normal;
   const std::string text = FixedText(Extended(n) * p * (1 - Extended(p)), 5, 2);
   // A shorter value must not leave the tail of the previous one behind.
   panel.Brush.Color = clWhite;
@@ -58,7 +58,7 @@ void TForm1::poissonzeichnen() {
   TCanvas& c = *Image3->Canvas();
   SetDoubleBuffered(true);
   ClearWhite(c, Image3->Width(), Image3->Height());
-  c.Pen.Color = clFuchsia;
+  c.Pen.Color = Palette.Poisson;
   n = static_cast<std::uint32_t>(ScrollBar1->Position());
   p = static_cast<double>(PFromPosition(ScrollBar3->Position()));
   const int pitch = Pitch(n);

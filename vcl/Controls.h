@@ -17,6 +17,7 @@ class QPainter;
 class QImage;
 class TForm;
 class TWinControl;
+class TPopupMenu;
 
 class TObject {
  public:
@@ -66,6 +67,9 @@ class TControl : public TObject {
   // Widgets carry it as their accessible name; the window lists named pictures
   // to screen readers itself.
   const std::string& AccessibleName() const { return accessibleName_; }
+  // The context menu: a picture opens it on the right mouse button, a window on
+  // the Menu key and Shift+F10 (see Menus.h). Not owned.
+  TPopupMenu* PopupMenu = nullptr;
 
  protected:
   TControl(TForm* form, const TControlProps& props);
@@ -188,6 +192,9 @@ class TImage : public TGraphicControl {
   const QImage* Picture() const;  // null until the control has a picture
   bool Transparent() const { return transparent_; }
   void Paint(QPainter& painter) override;
+  // Replaces the picture by a stored one (a Qt resource path); the canvas
+  // draws on into it.
+  void LoadPicture(const std::string& path);
 
  private:
   void PictureChanged();

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -38,6 +39,13 @@ class FormWidget : public QWidget {
   void closeEvent(QCloseEvent* e) override {
     e->accept();  // a hidden window keeps its contents for the next Show
     if (Application && Application->MainForm() == owner_) QCoreApplication::exit(0);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    const bool shown = e->reason() == QContextMenuEvent::Mouse
+                           ? owner_->PopupAt(e->pos().x(), e->pos().y())
+                           : (owner_->PopupMenu && (owner_->PopupByKeyboard(), true));
+    if (!shown) e->ignore();
   }
 
   void showEvent(QShowEvent* e) override {
@@ -232,6 +240,7 @@ void TForm::PaintGraphics(QImage& target) {
 QImage TForm::Grab() { return widget_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 void TForm::Own(TControl* control) { owned_.emplace_back(control); }
+void TForm::OwnComponent(TObject* component) { components_.emplace_back(component); }
 
 void TForm::AddGraphic(TGraphicControl* control) {
   graphics_.push_back(control);
