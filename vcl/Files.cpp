@@ -1,7 +1,9 @@
 #include "Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -42,22 +44,33 @@ std::string ReasonOf(int error) {
 
 std::string WriteSafely(const std::string& path, const std::function<bool(QIODevice&)>& write) {
   if (std::string obstacle = FileWriteObstacle(path); !obstacle.empty()) return obstacle;
+  // The whole file first in memory: a short write to the disk is then one
+  // comparison, whoever produced the bytes.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!write(buffer)) return "Das Bild ließ sich nicht erzeugen.";
+  const QByteArray& bytes = buffer.data();
   QSaveFile file(QString::fromStdString(path));
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) return ReasonOf(errno);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const int error = errno;
+    const std::string obstacle = FileWriteObstacle(path);
+    return obstacle.empty() ? ReasonOf(error) : obstacle;
+  }
   errno = 0;
-  const bool written = write(file);
-  int error = errno;
-  if (!written || file.error() != QFileDevice::NoError) {
+  if (file.write(bytes) != bytes.size()) {
+    const int error = errno;
     file.cancelWriting();
     return ReasonOf(error);
   }
   errno = 0;
-  if (!file.commit()) {
-    error = errno;
-    return ReasonOf(error);
-  }
+  if (!file.commit()) return ReasonOf(errno);
   return {};
+}
+
+bool Allowed(const QByteArray& path, int mode) {
+  // The effective user decides, as for the writing itself (access() asks the real one).
+  return ::faccessat(AT_FDCWD, path.constData(), mode, AT_EACCESS) == 0;
 }
 
 QString Title(const std::string& title) { return QString::fromStdString(title); }
@@ -69,10 +82,9 @@ std::string FileWriteObstacle(const std::string& path) {
   const QString dir = info.absolutePath();
   if (!QFileInfo(dir).isDir()) return ReasonOf(ENOENT);
   if (info.isDir()) return ReasonOf(EISDIR);
-  const QByteArray local = QFile::encodeName(dir);
   // The temporary file beside the target needs the folder, not only the file.
-  if (::access(local.constData(), W_OK | X_OK) != 0) return ReasonOf(errno);
-  if (info.exists() && ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) != 0)
+  if (!Allowed(QFile::encodeName(dir), W_OK | X_OK)) return ReasonOf(errno);
+  if (info.exists() && !Allowed(QFile::encodeName(info.absoluteFilePath()), W_OK))
     return ReasonOf(errno);
   return {};
 }

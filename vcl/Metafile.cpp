@@ -117,7 +117,20 @@ TMetafile::TMetafile(TMetafile&&) noexcept = default;
 TMetafile& TMetafile::operator=(TMetafile&&) noexcept = default;
 
 void TMetafile::AddCanvas(const TImage& image, const std::vector<TCanvasOp>& ops) {
-  Item item{image.Left() - left_, image.Top() - top_, ops, std::nullopt, nullptr};
+  Item item{image.Left() - left_, image.Top() - top_, {}, std::nullopt, nullptr};
+  // What the picture clipped away stays out of the file too; a line's end
+  // points may lie outside while it crosses the picture.
+  const QRect inside(0, 0, image.Width(), image.Height());
+  for (const TCanvasOp& op : ops) {
+    const TRect& r = op.Rect;
+    const int w = std::max(1, op.Pen.Width);
+    const QRect box =
+        op.Kind == TCanvasOp::Line
+            ? QRect(QPoint(std::min(r.Left, r.Right), std::min(r.Top, r.Bottom)),
+                    QPoint(std::max(r.Left, r.Right) + w - 1, std::max(r.Top, r.Bottom) + w - 1))
+            : QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    if (box.intersects(inside)) item.ops.push_back(op);
+  }
   if (image.Transparent() && image.Picture()) {
     const QImage& pic = *image.Picture();
     item.key = TColor(pic.pixel(0, pic.height() - 1) & 0xFFFFFFu);
