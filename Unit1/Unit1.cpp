@@ -6,7 +6,7 @@
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 TForm1* Form1 = nullptr;
 

@@ -3,7 +3,7 @@
 // normal and Poisson approximations laid over it.
 #include <cstdint>
 
-#include "vcl/Forms.h"
+#include "vcl/Form.h"
 
 class TForm1 : public TForm {
  public:

@@ -1,9 +1,10 @@
 #include "app/Windows.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
   app.Initialize();
+  app.SetIcon(":/images/icon.png");
   CreateProgramWindows(app);
   return app.Run();
 }
