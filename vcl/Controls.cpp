@@ -95,6 +95,14 @@ void TWinControl::SetVisible(bool visible) {
   if (form_ && form_ != this) form_->ControlChanged();
 }
 
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (widget_) widget_->setGeometry(left, top, width, height);
+}
+
 void TWinControl::Attach(QWidget* widget) {
   widget_ = widget;
   if (parent_) widget->setParent(parent_->Handle());
@@ -335,6 +343,10 @@ TLabel::TLabel(TWinControl* parent, const TControlProps& props)
 }
 
 std::string TLabel::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
+
+void TLabel::SetCaption(const std::string& caption) {
+  static_cast<QLabel*>(widget_)->setText(QString::fromStdString(caption));
+}
 
 TGroupBox::TGroupBox(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {

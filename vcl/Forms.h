@@ -46,6 +46,7 @@ class TForm : public TWinControl {
   QImage Grab();
 
   TNotifyEvent OnCreate;
+  TNotifyEvent OnResize;  // the client area changed its size
 
   // Used by the controls.
   void Own(TControl* control);
