@@ -2,9 +2,14 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <array>
 
 #include "QtBridge.h"
 
@@ -86,6 +91,80 @@ class GridView : public QTableView {
   TDataGrid* owner_;
 };
 
+// Fills the cell and writes its one line of text. The style's delegate and
+// even drawText shape every string anew, several microseconds a cell; number
+// texts need no shaping, so their glyphs are looked up once per character and
+// placed side by side.
+class CellPainter : public QStyledItemDelegate {
+ public:
+  CellPainter(TDataGrid* owner, QObject* parent) : QStyledItemDelegate(parent), owner_(owner) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool marked = owner_->RowMarked(index.row());
+    const QPalette& pal = option.palette;
+    QColor ground = pal.color(QPalette::Base), text = pal.color(QPalette::Text);
+    if (marked) ground = ToQColor(owner_->MarkColor), text = ToQColor(owner_->MarkFontColor);
+    if (selected)
+      ground = pal.color(QPalette::Highlight), text = pal.color(QPalette::HighlightedText);
+    painter->fillRect(option.rect, ground);
+    painter->setPen(text);
+    const std::string cell = owner_->CellText(index.column(), index.row());
+    const QRect r = option.rect.adjusted(3, 0, -4, 0);
+    if (!Place(option.font, cell)) {
+      painter->drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(cell));
+      return;
+    }
+    const qreal width = positions_.empty() ? 0 : positions_.back().x() + lastAdvance_;
+    const qreal x = r.right() + 1 - width;
+    const qreal y = r.top() + (r.height() - (raw_.ascent() + raw_.descent())) / 2 + raw_.ascent();
+    for (auto& pt : positions_) pt += QPointF(x, y);
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
+    painter->drawGlyphRun(QPointF(0, 0), run);
+  }
+
+ private:
+  // Glyphs and pen positions of a plain ASCII text; false for anything else.
+  bool Place(const QFont& font, const std::string& text) const {
+    if (font != font_) {
+      font_ = font;
+      raw_ = QRawFont::fromFont(font);
+      known_.fill(false);
+    }
+    if (!raw_.isValid()) return false;
+    glyphs_.clear();
+    positions_.clear();
+    qreal pen = 0;
+    for (unsigned char ch : text) {
+      if (ch < 32 || ch > 126) return false;
+      if (!known_[ch]) {
+        const auto g = raw_.glyphIndexesForString(QString(QChar(ch)));
+        if (g.size() != 1) return false;
+        glyph_[ch] = g[0];
+        advance_[ch] = raw_.advancesForGlyphIndexes(g).value(0).x();
+        known_[ch] = true;
+      }
+      glyphs_.append(glyph_[ch]);
+      positions_.append(QPointF(pen, 0));
+      pen += advance_[ch];
+      lastAdvance_ = advance_[ch];
+    }
+    return true;
+  }
+  TDataGrid* owner_;
+  mutable QFont font_;
+  mutable QRawFont raw_;
+  mutable std::array<bool, 128> known_{};
+  mutable std::array<quint32, 128> glyph_{};
+  mutable std::array<qreal, 128> advance_{};
+  mutable QList<quint32> glyphs_;
+  mutable QList<QPointF> positions_;
+  mutable qreal lastAdvance_ = 0;
+};
+
 QString Escaped(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
 }  // namespace
 
@@ -95,6 +174,7 @@ TDataGrid::TDataGrid(TWinControl* parent, const TControlProps& props)
   model_ = new GridModel(this);
   model_->setParent(view);
   view->setModel(model_);
+  view->setItemDelegate(new CellPainter(this, view));
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
