@@ -3,8 +3,9 @@
 
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
+#include "Unit5/Unit5.h"
 #include "probability/Probability.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 using namespace Unit1;
 
@@ -79,4 +80,7 @@ void TForm1::zeichnen() {
       c.TextOut(x, 385, IntegerText(ki));
     }
   }
+
+  // n, p and the limits are settled now; a hidden table does nothing.
+  if (tabelle_) tabelle_->Aktualisieren();
 }

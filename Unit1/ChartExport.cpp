@@ -8,11 +8,12 @@
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
 #include "vcl/Bitmaps.h"
+#include "vcl/Clipboard.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
-#include "vcl/Messages.h"
 #include "vcl/Metafile.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/Messages.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 std::string Extension(const std::string& path) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "vcl/Extended.h"
+#include "vcl/core/Extended.h"
 
 namespace Unit1 {
 

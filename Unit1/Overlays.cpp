@@ -5,7 +5,7 @@
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
 #include "probability/Probability.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 using namespace Unit1;
 

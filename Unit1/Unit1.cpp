@@ -7,7 +7,7 @@
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
 #include "vcl/Menus.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 TForm1* Form1 = nullptr;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "probability/Probability.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 TForm2* Form2 = nullptr;
 

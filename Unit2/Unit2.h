@@ -1,7 +1,7 @@
 #pragma once
 // The calculator window: n!, C(n, k), B(n, p, k), expectation and standard
 // deviation for its own three scroll bars.
-#include "vcl/Forms.h"
+#include "vcl/Form.h"
 
 class TForm2 : public TForm {
  public:

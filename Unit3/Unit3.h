@@ -1,7 +1,7 @@
 #pragma once
 // The Info window: when the two approximations are good, beside the pictures
 // of the three mathematicians. Stored content only, no handlers of its own.
-#include "vcl/Forms.h"
+#include "vcl/Form.h"
 
 class TForm3 : public TForm {
  public:

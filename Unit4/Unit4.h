@@ -1,7 +1,7 @@
 #pragma once
 // The about window: the collection the program belongs to and its web address.
 // Stored content only, no handlers of its own.
-#include "vcl/Forms.h"
+#include "vcl/Form.h"
 
 class TForm4 : public TForm {
  public:

@@ -4,7 +4,7 @@
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 void CreateProgramWindows(TApplication& app) {
   app.CreateForm(Form1);

@@ -6,7 +6,7 @@
 #include "Unit1/Unit1.h"
 #include "app/CommandLine.h"
 #include "app/Windows.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 int main(int argc, char** argv) {
   // Read before the application object exists: help and version need no
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
 
   TApplication app(argc, argv);
   app.Initialize();
+  app.SetIcon(":/images/icon.png");
   CreateProgramWindows(app);
   ApplyStartState(*Form1, state);
   if (state.exportFile.empty()) return app.Run();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "probability/Probability.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

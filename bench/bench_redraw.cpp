@@ -17,7 +17,7 @@
 #include "Unit1/Unit1.h"
 #include "app/Windows.h"
 #include "probability/Probability.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 namespace {
 

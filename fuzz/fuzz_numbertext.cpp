@@ -6,7 +6,7 @@
 #include <string>
 
 #include "NumberTextReference.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

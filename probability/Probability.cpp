@@ -4,7 +4,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "vcl/Messages.h"
+#include "vcl/core/Messages.h"
 
 namespace {
 

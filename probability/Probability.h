@@ -4,7 +4,7 @@
 // double once, at the end.
 #include <cstdint>
 
-#include "vcl/Extended.h"
+#include "vcl/core/Extended.h"
 
 // C(n, k). 0 for n < k (after the message "n muss größer als k sein!"), for
 // n > 1547 and for n = 0 < k; C(0, 0) = 1. -1 if the product raised a fault.

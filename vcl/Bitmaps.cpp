@@ -1,11 +1,9 @@
 #include "Bitmaps.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-#include "Forms.h"
+#include "Form.h"
 #include "QtBridge.h"
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}
@@ -32,8 +30,4 @@ TBitmap ComposePictures(TForm& form, const TRect& area) {
     if (g->Visible() && !dynamic_cast<TBevel*>(g)) g->Paint(painter);
   painter.end();
   return TBitmap(image);
-}
-
-void ClipboardSetBitmap(const TBitmap& bitmap) {
-  QGuiApplication::clipboard()->setImage(bitmap.Image());
 }

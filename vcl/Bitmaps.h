@@ -1,6 +1,5 @@
 #pragma once
-// Pixel pictures outside a window: an area of a window as it composes it,
-// and the clipboard.
+// Pixel pictures outside a window: an area of a window as it composes it.
 #include <memory>
 #include <string>
 
@@ -28,6 +27,3 @@ class TBitmap {
 // The area of the window's client coordinates as the window paints it under
 // its widgets, with its pictures but without its frames (TBevel).
 TBitmap ComposePictures(TForm& form, const TRect& area);
-
-// Puts the picture on the system clipboard as an image.
-void ClipboardSetBitmap(const TBitmap& bitmap);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Events.h"
 #include "Graphics.h"
 
 class QWidget;
@@ -18,24 +19,6 @@ class QImage;
 class TForm;
 class TWinControl;
 class TPopupMenu;
-
-class TObject {
- public:
-  virtual ~TObject() = default;
-};
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// A fault raised by the layer itself, such as a scroll bar range error.
-class EVclError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Runs an event handler. At the outermost level a fault that leaves it (an
-// exception, or an invalid, divide-by-zero or overflow flag of the floating-point
-// unit) ends the handler and shows the error box; nested runs pass faults outwards.
-void DispatchEvent(const TNotifyEvent& handler, TObject* sender);
 
 // The stored layout of one control; fields in the order they are written.
 struct TControlProps {
@@ -88,6 +71,8 @@ class TWinControl : public TControl {
   void SetFocus();
   void SetVisible(bool visible) override;
   const TFont& Font() const { return font_; }
+  // Moves and sizes the widget, for windows that lay out their controls anew.
+  void SetBounds(int left, int top, int width, int height);
 
  protected:
   // `parent` null: a top-level window (the form itself).
@@ -156,6 +141,7 @@ class TLabel : public TWinControl {
  public:
   TLabel(TWinControl* parent, const TControlProps& props);
   std::string Caption() const;
+  void SetCaption(const std::string& caption);
 };
 
 class TGroupBox : public TWinControl {

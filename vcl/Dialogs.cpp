@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "Forms.h"
+#include "Form.h"
 #include "Metafile.h"
 
 bool TSaveDialog::Execute() {

@@ -168,13 +168,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     QImage mask(std::max(1, fonts.metrics.horizontalAdvance(s)),
                 std::max(1, fonts.metrics.height()), QImage::Format_RGB32);
     mask.fill(Qt::black);
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setFont(fonts.font);
-    p.setPen(Qt::white);
-    p.drawText(0, fonts.metrics.ascent(), s);
-    p.end();
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(fonts.font);
+    painter.setPen(Qt::white);
+    painter.drawText(0, fonts.metrics.ascent(), s);
+    painter.end();
     it = fonts.masks.emplace(s, std::move(mask)).first;
   }
   const QImage& mask = it->second;

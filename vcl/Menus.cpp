@@ -7,7 +7,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "Forms.h"
+#include "Form.h"
 
 namespace {
 // The menu shows its keys in the program's language.

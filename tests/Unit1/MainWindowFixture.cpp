@@ -7,7 +7,8 @@
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
 #include "app/Windows.h"
-#include "vcl/NumberText.h"
+#include "vcl/Application.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
+#include "vcl/Application.h"
 
 namespace {
 

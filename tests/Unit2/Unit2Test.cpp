@@ -14,7 +14,8 @@
 
 #include "TestApp.h"
 #include "Unit2/Unit2.h"
-#include "vcl/NumberText.h"
+#include "vcl/Application.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

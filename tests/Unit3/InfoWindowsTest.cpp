@@ -16,7 +16,7 @@
 #include "TestApp.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Messages.h"
+#include "vcl/core/Messages.h"
 
 namespace {
 

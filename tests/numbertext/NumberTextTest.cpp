@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

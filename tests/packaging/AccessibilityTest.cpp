@@ -19,6 +19,7 @@
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
 #include "app/Windows.h"
+#include "vcl/Application.h"
 
 namespace {
 

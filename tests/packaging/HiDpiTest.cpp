@@ -14,6 +14,7 @@
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
 #include "app/Windows.h"
+#include "vcl/Application.h"
 
 namespace {
 

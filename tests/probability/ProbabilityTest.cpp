@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "probability/Probability.h"
-#include "vcl/Messages.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/Messages.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TestApp.h"
-#include "vcl/Forms.h"
+#include "vcl/Form.h"
 
 namespace {
 

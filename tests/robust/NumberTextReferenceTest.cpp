@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "NumberTextReference.h"
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

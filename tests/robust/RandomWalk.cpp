@@ -16,8 +16,8 @@
 #include "Unit4/Unit4.h"
 #include "app/Windows.h"
 #include "probability/Probability.h"
-#include "vcl/Forms.h"
-#include "vcl/NumberText.h"
+#include "vcl/Application.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "vcl/Messages.h"
+#include "vcl/core/Messages.h"
 
 class RandomWalk {
  public:

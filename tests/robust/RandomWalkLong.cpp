@@ -7,7 +7,7 @@
 #include <string>
 
 #include "RandomWalk.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

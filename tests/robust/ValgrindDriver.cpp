@@ -18,9 +18,9 @@
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
 #include "app/Windows.h"
-#include "vcl/Forms.h"
-#include "vcl/Messages.h"
-#include "vcl/NumberText.h"
+#include "vcl/Application.h"
+#include "vcl/core/Messages.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 std::vector<RecordedMessage>& RecordedMessages() {
   static std::vector<RecordedMessage> messages;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Messages.h"
+#include "vcl/core/Messages.h"
 
 struct RecordedMessage {
   MessageKind kind;

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "TestApp.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 #include "vcl/QtBridge.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vcl/NumberText.h"
+#include "vcl/core/NumberText.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,12 +1,11 @@
 #pragma once
-// Windows and the application object.
+// A window: its frame, colour and font, its controls, its painting.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Controls.h"
 
-class QApplication;
 class QImage;
 class FormWidget;
 
@@ -46,23 +45,27 @@ class TForm : public TWinControl {
   QImage Grab();
   // Picture controls and frames in painting order.
   const std::vector<TGraphicControl*>& Graphics() const { return graphics_; }
+  void OwnComponent(TObject* component);  // menus and the like, deleted with the window
+  // Opens the PopupMenu of the topmost picture at the point; false if none has one.
+  bool PopupAt(int x, int y);
+  void PopupByKeyboard();  // the window's own PopupMenu (see Menus.cpp)
 
   TNotifyEvent OnCreate;
+  TNotifyEvent OnResize;  // the client area changed its size
 
-  // Used by the controls.
+ private:
+  // Reached by the controls and the window's widget only.
+  friend class TControl;
+  friend class TWinControl;
+  friend class TGraphicControl;
+  friend class FormWidget;
   void Own(TControl* control);
   void AddGraphic(TGraphicControl* control);
   void AddWinControl(TWinControl* control);
   void InvalidateArea(int left, int top, int width, int height);
-  void ControlChanged();                  // a control was shown or hidden: the auto-size may change
-  void Paint(QPainter& painter);          // background and graphic controls
-  void OwnComponent(TObject* component);  // menus and the like, deleted with the window
-  // Opens the PopupMenu of the topmost picture at the point; false if none has one.
-  bool PopupAt(int x, int y);
-  void PopupByKeyboard();  // the window's own PopupMenu
+  void ControlChanged();          // a control was shown or hidden: the auto-size may change
+  void Paint(QPainter& painter);  // background and graphic controls
 
- private:
-  friend class FormWidget;
   void ApplyTabOrder();
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
@@ -75,33 +78,3 @@ class TForm : public TWinControl {
   bool autoSize_;
   bool tabOrderApplied_ = false;
 };
-
-class TApplication {
- public:
-  // Creates the Qt application object unless one exists.
-  TApplication(int& argc, char** argv);
-  ~TApplication();
-  // Installs the real message and error boxes, the program icon and the
-  // decimal separator of the system locale (read again on a locale change).
-  void Initialize();
-  template <class T>
-  void CreateForm(T*& form) {
-    form = new T();
-    Register(form);
-  }
-  // Shows the main window and runs the event loop until it is closed.
-  int Run();
-  TForm* MainForm() const { return mainForm_; }
-  // The program file's base name, first letter unchanged, the rest lower case.
-  std::string Title() const;
-  // Deletes every window (tests that build the program more than once).
-  void DestroyForms();
-
- private:
-  void Register(TForm* form);  // the first becomes the main window; runs OnCreate
-  std::unique_ptr<QApplication> ownApp_;
-  std::vector<TForm*> forms_;
-  TForm* mainForm_ = nullptr;
-};
-
-extern TApplication* Application;

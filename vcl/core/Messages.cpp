@@ -1,4 +1,4 @@
-#include "vcl/Messages.h"
+#include "vcl/core/Messages.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,0 +1,59 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+
+#include "Events.h"
+#include "Form.h"
+#include "LocaleWatcher.h"
+#include "MessageBox.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) {
+  if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+  // Only the main window ends the program, however many others are open.
+  QApplication::setQuitOnLastWindowClosed(false);
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  DestroyForms();
+  if (Application == this) Application = nullptr;
+  ownApp_.reset();
+}
+
+void TApplication::Initialize() {
+  SetMessageHandler(ShowMessageBox);
+  WatchSystemLocale();
+}
+
+void TApplication::SetIcon(const std::string& picture) {
+  const QString path = QString::fromStdString(picture);
+  if (QFile::exists(path)) QApplication::setWindowIcon(QIcon(path));
+}
+
+void TApplication::Register(TForm* form) {
+  forms_.push_back(form);
+  if (!mainForm_) mainForm_ = form;
+  DispatchEvent(form->OnCreate, form);
+}
+
+int TApplication::Run() {
+  if (mainForm_) mainForm_->Show();
+  return QApplication::exec();
+}
+
+std::string TApplication::Title() const {
+  const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  if (name.isEmpty()) return {};
+  return (name.left(1) + name.mid(1).toLower()).toStdString();
+}
+
+void TApplication::DestroyForms() {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+  forms_.clear();
+  mainForm_ = nullptr;
+}

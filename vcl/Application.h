@@ -1,0 +1,41 @@
+#pragma once
+// The application object: the message boxes, the locale, the windows' order and the event loop.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Form.h"
+
+class QApplication;
+
+class TApplication {
+ public:
+  // Creates the Qt application object unless one exists.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  // Installs the real message and error boxes and the decimal separator of the
+  // system locale (read again on a locale change).
+  void Initialize();
+  // The windows' icon: a picture of the program's resources.
+  void SetIcon(const std::string& picture);
+  template <class T>
+  void CreateForm(T*& form) {
+    form = new T();
+    Register(form);
+  }
+  // Shows the main window and runs the event loop until it is closed.
+  int Run();
+  TForm* MainForm() const { return mainForm_; }
+  // The program file's base name, first letter unchanged, the rest lower case.
+  std::string Title() const;
+  // Deletes every window (tests that build the program more than once).
+  void DestroyForms();
+
+ private:
+  void Register(TForm* form);  // the first becomes the main window; runs OnCreate
+  std::unique_ptr<QApplication> ownApp_;
+  std::vector<TForm*> forms_;
+  TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,17 @@
+#include <QPushButton>
+
+#include "Controls.h"
+
+TBitBtn::TBitBtn(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
+  auto* button = new QPushButton(QString::fromStdString(props.Caption));
+  button->setAutoDefault(false);
+  Attach(button);
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
+}
+
+std::string TBitBtn::Caption() const {
+  return static_cast<QPushButton*>(widget_)->text().toStdString();
+}
+
+void TBitBtn::Click() { DispatchEvent(OnClick, this); }

@@ -1,0 +1,47 @@
+#include "Events.h"
+
+#include <cfenv>
+
+#include "core/Messages.h"
+
+namespace {
+int dispatchDepth = 0;
+
+struct DepthGuard {
+  DepthGuard() { ++dispatchDepth; }
+  ~DepthGuard() { --dispatchDepth; }
+};
+
+const char* FloatFaultText() {
+  if (std::fetestexcept(FE_INVALID)) return "Invalid floating point operation";
+  if (std::fetestexcept(FE_DIVBYZERO)) return "Floating point division by zero";
+  if (std::fetestexcept(FE_OVERFLOW)) return "Floating point overflow";
+  return nullptr;
+}
+}  // namespace
+
+void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
+  if (!handler) return;
+  if (dispatchDepth > 0) {
+    // Nested: a fault belongs to the outermost handler, which ends with it.
+    DepthGuard guard;
+    handler(sender);
+    return;
+  }
+  DepthGuard guard;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  bool faulted = false;
+  try {
+    handler(sender);
+  } catch (const std::exception& e) {
+    faulted = true;
+    ShowErrorBox(e.what());
+  } catch (...) {
+    faulted = true;
+    ShowErrorBox("Unknown fault");
+  }
+  // Our arithmetic does not trap; a sticky flag stands for the fault that would
+  // have ended the handler. One box per handler: an exception already ended it.
+  if (const char* text = FloatFaultText(); text && !faulted) ShowErrorBox(text);
+  std::feclearexcept(FE_ALL_EXCEPT);
+}

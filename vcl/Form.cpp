@@ -1,0 +1,143 @@
+#include "Form.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "FormAccessible.h"
+#include "FormWidget.h"
+#include "QtBridge.h"
+
+namespace {
+TControlProps FormControlProps(const TFormProps& p) {
+  TControlProps c;
+  c.Left = p.Left;
+  c.Top = p.Top;
+  // The window manager's frame is not ours to measure: the stored outer size
+  // always loses the frame of 8 x 27 pixels.
+  c.Width = std::max(0, p.Width - 8);
+  c.Height = std::max(0, p.Height - 27);
+  c.Caption = p.Caption;
+  c.Font = p.Font;
+  c.Visible = false;
+  return c;
+}
+}  // namespace
+
+TForm::TForm(const TFormProps& props)
+    : TWinControl(nullptr, this, FormControlProps(props)),
+      color_(props.Color),
+      autoSize_(props.AutoSize) {
+  InstallFormAccessibility();
+  auto* w = new FormWidget(this);
+  widget_ = w;
+  w->setWindowTitle(QString::fromStdString(props.Caption));
+  w->setFont(ToQWidgetFont(font_));
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, ToQColor(color_));
+  pal.setColor(QPalette::WindowText, ToQColor(font_.Color));
+  w->setPalette(pal);
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
+  w->resize(width_, height_);
+  w->move(left_, top_);
+  if (autoSize_) ApplyAutoSize();
+}
+
+TForm::~TForm() {
+  // The widgets go first, with all their children; the controls own no widget.
+  delete widget_;
+  widget_ = nullptr;
+  graphics_.clear();
+  winControls_.clear();
+}
+
+void TForm::Show() {
+  QWidget* w = widget_;
+  if (!w->isVisible()) w->show();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    w->raise();  // it only warns there
+  w->activateWindow();
+}
+
+void TForm::Hide() { widget_->hide(); }
+void TForm::Close() { widget_->close(); }
+bool TForm::Visible() const { return widget_->isVisible(); }
+
+void TForm::SetVisible(bool visible) {
+  if (visible)
+    Show();
+  else
+    Hide();
+}
+
+std::string TForm::Caption() const { return widget_->windowTitle().toStdString(); }
+int TForm::ClientWidth() const { return widget_->width(); }
+int TForm::ClientHeight() const { return widget_->height(); }
+
+void TForm::Paint(QPainter& painter) {
+  painter.fillRect(QRect(0, 0, ClientWidth(), ClientHeight()), ToQColor(color_));
+  for (TGraphicControl* g : graphics_)
+    if (g->Visible()) g->Paint(painter);
+}
+
+void TForm::PaintGraphics(QImage& target) {
+  QPainter painter(&target);
+  Paint(painter);
+}
+
+QImage TForm::Grab() { return widget_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+void TForm::Own(TControl* control) { owned_.emplace_back(control); }
+void TForm::OwnComponent(TObject* component) { components_.emplace_back(component); }
+
+void TForm::AddGraphic(TGraphicControl* control) {
+  graphics_.push_back(control);
+  ControlChanged();
+}
+
+void TForm::AddWinControl(TWinControl* control) {
+  winControls_.push_back(control);
+  ControlChanged();
+}
+
+void TForm::InvalidateArea(int left, int top, int width, int height) {
+  if (widget_) widget_->update(left, top, width, height);
+}
+
+void TForm::ControlChanged() {
+  if (autoSize_) ApplyAutoSize();
+}
+
+void TForm::ApplyAutoSize() {
+  int right = 0, bottom = 0;
+  auto enclose = [&](const TControl* c) {
+    right = std::max(right, c->Left() + c->Width());
+    bottom = std::max(bottom, c->Top() + c->Height());
+  };
+  for (const TGraphicControl* g : graphics_)
+    if (g->Visible()) enclose(g);
+  for (const TWinControl* c : winControls_)
+    if (c->Visible() && c->Handle()->parentWidget() == widget_) enclose(c);
+  // Fixed: dragging the frame gives the same client area again.
+  widget_->setFixedSize(right, bottom);
+  width_ = right;
+  height_ = bottom;
+}
+
+std::vector<TWinControl*> TForm::TabControls() const {
+  std::vector<TWinControl*> chain;
+  for (TWinControl* c : winControls_)
+    if (c->TabOrder() >= 0) chain.push_back(c);
+  std::stable_sort(chain.begin(), chain.end(), [](const TWinControl* a, const TWinControl* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
+  return chain;
+}
+
+void TForm::ApplyTabOrder() {
+  const auto chain = TabControls();
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1]->Handle(), chain[i]->Handle());
+  tabOrderApplied_ = true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Internal to the layer: the widget behind every window.
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QWidget>
+#include <vector>
+
+#include "Application.h"
+#include "Form.h"
+
+// The window's own widget: it paints the background and the picture controls
+// and turns the window system's events into the form's behaviour.
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm* owner) : owner_(owner) {}
+  const std::vector<TGraphicControl*>& Graphics() const { return owner_->graphics_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    owner_->Paint(painter);
+  }
+
+  void closeEvent(QCloseEvent* e) override {
+    e->accept();  // a hidden window keeps its contents for the next Show
+    if (Application && Application->MainForm() == owner_) QCoreApplication::exit(0);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    const bool shown = e->reason() == QContextMenuEvent::Mouse
+                           ? owner_->PopupAt(e->pos().x(), e->pos().y())
+                           : (owner_->PopupMenu && (owner_->PopupByKeyboard(), true));
+    if (!shown) e->ignore();
+  }
+
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    DispatchEvent(owner_->OnResize, owner_);
+  }
+
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    // With the chain in place, Qt's first activation focuses the first control
+    // in it that takes the Tab key; later ones restore the last focused control.
+    if (!owner_->tabOrderApplied_) owner_->ApplyTabOrder();
+  }
+
+ private:
+  TForm* owner_;
+};

@@ -1,0 +1,109 @@
+// Fields and captions: edits, memos, rich edits, labels and group boxes.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "Controls.h"
+
+namespace {
+QString JoinLines(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const auto& l : lines) list << QString::fromStdString(l);
+  return list.join(QLatin1Char('\n'));
+}
+
+std::vector<std::string> SplitLines(const QString& text) {
+  std::vector<std::string> lines;
+  if (text.isEmpty()) return lines;
+  for (const QString& l : text.split(QLatin1Char('\n'))) lines.push_back(l.toStdString());
+  return lines;
+}
+}  // namespace
+
+TEdit::TEdit(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
+  auto* edit = new QLineEdit(QString::fromStdString(props.Caption));
+  edit->setFrame(props.Border);
+  // Qt would grow a frameless field to its font; the stored height stays.
+  edit->setMinimumHeight(0);
+  Attach(edit);
+  edit->setCursorPosition(0);
+}
+
+std::string TEdit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) {
+  static_cast<QLineEdit*>(widget_)->setText(QString::fromStdString(text));
+}
+
+TMemo::TMemo(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
+  auto* memo = new QPlainTextEdit;
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setWordWrapMode(QTextOption::WordWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab moves to the next control, as in every field of the program; it types no tab.
+  memo->setTabChangesFocus(true);
+  if (!props.Border) memo->setFrameShape(QFrame::NoFrame);
+  memo->setPlainText(JoinLines(props.Lines));
+  Attach(memo);
+}
+
+std::vector<std::string> TMemo::Lines() const {
+  return SplitLines(static_cast<QPlainTextEdit*>(widget_)->toPlainText());
+}
+
+std::string TMemo::Text() const {
+  return static_cast<QPlainTextEdit*>(widget_)->toPlainText().toStdString();
+}
+
+TRichEdit::TRichEdit(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
+  auto* edit = new QTextEdit;
+  edit->setAcceptRichText(false);
+  edit->setLineWrapMode(QTextEdit::WidgetWidth);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setTabChangesFocus(true);
+  if (!props.Border) edit->setFrameShape(QFrame::NoFrame);
+  // One paragraph per stored line.
+  edit->setPlainText(JoinLines(props.Lines));
+  Attach(edit);
+}
+
+std::vector<std::string> TRichEdit::Lines() const {
+  return SplitLines(static_cast<QTextEdit*>(widget_)->toPlainText());
+}
+
+std::string TRichEdit::Text() const {
+  return static_cast<QTextEdit*>(widget_)->toPlainText().toStdString();
+}
+
+TLabel::TLabel(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
+  auto* label = new QLabel(QString::fromStdString(props.Caption));
+  label->setWordWrap(false);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setMargin(0);
+  label->setIndent(0);
+  label->setTextFormat(Qt::PlainText);
+  Attach(label);
+}
+
+std::string TLabel::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
+
+void TLabel::SetCaption(const std::string& caption) {
+  static_cast<QLabel*>(widget_)->setText(QString::fromStdString(caption));
+}
+
+TGroupBox::TGroupBox(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
+  Attach(new QGroupBox(QString::fromStdString(props.Caption)));
+}
+
+std::string TGroupBox::Caption() const {
+  return static_cast<QGroupBox*>(widget_)->title().toStdString();
+}
