@@ -321,10 +321,14 @@ TEST_F(ExportTest, PrintedPageIsLandscapeWithTheTitleLineAndTheChart) {
 // (root's groups stay, so the folders give their group no more than others).
 struct AsOtherUser {
   AsOtherUser() {
-    if (geteuid() == 0) EXPECT_EQ(seteuid(65534), 0);
+    if (geteuid() == 0) {
+      EXPECT_EQ(seteuid(65534), 0);
+    }
   }
   ~AsOtherUser() {
-    if (getuid() == 0) EXPECT_EQ(seteuid(0), 0);
+    if (getuid() == 0) {
+      EXPECT_EQ(seteuid(0), 0);
+    }
   }
 };
 
