@@ -19,7 +19,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target binomial robust_valgrind_driver
 
 export QT_QPA_PLATFORM=offscreen
-common=(--tool=memcheck --num-callers=40 --suppressions="$root/valgrind/qt.supp" --error-exitcode=99)
+common=(--tool=memcheck --num-callers=40 --suppressions="$root/suppressions/qt.supp" --error-exitcode=99)
 
 status=0
 echo "memcheck: driver (start-up, one event of each kind, close)"
