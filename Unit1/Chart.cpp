@@ -4,6 +4,7 @@
 #include "Unit1/ChartMath.h"
 #include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
+#include "Unit5/Unit5.h"
 #include "probability/Probability.h"
 #include "vcl/core/NumberText.h"
 
@@ -82,4 +83,7 @@ void TForm1::zeichnen() {
       c.TextOut(x, kBaseline + kOutcomeLabelDrop, IntegerText(ki));
     }
   }
+
+  // n, p and the limits are settled now; a hidden table does nothing.
+  if (tabelle_) tabelle_->Aktualisieren();
 }

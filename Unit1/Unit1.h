@@ -2,8 +2,13 @@
 // The main window: the binomial bar chart with its summation range, and the
 // normal and Poisson approximations laid over it.
 #include <cstdint>
+#include <memory>
 
+#include "probability/Markings.h"
 #include "vcl/Form.h"
+
+class TForm5;
+class TForm6;
 
 class TForm1 : public TForm {
  public:
@@ -60,9 +65,31 @@ class TForm1 : public TForm {
   void BitBtn6Click(TObject* Sender);
   void BitBtn7Click(TObject* Sender);
 
+  // The school markings: they only set the summation limits, upper first, as a
+  // user would, so that everything follows as for any move of a limit.
+  void MarkiereSigma(int c100);  // 100, 200, 300, 164, 196 or 258: c = c100 / 100
+  void MarkiereAnnahme(Seite seite, Alpha alpha);
+  // The value table window, made at its first use; later calls only show it.
+  void ZeigeTabelle();
+  TForm5* Tabelle() const { return tabelle_.get(); }
+  // The dialog for an acceptance region at any level; it marks on "OK".
+  void ZeigeAnderesAlpha();
+  TForm6* AnderesAlpha() const { return anderesAlpha_.get(); }
+
+  ~TForm1() override;
+
  private:
   // Sets n and p from their scroll bars; each drawing routine calls it first.
   void ReadDistribution();
+
+  // Deletes the windows where they are complete types, so this header needs
+  // neither of theirs.
+  struct Loescher {
+    void operator()(TForm5* f) const;
+    void operator()(TForm6* f) const;
+  };
+  std::unique_ptr<TForm5, Loescher> tabelle_;
+  std::unique_ptr<TForm6, Loescher> anderesAlpha_;
 };
 
 extern TForm1* Form1;

@@ -65,6 +65,8 @@ class TWinControl : public TControl {
   void SetFocus();
   void SetVisible(bool visible) override;
   const TFont& Font() const { return font_; }
+  // Moves and sizes the widget, for windows that lay out their controls anew.
+  void SetBounds(int left, int top, int width, int height);
 
  protected:
   // `parent` null: a top-level window (the form itself).
@@ -133,6 +135,7 @@ class TLabel : public TWinControl {
  public:
   TLabel(TWinControl* parent, const TControlProps& props);
   std::string Caption() const;
+  void SetCaption(const std::string& caption);
 };
 
 class TGroupBox : public TWinControl {
