@@ -4,7 +4,6 @@
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
   app.Initialize();
-  app.SetIcon(":/images/icon.png");
   CreateProgramWindows(app);
   return app.Run();
 }
