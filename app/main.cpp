@@ -1,3 +1,4 @@
+#include "app/Identity.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
 
@@ -5,6 +6,7 @@ int main(int argc, char** argv) {
   TApplication app(argc, argv);
   app.Initialize();
   app.SetIcon(":/images/icon.png");
+  AnnounceIdentity(ProgramIdentity());
   CreateProgramWindows(app);
   return app.Run();
 }

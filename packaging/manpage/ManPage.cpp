@@ -69,10 +69,19 @@ std::string ManPage(const ManPageInfo& info) {
     page += ".TP\n";
     for (size_t i = 0; i < option.names.size(); ++i) {
       if (i > 0) page += ", ";
-      page += "\\fB" + Minus(OptionName(option.names[i])) + "\\fR";
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string at -O3.
+      page += "\\fB";
+      page += Minus(OptionName(option.names[i]));
+      page += "\\fR";
     }
-    if (!option.valueName.empty()) page += " \\fI" + Escape(option.valueName) + "\\fR";
-    page += "\n" + Escape(option.description) + "\n";
+    if (!option.valueName.empty()) {
+      page += " \\fI";
+      page += Escape(option.valueName);
+      page += "\\fR";
+    }
+    page += '\n';
+    page += Escape(option.description);
+    page += '\n';
   }
   return page;
 }
