@@ -11,13 +11,15 @@ trap 'rm -rf "$work"' EXIT
 arch=$(dpkg --print-architecture)
 
 build_once() {
-  local src=$1
-  git clone -q --no-local "$top" "$src"
-  cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release \
-    -DBINOMIAL_BUILD_TESTS=OFF -DBINOMIAL_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$src/build" -j"$(nproc)" >/dev/null
-  (cd "$src/build" && cpack -G DEB -B "$src/deb" >/dev/null)
-  dpkg-deb -x "$src"/deb/binomial_*_"$arch".deb "$src/tree"
+  local src=$1 log=$1.log
+  {
+    git clone -q --no-local "$top" "$src" &&
+      cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release \
+        -DBINOMIAL_BUILD_TESTS=OFF -DBINOMIAL_BUILD_BENCH=OFF &&
+      cmake --build "$src/build" -j"$(nproc)" &&
+      (cd "$src/build" && cpack -G DEB -B "$src/deb") &&
+      dpkg-deb -x "$src"/deb/binomial_*_"$arch".deb "$src/tree"
+  } >"$log" 2>&1 || { cat "$log"; echo "FAIL: the build in $src failed"; exit 1; }
 }
 
 # The second build runs later, so a clock time that slipped in would show.
