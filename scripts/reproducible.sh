@@ -12,6 +12,7 @@ arch=$(dpkg --print-architecture)
 
 build_once() {
   local src=$1 log=$1.log
+  mkdir -p "$(dirname "$src")"
   {
     git clone -q --no-local "$top" "$src" &&
       cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release \
