@@ -37,6 +37,7 @@ foreach(flag IN LISTS hardening_cppflags)
 endforeach()
 add_compile_options(${hardening_cxxflags})
 add_link_options(${hardening_ldflags})
+set(BINOMIAL_HARDENED ON)
 # Debian's compiler makes position-independent executables by default; say it anyway.
 include(CheckPIESupported)
 check_pie_supported()

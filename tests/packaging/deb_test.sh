@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, inspects its control data and file list, and runs
 # lintian on it: any tag fails, save the overridden ones the package explains.
-# Arguments: build directory, cpack, the version.
+# Arguments: build directory, cpack, the version, "hardened" or "plain" (a
+# sanitizer build: lintian's hardening tags are expected there).
 set -euo pipefail
-build=$1 cpack=$2 version=$3
+build=$1 cpack=$2 version=$3 hardening=$4
 id=de.quorvantel.Binomial
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -64,6 +65,10 @@ esac
 # own notes (it warns when run as root) go to stderr.
 if ! tags=$(lintian --fail-on none --pedantic --display-info --display-experimental "$deb" 2>"$out/lintian.err"); then
   fail "lintian did not run: $(cat "$out/lintian.err")"
+fi
+if [ "$hardening" = plain ]; then
+  grep ': hardening-' <<<"$tags" | sed 's/^/note: a build without the hardening flags: /' || true
+  tags=$(grep -v ': hardening-' <<<"$tags" || true)
 fi
 [ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
 

@@ -3,9 +3,10 @@
 # the program, a valid desktop entry and metainfo that point at each other and at
 # the program, the icon at every size of the hicolor theme, the manual page and
 # the changelog, and the hardening in the installed program.
-# Arguments: build directory, cmake, the 32-pixel source icon, the version.
+# Arguments: build directory, cmake, the 32-pixel source icon, the version,
+# "hardened" or "plain" (a sanitizer build, which has no hardening to check).
 set -euo pipefail
-build=$1 cmake=$2 source_icon=$3 version=$4
+build=$1 cmake=$2 source_icon=$3 version=$4 hardening=$5
 id=de.quorvantel.Binomial
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -143,7 +144,9 @@ fi
 
 # Debian's hardening reached the program: position-independent, the GOT
 # read-only after immediate binding, fortified libc calls, a stack protector.
-if [ -x "$program" ]; then
+if [ "$hardening" = plain ]; then
+  echo "note: a build without the hardening flags; their checks are left out"
+elif [ -x "$program" ]; then
   # Whole outputs first: grep -q closing a pipe early would fail it under pipefail.
   header=$(readelf -h "$program") dynamic=$(readelf -d "$program") segments=$(readelf -lW "$program")
   symbols=$(readelf --dyn-syms -W "$program") sections=$(readelf -SW "$program")
