@@ -63,7 +63,12 @@ std::string ManPage(const ManPageInfo& info) {
       ".PP\n"
       "Ein Rechenfenster berechnet n!, den Binomialkoeffizienten, eine einzelne\n"
       "Wahrscheinlichkeit B(n; p; k), den Erwartungswert und die Standardabweichung;\n"
-      "ein Infofenster erklärt, wann die beiden Näherungen gut sind.\n";
+      "ein Infofenster erklärt, wann die beiden Näherungen gut sind.\n"
+      ".PP\n"
+      "Die Wertetabelle zeigt für jedes Ergebnis k die Wahrscheinlichkeiten P(X = k),\n"
+      "P(X ≤ k) und P(X ≥ k) neben beiden Näherungen.\n"
+      "σ-Umgebungen und die Annahmebereiche eines Tests zu einem gewählten Niveau\n"
+      "werden als Summationsgrenzen gesetzt.\n";
   page += ".SH OPTIONEN\n";
   for (const OptionText& option : info.options) {
     page += ".TP\n";
