@@ -22,38 +22,38 @@ class TForm1 : public TForm {
   TForm1();
 
   // In declaration order; created in the stored order (see the constructor).
-  TBitBtn* BitBtn1;        // "Einzelberechnung"
+  TBitBtn* BitBtn1;        // "Einzelberechnung": opens the calculator
   TImage* Image1;          // the chart picture
   TScrollBar* ScrollBar1;  // n
   TScrollBar* ScrollBar3;  // p in hundredths
-  TEdit* Edit1;
-  TEdit* Edit3;
+  TEdit* Edit1;            // n as text
+  TEdit* Edit3;            // p as text
   TScrollBar* ScrollBar2;  // y scale: pixels per 0.1 of probability
   TScrollBar* ScrollBar4;  // lower limit
   TScrollBar* ScrollBar5;  // upper limit
-  TEdit* Edit2;
-  TEdit* Edit4;
-  TEdit* Edit5;  // the summed probability
-  TGroupBox* GroupBox1;
-  TLabel* Label6;
-  TLabel* Label7;
-  TLabel* Label5;
-  TGroupBox* GroupBox2;
-  TLabel* Label1;
-  TGroupBox* GroupBox3;
-  TLabel* Label8;
-  TGroupBox* GroupBox4;
-  TImage* Image2;    // the normal overlay
-  TBitBtn* BitBtn3;  // "Gauss-Verteilung ein"
-  TBitBtn* BitBtn4;  // "Gauss-Verteilung aus"
-  TBitBtn* BitBtn5;  // "Poisson-Verteilung ein"
-  TBitBtn* BitBtn6;  // "Poisson-Verteilung aus"
-  TImage* Image3;    // the Poisson overlay
-  TImage* Image4;    // the normal formula panel, with the variance
-  TImage* Image5;    // the Poisson formula panel
-  TBitBtn* BitBtn2;  // "Info"
-  TBevel* Bevel1;
-  TBitBtn* BitBtn7;  // "QUORVANTEL"
+  TEdit* Edit2;            // lower limit as text
+  TEdit* Edit4;            // upper limit as text
+  TEdit* Edit5;            // the summed probability
+  TGroupBox* GroupBox1;    // "Summation": both limits and the sum
+  TLabel* Label6;          // "untere Grenze:"
+  TLabel* Label7;          // "obere Grenze:"
+  TLabel* Label5;          // "Summe="
+  TGroupBox* GroupBox2;    // "Anzahl der Stufen": n
+  TLabel* Label1;          // "n="
+  TGroupBox* GroupBox3;    // "Einzelwahrscheinlichkeit": p
+  TLabel* Label8;          // "p="
+  TGroupBox* GroupBox4;    // "y-Achse": the y scale
+  TImage* Image2;          // the normal overlay
+  TBitBtn* BitBtn3;        // "Gauss-Verteilung ein"
+  TBitBtn* BitBtn4;        // "Gauss-Verteilung aus"
+  TBitBtn* BitBtn5;        // "Poisson-Verteilung ein"
+  TBitBtn* BitBtn6;        // "Poisson-Verteilung aus"
+  TImage* Image3;          // the Poisson overlay
+  TImage* Image4;          // the normal formula panel, with the variance
+  TImage* Image5;          // the Poisson formula panel
+  TBitBtn* BitBtn2;        // "Info": opens the Info window
+  TBevel* Bevel1;          // the frame around the chart
+  TBitBtn* BitBtn7;        // "QUORVANTEL": opens the about window
 
   // The chart's context menu; other features add their items to it.
   TPopupMenu* PopupMenu1;
@@ -114,6 +114,9 @@ class TForm1 : public TForm {
   ~TForm1() override;
 
  private:
+  // Sets n and p from their scroll bars; each drawing routine calls it first.
+  void ReadDistribution();
+
   // Deletes the windows where they are complete types, so this header needs
   // neither of theirs.
   struct Loescher {

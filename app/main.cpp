@@ -5,6 +5,7 @@
 
 #include "Unit1/Unit1.h"
 #include "app/CommandLine.h"
+#include "app/Identity.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
 
   TApplication app(argc, argv);
   app.Initialize();
-  app.SetIcon(":/images/icon.png");
+  AnnounceIdentity(ProgramIdentity());
   CreateProgramWindows(app);
   ApplyStartState(*Form1, state);
   if (state.exportFile.empty()) return app.Run();

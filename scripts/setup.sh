@@ -9,8 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev
-  librsvg2-bin poppler-utils
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin git
+  weston qt6-wayland poppler-utils
   clang clang-format libclang-rt-14-dev valgrind
 )
 

@@ -3,10 +3,8 @@
 // (TControlProps, one designated-initializer line per control) and is owned by
 // its window until the program ends. Real widgets wrap Qt widgets; picture
 // controls and frames are painted by their window, under every widget.
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
