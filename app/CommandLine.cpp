@@ -172,7 +172,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       throw Refusal{"die Befehlszeile ist nicht lesbar; siehe binomial --help."};
     if (parser.isSet(QStringLiteral("help"))) return {CommandLine::Help, HelpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
-      return {CommandLine::Version, "binomial 1.0.0\n", {}};
+      return {CommandLine::Version, "binomial " BINOMIAL_VERSION "\n", {}};
     result.state = Check(parser);
   } catch (const Refusal& r) {
     return {CommandLine::Error, "binomial: " + r.line + "\n", {}};

@@ -64,7 +64,7 @@ TEST(CommandLine, HelpAndVersionWithoutADisplay) {
 
   const Result version = Program({"--version"}, dir.path());
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "binomial 1.0.0\n");
+  EXPECT_EQ(version.out, "binomial " BINOMIAL_VERSION "\n") << "the project's version";
   EXPECT_EQ(version.err, "");
 }
 
