@@ -22,13 +22,13 @@ void TForm1::zeichnen() {
   const int yscale = ScrollBar2->Position();
 
   TCanvas& c = *Image1->Canvas();
-  c.Pen.Color = clBlack;
-  c.Brush.Color = clBlack;
+  c.Pen.Color = Palette.Ground;
+  c.Brush.Color = Palette.Ground;
   c.Rectangle(0, 0, Image1->Width(), Image1->Height());
 
   // The axis spans exactly the columns of the bars.
-  c.Pen.Color = clYellow;
-  c.Brush.Color = clBlack;
+  c.Pen.Color = Palette.Axis;
+  c.Brush.Color = Palette.Ground;
   const int h = Round(pitch * kBarHalfWidth);
   const int left = kFirstOutcomeX - h;
   const int right = OutcomeX(pitch, n) + h;
@@ -38,8 +38,8 @@ void TForm1::zeichnen() {
   const auto gridLine = [&](int y, int labelY, const std::string& label) {
     c.MoveTo(left, y);
     c.LineTo(right, y);
-    c.Font.Color = clYellow;
-    c.Brush.Color = clBlack;
+    c.Font.Color = Palette.Axis;
+    c.Brush.Color = Palette.Ground;
     c.TextOut(kGridLabelX, labelY, label);
   };
   for (int i = 1; i <= 10; ++i)
@@ -68,18 +68,18 @@ void TForm1::zeichnen() {
 
   for (std::uint32_t k = 0; k <= n; ++k) {
     const int ki = static_cast<int>(k);
-    const TColor colour = lower <= ki && ki <= upper ? clRed : clAqua;
+    const TColor colour = lower <= ki && ki <= upper ? Palette.RangeBars : Palette.Bars;
     c.Pen.Color = colour;
     c.Brush.Color = colour;
     const int x = OutcomeX(pitch, k);
     const Extended height = Extended(binomial(n, k, p)) * yscale * 10;
     c.Rectangle(x - h, kBaseline - Round(height), x + h, kBaseline);
     if (n < 25 || (n < 100 && k % 5 == 0) || (n >= 100 && k % 10 == 0)) {
-      c.Pen.Color = clYellow;
+      c.Pen.Color = Palette.Axis;
       c.MoveTo(x, kBaseline);
       c.LineTo(x, kBaseline + kTickLength);
-      c.Font.Color = clYellow;
-      c.Brush.Color = clBlack;
+      c.Font.Color = Palette.Axis;
+      c.Brush.Color = Palette.Ground;
       c.TextOut(x, kBaseline + kOutcomeLabelDrop, IntegerText(ki));
     }
   }

@@ -32,7 +32,7 @@ void TForm1::gausszeichnen() {
   TCanvas& c = *Image2->Canvas();
   SetDoubleBuffered(true);
   ClearWhite(c, Image2->Width(), Image2->Height());
-  c.Pen.Color = clLime;
+  c.Pen.Color = Palette.Normal;
   ReadDistribution();
   const int pitch = Pitch(n);
   // gaussdichte(n, x, p) with its factor and sigma formed once for the curve.
@@ -45,7 +45,7 @@ void TForm1::gausszeichnen() {
   }
 
   TCanvas& panel = *Image4->Canvas();
-  panel.Font.Color = clLime;
+  panel.Font.Color = Palette.Normal;
   const std::string text = VarianceText(Extended(n) * p * (1 - Extended(p)));
   // A shorter value must not leave the tail of the previous one behind.
   panel.Brush.Color = clWhite;
@@ -57,7 +57,7 @@ void TForm1::poissonzeichnen() {
   TCanvas& c = *Image3->Canvas();
   SetDoubleBuffered(true);
   ClearWhite(c, Image3->Width(), Image3->Height());
-  c.Pen.Color = clFuchsia;
+  c.Pen.Color = Palette.Poisson;
   ReadDistribution();
   const int pitch = Pitch(n);
   c.MoveTo(kFirstOutcomeX, CurveY(poisson(n, 0, p), ScrollBar2->Position()));

@@ -6,6 +6,7 @@
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
+#include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
 
 TForm1* Form1 = nullptr;
@@ -67,6 +68,17 @@ TForm1::TForm1()
   BitBtn7    = new TBitBtn(this,     {.Left = 8,   .Top = 512, .Width = 105, .Height = 25,  .Caption = "QUORVANTEL", .TabOrder = 20, .Font = kBitBtn7Font});
   // clang-format on
 
+  // The chart's context menu, one row per item.
+  PopupMenu1 = new TPopupMenu(this);
+  // clang-format off
+  Kopieren1  = new TMenuItem(PopupMenu1, {.Caption = "Diagramm kopieren",            .ShortCut = "Ctrl+C"});
+  Speichern1 = new TMenuItem(PopupMenu1, {.Caption = "Diagramm speichern …",         .ShortCut = "Ctrl+S"});
+  Drucken1   = new TMenuItem(PopupMenu1, {.Caption = "Drucken …",                    .ShortCut = "Ctrl+P"});
+  Farben1    = new TMenuItem(PopupMenu1, {.Caption = "Farben für Papier und Beamer", .ShortCut = "Ctrl+B", .AutoCheck = true});
+  // clang-format on
+  PopupMenu = PopupMenu1;
+  for (TImage* picture : {Image1, Image2, Image3, Image4, Image5}) picture->PopupMenu = PopupMenu1;
+
   // Bound only now, with every range and position in place, so that no handler
   // runs while the window is built.
   OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -82,6 +94,10 @@ TForm1::TForm1()
   BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
   BitBtn6->OnClick = [this](TObject* s) { BitBtn6Click(s); };
   BitBtn7->OnClick = [this](TObject* s) { BitBtn7Click(s); };
+  Kopieren1->OnClick = [this](TObject* s) { Kopieren1Click(s); };
+  Speichern1->OnClick = [this](TObject* s) { Speichern1Click(s); };
+  Drucken1->OnClick = [this](TObject* s) { Drucken1Click(s); };
+  Farben1->OnClick = [this](TObject* s) { Farben1Click(s); };
 }
 
 void TForm1::ReadDistribution() {

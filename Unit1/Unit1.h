@@ -3,12 +3,19 @@
 // normal and Poisson approximations laid over it.
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "Unit1/Palette.h"
 #include "probability/Markings.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Form.h"
 
 class TForm5;
 class TForm6;
+class TPopupMenu;
+class TMenuItem;
+class TMetafile;
+class TBitmap;
 
 class TForm1 : public TForm {
  public:
@@ -48,6 +55,17 @@ class TForm1 : public TForm {
   TBevel* Bevel1;          // the frame around the chart
   TBitBtn* BitBtn7;        // "QUORVANTEL": opens the about window
 
+  // The chart's context menu; other features add their items to it.
+  TPopupMenu* PopupMenu1;
+  TMenuItem* Kopieren1;   // "Diagramm kopieren"
+  TMenuItem* Speichern1;  // "Diagramm speichern …"
+  TMenuItem* Drucken1;    // "Drucken …"
+  TMenuItem* Farben1;     // "Farben für Papier und Beamer"
+  TSaveDialog SaveDialog1{this};
+  TPrintDialog PrintDialog1{this};
+  // The colours the three drawing routines use.
+  TChartPalette Palette = kScreenPalette;
+
   void BitBtn1Click(TObject* Sender);
   void ScrollBar1Change(TObject* Sender);
   void zeichnen();
@@ -64,6 +82,23 @@ class TForm1 : public TForm {
   void BitBtn5Click(TObject* Sender);
   void BitBtn6Click(TObject* Sender);
   void BitBtn7Click(TObject* Sender);
+
+  void Kopieren1Click(TObject* Sender);
+  void Speichern1Click(TObject* Sender);
+  void Drucken1Click(TObject* Sender);
+  void Farben1Click(TObject* Sender);
+
+  // Draws everything again in these colours, the formula panels included.
+  void SetPalette(const TChartPalette& palette);
+  // The 700 x 400 pixels of the chart as the window composes them, without the frame.
+  TBitmap ChartBitmap();
+  // The same chart as a vector drawing, drawn by the same routines in `palette`.
+  TMetafile ChartDrawing(const TChartPalette& palette);
+  // "B(n; p)" with the range and its sum, for the printed page and the files.
+  std::string ChartTitle() const;
+  // PNG, SVG or PDF by the extension; empty on success, else the German message.
+  std::string SaveChart(const std::string& path);
+  std::string PrintChart(TPrinter& printer);
 
   // The school markings: they only set the summation limits, upper first, as a
   // user would, so that everything follows as for any move of a limit.

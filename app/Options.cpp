@@ -6,9 +6,20 @@ const std::string& ProgramSummary() {
 }
 
 const std::vector<OptionText>& ProgramOptions() {
+  // clang-format off
   static const std::vector<OptionText> options = {
-      {{"h", "help"}, "", "Zeigt diese Hilfe und beendet das Programm."},
-      {{"v", "version"}, "", "Zeigt die Version und beendet das Programm."},
+      {{"h", "help"},     "",      "Zeigt diese Hilfe und beendet das Programm."},
+      {{"v", "version"},  "",      "Zeigt die Version und beendet das Programm."},
+      {{"n"},             "N",     "Anzahl der Stufen, eine ganze Zahl von 1 bis 200 (sonst 20)."},
+      {{"p"},             "P",     "Einzelwahrscheinlichkeit von 0 bis 1 in Hundertsteln, mit Komma oder Punkt: 0,3 oder 0.3 (sonst 0,5)."},
+      {{"y-achse"},       "Y",     "Höhe von 0,1 auf der y-Achse in Pixeln, eine ganze Zahl von 35 bis 500 (sonst 150)."},
+      {{"bereich"},       "A-B",   "Summiert von der unteren Grenze A bis zur oberen Grenze B, ganze Zahlen mit 0 ≤ A ≤ B ≤ n."},
+      {{"gauss"},         "",      "Zeigt die Gauß-Näherung."},
+      {{"poisson"},       "",      "Zeigt die Poisson-Näherung."},
+      {{"hell"},          "",      "Zeigt das Diagramm in den Farben für Papier und Beamer."},
+      {{"export"},        "DATEI", "Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen."},
+      {{"vergroessern"},  "F",     "Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer."},
   };
+  // clang-format on
   return options;
 }

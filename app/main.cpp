@@ -1,11 +1,41 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Unit1/Unit1.h"
+#include "app/CommandLine.h"
 #include "app/Identity.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
 
 int main(int argc, char** argv) {
+  // Read before the application object exists: help and version need no
+  // display, the scale and the platform must be in place before it.
+  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.kind) {
+    case CommandLine::Help:
+    case CommandLine::Version:
+      std::fputs(line.text.c_str(), stdout);
+      return 0;
+    case CommandLine::Error:
+      std::fputs(line.text.c_str(), stderr);
+      return 2;
+    case CommandLine::Start:
+      break;
+  }
+  const StartState& state = line.state;
+  if (state.scale > 0) setenv("QT_SCALE_FACTOR", std::to_string(state.scale).c_str(), 1);
+  if (!state.exportFile.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
   TApplication app(argc, argv);
   app.Initialize();
   AnnounceIdentity(ProgramIdentity());
   CreateProgramWindows(app);
-  return app.Run();
+  ApplyStartState(*Form1, state);
+  if (state.exportFile.empty()) return app.Run();
+  const std::string message = Form1->SaveChart(state.exportFile);
+  if (message.empty()) return 0;
+  std::fputs(("binomial: " + message + "\n").c_str(), stderr);
+  return 1;
 }

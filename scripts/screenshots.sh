@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program in a virtual X server:
 # docs/main.png (at start), docs/overlays.png (both overlays on),
-# docs/calculator.png, docs/info.png and docs/about.png.
+# docs/calculator.png, docs/info.png and docs/about.png; and docs/light.png,
+# the chart exported in the light palette.
 # There is no window manager, so the pictures show the client areas only.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -65,3 +66,8 @@ click "$main" 60 524   # QUORVANTEL
 about=$(find_window '^QUORVANTEL$')
 click "$main" 700 540
 shot "$about" about.png 375x95
+
+# Exported, not photographed: the same pixels, no display needed.
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" --export "$docs/light.png" \
+  -n 30 -p 0,3 --bereich 5-10 --gauss --poisson --hell 2>/dev/null
+echo docs/light.png

@@ -5,7 +5,9 @@
 #     each kind, the main window closed; any memory error or a definite or
 #     indirect leak fails.
 #  2. app/binomial itself: start-up and its first paint, then stopped with
-#     SIGTERM (it has no command line to end it); any memory error fails.
+#     SIGTERM; any memory error fails.
+#  3. app/binomial --export with everything on, as SVG and as PDF: the
+#     recorded drawing played onto both vector devices; any memory error fails.
 # Valgrind emulates the x87 unit at double precision: results are not checked
 # here, only memory.
 set -euo pipefail
@@ -42,4 +44,16 @@ case "$summary" in
   *"ERROR SUMMARY: 0 errors"*) ;;
   *) echo "FAILED: see $logs/binomial.log"; status=1 ;;
 esac
+
+for kind in svg pdf; do
+  echo "memcheck: app/binomial --export chart.$kind"
+  valgrind "${common[@]}" --leak-check=no --log-file="$logs/export-$kind.log" "$build/app/binomial" \
+    -n 50 -p 0,3 --bereich 10-20 --gauss --poisson --hell --export "$logs/chart.$kind" || true
+  summary=$(grep -E "ERROR SUMMARY" "$logs/export-$kind.log" || echo "no summary")
+  echo "$summary"
+  case "$summary" in
+    *"ERROR SUMMARY: 0 errors"*) [ -s "$logs/chart.$kind" ] || { echo "FAILED: no chart.$kind"; status=1; } ;;
+    *) echo "FAILED: see $logs/export-$kind.log"; status=1 ;;
+  esac
+done
 exit $status

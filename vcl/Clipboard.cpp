@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "Bitmaps.h"
+
 void ClipboardSetTextAndHtml(const std::string& text, const std::string& html) {
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(text));
@@ -16,4 +18,8 @@ std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdS
 std::string ClipboardHtml() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   return data && data->hasHtml() ? data->html().toStdString() : std::string();
+}
+
+void ClipboardSetBitmap(const TBitmap& bitmap) {
+  QGuiApplication::clipboard()->setImage(bitmap.Image());
 }

@@ -16,6 +16,7 @@ class QPainter;
 class QImage;
 class TForm;
 class TWinControl;
+class TPopupMenu;
 
 // The stored layout of one control; fields in the order they are written.
 struct TControlProps {
@@ -47,6 +48,9 @@ class TControl : public TObject {
   // Widgets carry it as their accessible name; the window lists named pictures
   // to screen readers itself.
   const std::string& AccessibleName() const { return accessibleName_; }
+  // The context menu: a picture opens it on the right mouse button, a window on
+  // the Menu key and Shift+F10 (see Menus.h). Not owned.
+  TPopupMenu* PopupMenu = nullptr;
 
  protected:
   TControl(TForm* form, const TControlProps& props);
@@ -172,6 +176,9 @@ class TImage : public TGraphicControl {
   const QImage* Picture() const;  // null until the control has a picture
   bool Transparent() const { return transparent_; }
   void Paint(QPainter& painter) override;
+  // Replaces the picture by a stored one (a Qt resource path); the canvas
+  // draws on into it.
+  void LoadPicture(const std::string& path);
 
  private:
   void PictureChanged();

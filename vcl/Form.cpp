@@ -89,6 +89,7 @@ void TForm::PaintGraphics(QImage& target) {
 QImage TForm::Grab() { return widget_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 void TForm::Own(TControl* control) { owned_.emplace_back(control); }
+void TForm::OwnComponent(TObject* component) { components_.emplace_back(component); }
 
 void TForm::AddGraphic(TGraphicControl* control) {
   graphics_.push_back(control);

@@ -43,6 +43,12 @@ class TForm : public TWinControl {
   void PaintGraphics(QImage& target);
   // The whole client area as the user sees it, widgets included.
   QImage Grab();
+  // Picture controls and frames in painting order.
+  const std::vector<TGraphicControl*>& Graphics() const { return graphics_; }
+  void OwnComponent(TObject* component);  // menus and the like, deleted with the window
+  // Opens the PopupMenu of the topmost picture at the point; false if none has one.
+  bool PopupAt(int x, int y);
+  void PopupByKeyboard();  // the window's own PopupMenu (see Menus.cpp)
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;  // the client area changed its size
@@ -64,6 +70,7 @@ class TForm : public TWinControl {
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
   std::vector<std::unique_ptr<TControl>> owned_;
+  std::vector<std::unique_ptr<TObject>> components_;
   std::vector<TGraphicControl*> graphics_;
   std::vector<TWinControl*> winControls_;
   TColor color_;

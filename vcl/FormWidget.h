@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the layer: the widget behind every window.
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QWidget>
@@ -25,6 +26,13 @@ class FormWidget : public QWidget {
   void closeEvent(QCloseEvent* e) override {
     e->accept();  // a hidden window keeps its contents for the next Show
     if (Application && Application->MainForm() == owner_) QCoreApplication::exit(0);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    const bool shown = e->reason() == QContextMenuEvent::Mouse
+                           ? owner_->PopupAt(e->pos().x(), e->pos().y())
+                           : (owner_->PopupMenu && (owner_->PopupByKeyboard(), true));
+    if (!shown) e->ignore();
   }
 
   void resizeEvent(QResizeEvent* e) override {

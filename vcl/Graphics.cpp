@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "Metafile.h"
 #include "QtBridge.h"
 
 QFont ToQFont(const TFont& font) {
@@ -82,6 +83,9 @@ void TCanvas::FillSpan(int x1, int x2, int y, TColor c) {
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
+  if (record_)
+    record_->push_back(
+        {.Kind = TCanvasOp::Rectangle, .Rect = {x1, y1, x2, y2}, .Pen = Pen, .Brush = Brush});
   const int w = std::max(1, Pen.Width);
   // The border lies inside the area, w pixels thick.
   for (int y = y1; y < y2; ++y) {
@@ -98,6 +102,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::FillRect(const TRect& r) {
+  if (record_ && Brush.Solid)
+    record_->push_back({.Kind = TCanvasOp::FillRect, .Rect = r, .Brush = Brush});
   if (Brush.Solid)
     for (int y = r.Top; y < r.Bottom; ++y) FillSpan(r.Left, r.Right, y, Brush.Color);
   Changed();
@@ -113,6 +119,8 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
   const int x0 = penX_, y0 = penY_;
   const int w = std::max(1, Pen.Width);
+  if (record_ && (x0 != x || y0 != y))
+    record_->push_back({.Kind = TCanvasOp::Line, .Rect = {x0, y0, x, y}, .Pen = Pen});
   const TColor c = Pen.Color;
   if (y0 == y && x0 != x) {
     // Columns from x0 towards x, x itself left out.
@@ -171,6 +179,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   }
   const QImage& mask = it->second;
   const int cellWidth = s.isEmpty() ? 0 : mask.width();
+  if (record_ && cellWidth > 0)
+    record_->push_back({.Kind = TCanvasOp::TextOut,
+                        .Rect = {x, y, x + cellWidth, y + mask.height()},
+                        .Brush = Brush,
+                        .Font = Font,
+                        .Text = text});
   const QRgb ink = 0xFF000000u | Font.Color, ground = 0xFF000000u | Brush.Color;
   const int x0 = std::max(x, 0), x1 = std::min(x + cellWidth, image_->width());
   const int y0 = std::max(y, 0), y1 = std::min(y + mask.height(), image_->height());

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QImage;
+struct TCanvasOp;
 
 // 0xRRGGBB
 using TColor = std::uint32_t;
@@ -86,6 +88,9 @@ class TCanvas {
 
   // Called after every line, rectangle or text; moving the pen calls nothing.
   void SetOnChange(std::function<void()> onChange);
+  // While set, every line, rectangle and text is also written down there, as
+  // drawn, for a vector copy of the picture (see Metafile.h); null stops it.
+  void SetRecord(std::vector<TCanvasOp>* record) { record_ = record; }
 
  private:
   void Changed();
@@ -98,6 +103,7 @@ class TCanvas {
   QImage* image_;
   int penX_ = 0, penY_ = 0;
   std::function<void()> onChange_;
+  std::vector<TCanvasOp>* record_ = nullptr;
   // The Qt font and its metrics for the current Font: building them costs more
   // than drawing a short label.
   mutable std::unique_ptr<FontCache> fonts_;

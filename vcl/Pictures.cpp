@@ -55,6 +55,19 @@ TCanvas* TImage::Canvas() {
   return canvas_.get();
 }
 
+void TImage::LoadPicture(const std::string& path) {
+  const QImage loaded(QString::fromStdString(path));
+  if (loaded.isNull()) {
+    qWarning("TImage: cannot load %s", path.c_str());
+    return;
+  }
+  if (picture_)
+    *picture_ = loaded.convertToFormat(QImage::Format_RGB32);  // the canvas keeps drawing here
+  else
+    picture_ = std::make_unique<QImage>(loaded.convertToFormat(QImage::Format_RGB32));
+  PictureChanged();
+}
+
 void TImage::PictureChanged() {
   keyedStale_ = true;
   if (!repaintPending_) {

@@ -88,6 +88,21 @@ QImage poissonPanel() {
 
 namespace {
 
+// The same drawing with its ink entry of the colour table changed: the light
+// panels keep every pixel's place, only the ink's colour differs.
+QImage withInk(QImage img, QColor from, QColor to) {
+    img.setColor(paletteIndex(from), to.rgb());
+    return img;
+}
+
+} // namespace
+
+QImage normalPanelLight() { return withInk(normalPanel(), kLime, QColor(0, 128, 0)); }
+
+QImage poissonPanelLight() { return withInk(poissonPanel(), kFuchsia, QColor(160, 0, 160)); }
+
+namespace {
+
 // The calculator's pictures share the baseline of the labels beside them.
 constexpr int kCalcBaseline = 16;
 

@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<const char*, std::function<QImage()>>> pictures = {
         {"normal_panel.png", gen::normalPanel},
         {"poisson_panel.png", gen::poissonPanel},
+        {"normal_panel_light.png", gen::normalPanelLight},
+        {"poisson_panel_light.png", gen::poissonPanelLight},
         {"calc_mu.png", gen::calcMu},
         {"calc_sigma.png", gen::calcSigma},
         {"calc_b.png", gen::calcB},

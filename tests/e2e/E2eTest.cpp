@@ -91,4 +91,37 @@ TEST(EndToEnd, StartOperateAndClose) {
   EXPECT_EQ(result.status, 0);
 }
 
+// The projector start: the whole window twice as large, every pixel of the
+// chart a 2 x 2 block, in the state the command line gave.
+TEST(EndToEnd, ProjectorStartScalesEverythingAsBlocks) {
+  XServer server(1920, 1440);  // the window is 1408 x 1106, placed at twice its stored position
+  XClient x(server.Name());
+  Process program(BINOMIAL_EXE, server.Name(), {"--vergroessern", "2", "--hell", "-n", "10"});
+
+  unsigned long main = 0;
+  ASSERT_TRUE(WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, 20s))
+      << "the main window did not appear";
+  constexpr Rgb kWhite{255, 255, 255};
+  // The axis of B(10; 0,5) lies on chart row 380 from column 68 on, black on white.
+  const auto scaled = [](const Snapshot& s, int x, int y) {
+    return s.At(2 * (2 + x), 2 * (104 + y));
+  };
+  ASSERT_TRUE(WaitFor([&] { return scaled(x.Grab(main), 300, 380) == kBlack; }))
+      << "the light chart was not painted";
+  const Snapshot s = x.Grab(main);
+  EXPECT_EQ(s.Width(), 2 * 704);
+  EXPECT_EQ(s.Height(), 2 * 553);
+  for (int dy = 0; dy < 2; ++dy)
+    for (int dx = 0; dx < 2; ++dx) {
+      EXPECT_EQ(s.At(2 * (2 + 300) + dx, 2 * (104 + 380) + dy), kBlack) << "the axis as a block";
+      EXPECT_EQ(s.At(2 * (2 + 300) + dx, 2 * (104 + 381) + dy), kWhite) << "the ground below it";
+    }
+  EXPECT_TRUE(s.Contains(2 * 2, 2 * 104, 2 * 700, 2 * 400, Rgb{0, 0, 160})) << "light bars";
+
+  x.Close(main);
+  const ProcessResult result = program.Wait(10s);
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 0);
+}
+
 }  // namespace

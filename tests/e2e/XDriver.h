@@ -14,7 +14,8 @@ struct XDriverDisplay;
 
 class XServer {
  public:
-  XServer();  // starts Xvfb on a free display, 1280 x 1024 x 24
+  // Starts Xvfb on a free display with a screen of that size, 24 bits deep.
+  explicit XServer(int width = 1280, int height = 1024);
   ~XServer();
   const std::string& Name() const { return name_; }
 
@@ -31,7 +32,8 @@ struct ProcessResult {
 
 class Process {
  public:
-  Process(const std::string& path, const std::string& display);
+  Process(const std::string& path, const std::string& display,
+          const std::vector<std::string>& args = {});
   ~Process();  // ends the process if it still runs
   ProcessResult Wait(std::chrono::milliseconds timeout);
   pid_t Pid() const { return pid_; }

@@ -29,7 +29,9 @@ if [ -f "$desktop" ]; then
     fail "desktop-file-validate: $out"
   fi
 
-  key() { sed -n "s/^$1=//p" "$desktop"; }
+  # Keys of the main group; the projector start is an action of its own group.
+  key() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$desktop"; }
+  action_key() { sed -n "/^\[Desktop Action beamer\]/,/^\[D/s/^$1=//p" "$desktop"; }
   [ "$(key Name)" = Binomialverteilung ] || fail "Name is '$(key Name)'"
   [ "$(key 'Name\[de\]')" = Binomialverteilung ] || fail "Name[de] is '$(key 'Name\[de\]')'"
   [ -n "$(key Comment)" ] || fail "no neutral Comment"
@@ -44,6 +46,10 @@ if [ -f "$desktop" ]; then
   # Qt names the windows' class after the program file; launchers match on it.
   [ "$(key StartupWMClass)" = "$(basename "$exec_cmd")" ] ||
     fail "StartupWMClass '$(key StartupWMClass)' is not the program's window class '$(basename "$exec_cmd")'"
+
+  [ "$(key Actions)" = "beamer;" ] || fail "Actions is '$(key Actions)'"
+  [ "$(action_key Name)" = "Binomialverteilung (Beamer)" ] || fail "the projector action is named '$(action_key Name)'"
+  [ "$(action_key Exec)" = "$exec_cmd --vergroessern 2" ] || fail "the projector action runs '$(action_key Exec)'"
 
   icon_name=$(key Icon)
   [ "$icon_name" = "$id" ] || fail "Icon is '$icon_name', not the application id"

@@ -189,6 +189,34 @@ TEST_P(StoredPicture, HasItsSizeColoursAndInkPlaces) {
 INSTANTIATE_TEST_SUITE_P(Resources, StoredPicture, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The panels for paper and projector are today's pixel for pixel, only the
+// ink has the light palette's colour; white stays the transparent colour.
+TEST(StoredLightPanels, AreTheDarkPanelsWithTheirInkRecoloured) {
+  struct Pair {
+    const char *dark, *light;
+    QRgb darkInk, lightInk;
+  };
+  for (const Pair& pair :
+       {Pair{"normal_panel", "normal_panel_light", kLime, qRgb(0, 128, 0)},
+        Pair{"poisson_panel", "poisson_panel_light", kFuchsia, qRgb(160, 0, 160)}}) {
+    SCOPED_TRACE(pair.light);
+    const QImage dark(path(pair.dark)), light(path(pair.light));
+    ASSERT_FALSE(light.isNull()) << "not in the resources";
+    ASSERT_EQ(light.size(), dark.size());
+    int wrong = 0, ink = 0;
+    for (int y = 0; y < dark.height(); ++y)
+      for (int x = 0; x < dark.width(); ++x) {
+        const QRgb d = dark.pixel(x, y) | 0xff000000u, l = light.pixel(x, y) | 0xff000000u;
+        const QRgb expected = d == pair.darkInk ? pair.lightInk : d;
+        wrong += l != expected;
+        ink += l == pair.lightInk;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(ink, 100);
+    EXPECT_EQ(light.pixel(0, light.height() - 1) | 0xff000000u, kWhite) << "the transparent colour";
+  }
+}
+
 // The desktop's icon sizes: the 32 x 32 icon enlarged or reduced without
 // smoothing, so no blended colour appears; whole-number enlargements
 // repeat each pixel as a square block.

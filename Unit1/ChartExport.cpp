@@ -1,0 +1,115 @@
+// The chart leaves the window: on the clipboard, in a file, on paper, and in
+// the light palette for paper and projector.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "Unit1/ChartMath.h"
+#include "Unit1/Unit1.h"
+#include "vcl/Bitmaps.h"
+#include "vcl/Clipboard.h"
+#include "vcl/Files.h"
+#include "vcl/Menus.h"
+#include "vcl/Metafile.h"
+#include "vcl/core/Messages.h"
+#include "vcl/core/NumberText.h"
+
+namespace {
+std::string Extension(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string ext = path.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char ch) { return char(std::tolower(ch)); });
+  return ext;
+}
+}  // namespace
+
+void TForm1::SetPalette(const TChartPalette& palette) {
+  Palette = palette;
+  Image4->LoadPicture(std::string(palette.NormalPanel));
+  Image5->LoadPicture(std::string(palette.PoissonPanel));
+  zeichnen();
+  gausszeichnen();
+  poissonzeichnen();
+}
+
+void TForm1::Farben1Click(TObject*) {
+  SetPalette(Farben1->Checked() ? kLightPalette : kScreenPalette);
+}
+
+TBitmap TForm1::ChartBitmap() {
+  return ComposePictures(*this, {Image1->Left(), Image1->Top(), Image1->Left() + Image1->Width(),
+                                 Image1->Top() + Image1->Height()});
+}
+
+TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
+  const TChartPalette shown = Palette;
+  if (palette != shown) SetPalette(palette);
+  std::vector<TCanvasOp> chart, normal, poisson;
+  Image1->Canvas()->SetRecord(&chart);
+  Image2->Canvas()->SetRecord(&normal);
+  Image3->Canvas()->SetRecord(&poisson);
+  zeichnen();
+  gausszeichnen();
+  poissonzeichnen();
+  Image1->Canvas()->SetRecord(nullptr);
+  Image2->Canvas()->SetRecord(nullptr);
+  Image3->Canvas()->SetRecord(nullptr);
+
+  TMetafile drawing(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
+  // In the window's painting order.
+  drawing.AddCanvas(*Image1, chart);
+  if (Image2->Visible()) drawing.AddCanvas(*Image2, normal);
+  if (Image3->Visible()) drawing.AddCanvas(*Image3, poisson);
+  if (Image4->Visible()) drawing.AddPicture(*Image4);
+  if (Image5->Visible()) drawing.AddPicture(*Image5);
+  if (palette != shown) SetPalette(shown);
+  return drawing;
+}
+
+std::string TForm1::ChartTitle() const {
+  return "B(" + IntegerText(ScrollBar1->Position()) + "; " +
+         GeneralText(Unit1::PFromPosition(ScrollBar3->Position())) + ")   P(" +
+         IntegerText(ScrollBar4->Position()) + " ≤ X ≤ " + IntegerText(ScrollBar5->Position()) +
+         ") = " + FixedText(Unit1::summe, 7, 5);
+}
+
+std::string TForm1::SaveChart(const std::string& path) {
+  const std::string ext = Extension(path);
+  std::string reason;
+  if (ext == "png")
+    reason = SaveBitmapToPng(ChartBitmap(), path);
+  else if (ext == "svg")
+    reason = SaveMetafileToSvg(ChartDrawing(Palette), path, ChartTitle());
+  else if (ext == "pdf")  // paper: always light
+    reason = SaveMetafileToPdf(ChartDrawing(kLightPalette), path, ChartTitle());
+  else
+    reason = "Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).";
+  if (reason.empty()) return {};
+  return "Das Diagramm ließ sich nicht als „" + path + "“ speichern. " + reason;
+}
+
+std::string TForm1::PrintChart(TPrinter& printer) {
+  const std::string reason = printer.PrintDrawing(ChartDrawing(kLightPalette), ChartTitle());
+  return reason.empty() ? std::string() : "Das Diagramm ließ sich nicht drucken. " + reason;
+}
+
+void TForm1::Kopieren1Click(TObject*) { ClipboardSetBitmap(ChartBitmap()); }
+
+void TForm1::Speichern1Click(TObject*) {
+  SaveDialog1.Title = "Diagramm speichern";
+  SaveDialog1.Filters = {{"PNG-Bild", "png"}, {"SVG-Zeichnung", "svg"}, {"PDF-Dokument", "pdf"}};
+  if (SaveDialog1.FileName.empty()) SaveDialog1.FileName = "Binomialverteilung.png";
+  if (!SaveDialog1.Execute()) return;
+  if (const std::string message = SaveChart(SaveDialog1.FileName); !message.empty())
+    ShowMessage(message);
+}
+
+void TForm1::Drucken1Click(TObject*) {
+  TPrinter printer;
+  if (!PrintDialog1.Execute(printer)) return;
+  if (const std::string message = PrintChart(printer); !message.empty()) ShowMessage(message);
+}

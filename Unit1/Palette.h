@@ -1,0 +1,38 @@
+#pragma once
+// The chart's colours by their roles, handed to zeichnen, gausszeichnen and
+// poissonzeichnen; the formula panels come in a picture per palette.
+#include <string_view>
+
+#include "vcl/Graphics.h"
+
+struct TChartPalette {
+  TColor Ground;     // behind the bars
+  TColor Axis;       // axis, grid lines and every label
+  TColor Bars;       // outcomes outside the range
+  TColor RangeBars;  // outcomes in the summation range
+  TColor Normal;     // the normal curve and the variance in its panel
+  TColor Poisson;    // the Poisson polyline
+  std::string_view NormalPanel;
+  std::string_view PoissonPanel;
+  bool operator==(const TChartPalette&) const = default;
+};
+
+// Today's screen colours.
+inline constexpr TChartPalette kScreenPalette{clBlack,
+                                              clYellow,
+                                              clAqua,
+                                              clRed,
+                                              clLime,
+                                              clFuchsia,
+                                              ":/images/normal_panel.png",
+                                              ":/images/poisson_panel.png"};
+
+// For paper and for a projector in a bright room.
+inline constexpr TChartPalette kLightPalette{clWhite,
+                                             clBlack,
+                                             RGB(0, 0, 160),
+                                             RGB(220, 0, 0),
+                                             RGB(0, 128, 0),
+                                             RGB(160, 0, 160),
+                                             ":/images/normal_panel_light.png",
+                                             ":/images/poisson_panel_light.png"};

@@ -1,0 +1,192 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <map>
+
+#include "Unit1/Unit1.h"
+#include "app/Options.h"
+#include "vcl/Files.h"
+#include "vcl/Menus.h"
+
+namespace {
+
+// How the option is written: one dash for a letter, two for a word.
+std::string Written(const std::string& name) { return (name.size() == 1 ? "-" : "--") + name; }
+
+std::string Quoted(const std::string& s) { return "„" + s + "“"; }
+
+// The option an argument names in its one allowed form, or null.
+const OptionText* OptionWritten(const std::string& argument) {
+  for (const OptionText& o : ProgramOptions())
+    for (const std::string& name : o.names)
+      if (argument == Written(name)) return &o;
+  return nullptr;
+}
+
+std::string AllOptions() {
+  std::string list;
+  for (const OptionText& o : ProgramOptions())
+    for (const std::string& name : o.names) list += (list.empty() ? "" : ", ") + Written(name);
+  return list;
+}
+
+struct Refusal {
+  std::string line;
+};
+
+[[noreturn]] void Refuse(const std::string& option, const std::string& value,
+                         const std::string& allowed) {
+  throw Refusal{option + " " + Quoted(value) + " ist nicht erlaubt; erlaubt ist " + allowed + "."};
+}
+
+int WholeNumber(const std::string& option, const QString& value, int min, int max,
+                const std::string& allowed) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+  if (!digits.match(value).hasMatch()) Refuse(option, value.toStdString(), allowed);
+  const int v = value.toInt();
+  if (v < min || v > max) Refuse(option, value.toStdString(), allowed);
+  return v;
+}
+
+int Hundredths(const QString& value) {
+  const std::string allowed = "eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3";
+  static const QRegularExpression form(QStringLiteral("^([0-9]{1,3})(?:[.,]([0-9]{1,2}))?$"));
+  const auto m = form.match(value);
+  if (!m.hasMatch()) Refuse("-p", value.toStdString(), allowed);
+  QString fraction = m.captured(2);
+  while (fraction.size() < 2) fraction += QLatin1Char('0');
+  const int v = m.captured(1).toInt() * 100 + fraction.toInt();
+  if (v > 100) Refuse("-p", value.toStdString(), allowed);
+  return v;
+}
+
+std::string Extension(const QString& file) {
+  const int dot = int(file.lastIndexOf(QLatin1Char('.')));
+  const int slash = int(file.lastIndexOf(QLatin1Char('/')));
+  return dot > slash ? file.mid(dot + 1).toLower().toStdString() : std::string();
+}
+
+StartState Check(const QCommandLineParser& parser) {
+  StartState s;
+  const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+  const auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
+  if (given("n")) s.n = WholeNumber("-n", value("n"), 1, 200, "eine ganze Zahl von 1 bis 200");
+  if (given("p")) s.pHundredths = Hundredths(value("p"));
+  if (given("y-achse"))
+    s.yScale =
+        WholeNumber("--y-achse", value("y-achse"), 35, 500, "eine ganze Zahl von 35 bis 500");
+  if (given("bereich")) {
+    const int n = s.n.value_or(20);
+    const std::string allowed =
+        "A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = " + std::to_string(n);
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})-([0-9]{1,9})$"));
+    const QString v = value("bereich");
+    const auto m = form.match(v);
+    if (!m.hasMatch()) Refuse("--bereich", v.toStdString(), allowed);
+    const int a = m.captured(1).toInt(), b = m.captured(2).toInt();
+    if (a > b || b > n) Refuse("--bereich", v.toStdString(), allowed);
+    s.lower = a;
+    s.upper = b;
+  }
+  s.gauss = given("gauss");
+  s.poisson = given("poisson");
+  s.light = given("hell");
+  if (given("vergroessern"))
+    s.scale =
+        WholeNumber("--vergroessern", value("vergroessern"), 1, 4, "eine ganze Zahl von 1 bis 4");
+  if (given("export")) {
+    const QString file = value("export");
+    const std::string ext = Extension(file);
+    if (ext != "png" && ext != "svg" && ext != "pdf")
+      Refuse("--export", file.toStdString(), "eine Datei mit der Endung .png, .svg oder .pdf");
+    if (const std::string obstacle = FileWriteObstacle(file.toStdString()); !obstacle.empty())
+      throw Refusal{"--export " + Quoted(file.toStdString()) +
+                    " ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. " +
+                    obstacle};
+    s.exportFile = file.toStdString();
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string HelpText() {
+  std::string text = "Aufruf: binomial [Optionen]\n" + ProgramSummary() + "\n\nOptionen:\n";
+  for (const OptionText& o : ProgramOptions()) {
+    std::string left;
+    for (const std::string& name : o.names) left += (left.empty() ? "" : ", ") + Written(name);
+    if (!o.valueName.empty()) left += " " + o.valueName;
+    // Columns by characters, not bytes: the table holds no wide letters on the left.
+    text += "  " + left + std::string(std::max<std::size_t>(2, 22 - left.size()), ' ') +
+            o.description + "\n";
+  }
+  return text;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine result;
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const OptionText& o : ProgramOptions()) {
+    QStringList names;
+    for (const std::string& name : o.names) names << QString::fromStdString(name);
+    QCommandLineOption option(names, QString::fromStdString(o.description));
+    if (!o.valueName.empty()) option.setValueName(QString::fromStdString(o.valueName));
+    parser.addOption(option);
+  }
+  try {
+    // One form per option: "-n 20", "--y-achse 100"; the parser would also take
+    // "-n20", "--n" or "--y-achse=100", so they are refused here first.
+    std::map<const OptionText*, int> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+      const std::string& a = arguments[i];
+      const OptionText* o = OptionWritten(a);
+      if (!o) {
+        for (const OptionText& known : ProgramOptions())
+          for (const std::string& name : known.names)
+            if (!known.valueName.empty() && a.size() > Written(name).size() &&
+                a.compare(0, Written(name).size(), Written(name)) == 0)
+              throw Refusal{Quoted(a) + " ist nicht erlaubt; erlaubt ist nur die Form " +
+                            Quoted(Written(name) + " " + known.valueName) +
+                            ", Option und Wert getrennt."};
+        if (a.size() > 1 && a[0] == '-')
+          throw Refusal{"unbekannte Option " + Quoted(a) + "; erlaubt sind " + AllOptions() + "."};
+        throw Refusal{"unerwartetes Argument " + Quoted(a) +
+                      "; das Programm nimmt nur Optionen, siehe binomial --help."};
+      }
+      if (++seen[o] > 1)
+        throw Refusal{Written(o->names.back()) +
+                      " ist mehrfach angegeben; jede Option ist nur einmal erlaubt."};
+      if (!o->valueName.empty()) {
+        if (i + 1 >= arguments.size())
+          throw Refusal{a + " braucht einen Wert " + o->valueName + ": " + o->description};
+        ++i;  // the value, whatever it looks like
+      }
+    }
+    QStringList args{QStringLiteral("binomial")};
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    if (!parser.parse(args))
+      throw Refusal{"die Befehlszeile ist nicht lesbar; siehe binomial --help."};
+    if (parser.isSet(QStringLiteral("help"))) return {CommandLine::Help, HelpText(), {}};
+    if (parser.isSet(QStringLiteral("version")))
+      return {CommandLine::Version, "binomial " BINOMIAL_VERSION "\n", {}};
+    result.state = Check(parser);
+  } catch (const Refusal& r) {
+    return {CommandLine::Error, "binomial: " + r.line + "\n", {}};
+  }
+  return result;
+}
+
+void ApplyStartState(TForm1& f, const StartState& s) {
+  if (s.n) f.ScrollBar1->SetPosition(*s.n);
+  if (s.pHundredths) f.ScrollBar3->SetPosition(*s.pHundredths);
+  if (s.yScale) f.ScrollBar2->SetPosition(*s.yScale);
+  if (s.upper) f.ScrollBar5->SetPosition(*s.upper);
+  if (s.lower) f.ScrollBar4->SetPosition(*s.lower);
+  if (s.gauss) f.BitBtn3->Click();
+  if (s.poisson) f.BitBtn5->Click();
+  if (s.light) f.Farben1->Click();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The command line: parsed and checked before the application object exists
+// (help and version need no display, the scale and the platform must be set
+// first), applied after the windows exist, as a user's moves and clicks.
+#include <optional>
+#include <string>
+#include <vector>
+
+class TForm1;
+
+struct StartState {
+  std::optional<int> n, pHundredths, yScale, lower, upper;
+  bool gauss = false, poisson = false, light = false;
+  std::string exportFile;  // empty: show the window
+  int scale = 0;           // 0: not given
+};
+
+struct CommandLine {
+  enum Kind { Start, Help, Version, Error } kind = Start;
+  std::string text;  // Help, Version: what to print; Error: the one line for stderr
+  StartState state;
+};
+
+// `arguments` without the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The help in German, made from the table in Options.h.
+std::string HelpText();
+
+// Sets n, p, the y scale, the upper and the lower limit in this order through
+// the scroll bars, then clicks the overlay buttons and the palette item.
+void ApplyStartState(TForm1& form, const StartState& state);

@@ -1,0 +1,259 @@
+// The real program's command line: help and version without a display, every
+// kind of bad input refused with one German line and status 2 and nothing
+// written, and exported charts equal to the window moved there by hand.
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "app/Options.h"
+#include "vcl/Menus.h"
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+// The program in a folder of its own, without any display, with German texts.
+Result Program(const QStringList& args, const QString& folder, const QString& prefix = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  env.insert("LC_ALL", "de_DE.UTF-8");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(folder);
+  if (prefix.isEmpty()) {
+    p.start(BINOMIAL_EXE, args);
+  } else {
+    QStringList all = prefix.split(' ');
+    const QString program = all.takeFirst();
+    p.start(program, all + QStringList{BINOMIAL_EXE} + args);
+  }
+  if (!p.waitForFinished(60000)) return {};
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+std::string Help() {
+  QTemporaryDir dir;
+  return Program({"--help"}, dir.path()).out;
+}
+
+TEST(CommandLine, HelpAndVersionWithoutADisplay) {
+  QTemporaryDir dir;
+  const Result help = Program({"--help"}, dir.path());
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_EQ(help.out.rfind("Aufruf: binomial [Optionen]\n" + ProgramSummary() + "\n", 0), 0u);
+  for (const OptionText& o : ProgramOptions())
+    EXPECT_NE(help.out.find(o.description), std::string::npos) << o.names.back();
+  EXPECT_EQ(Program({"-h"}, dir.path()).out, help.out);
+
+  const Result version = Program({"--version"}, dir.path());
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "binomial " BINOMIAL_VERSION "\n") << "the project's version";
+  EXPECT_EQ(version.err, "");
+}
+
+TEST(CommandLine, ReadmeShowsTheHelpAsTheProgramPrintsIt) {
+  QFile readme(README_FILE);
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(readme.readAll().contains(QByteArray::fromStdString(Help())))
+      << "README.md lacks the output of binomial --help:\n"
+      << Help();
+}
+
+TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
+  const std::string formN = "erlaubt ist eine ganze Zahl von 1 bis 200.";
+  const std::string formP = "erlaubt ist eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3.";
+  const std::string formRange = "erlaubt ist A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = ";
+  const std::string options =
+      "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
+      "--poisson, --hell, --export, --vergroessern.";
+  const struct {
+    QStringList args;
+    std::string line;
+  } cases[] = {
+      {{"--farbe"}, "unbekannte Option „--farbe“; " + options},
+      {{"-x"}, "unbekannte Option „-x“; " + options},
+      {{"--N", "5"}, "unbekannte Option „--N“; " + options},
+      {{"bild.png"},
+       "unerwartetes Argument „bild.png“; das Programm nimmt nur Optionen, siehe binomial --help."},
+      {{"-n", "0"}, "-n „0“ ist nicht erlaubt; " + formN},
+      {{"-n", "201"}, "-n „201“ ist nicht erlaubt; " + formN},
+      {{"-n", "zwanzig"}, "-n „zwanzig“ ist nicht erlaubt; " + formN},
+      {{"-n", "2.5"}, "-n „2.5“ ist nicht erlaubt; " + formN},
+      {{"-n", "-3"}, "-n „-3“ ist nicht erlaubt; " + formN},
+      {{"-n", "99999999999"}, "-n „99999999999“ ist nicht erlaubt; " + formN},
+      {{"-p", "1,01"}, "-p „1,01“ ist nicht erlaubt; " + formP},
+      {{"-p", "0,333"}, "-p „0,333“ ist nicht erlaubt; " + formP},
+      {{"-p", "1e-1"}, "-p „1e-1“ ist nicht erlaubt; " + formP},
+      {{"--y-achse", "34"},
+       "--y-achse „34“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 35 bis 500."},
+      {{"--y-achse", "501"},
+       "--y-achse „501“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 35 bis 500."},
+      {{"--bereich", "8-3"}, "--bereich „8-3“ ist nicht erlaubt; " + formRange + "20."},
+      {{"-n", "10", "--bereich", "3-11"},
+       "--bereich „3-11“ ist nicht erlaubt; " + formRange + "10."},
+      {{"--bereich", "3"}, "--bereich „3“ ist nicht erlaubt; " + formRange + "20."},
+      {{"--vergroessern", "5"},
+       "--vergroessern „5“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 4."},
+      {{"--vergroessern", "1,5"},
+       "--vergroessern „1,5“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 4."},
+      {{"-n"},
+       "-n braucht einen Wert N: Anzahl der Stufen, eine ganze Zahl von 1 bis 200 (sonst 20)."},
+      {{"-n20"},
+       "„-n20“ ist nicht erlaubt; erlaubt ist nur die Form „-n N“, Option und Wert getrennt."},
+      {{"--y-achse=100"},
+       "„--y-achse=100“ ist nicht erlaubt; erlaubt ist nur die Form „--y-achse Y“, Option und Wert "
+       "getrennt."},
+      {{"-n", "5", "-n", "6"}, "-n ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
+      {{"--hell", "--hell"}, "--hell ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
+      {{"-h", "--help"}, "--help ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
+      {{"--export", "bild.bmp"},
+       "--export „bild.bmp“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, .svg "
+       "oder .pdf."},
+      {{"--export", "bild"},
+       "--export „bild“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, .svg oder "
+       ".pdf."},
+      {{"--export", "fehlt/bild.png"},
+       "--export „fehlt/bild.png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben "
+       "lässt. Der Ordner existiert nicht."},
+      {{"--export", "."},
+       "--export „.“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, .svg oder "
+       ".pdf."},
+      {{"--export", "ordner.png"},
+       "--export „ordner.png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. "
+       "Unter diesem Namen steht ein Ordner."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.png"));
+    // Every case would export if it were accepted: nothing may appear.
+    const QStringList args =
+        c.args.contains("--export") ? c.args : QStringList{"--export", "out.png"} + c.args;
+    const Result r = Program(args, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "binomial: " + c.line + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList());
+  }
+}
+
+TEST(CommandLine, ExportIntoAReadOnlyFolderIsRefused) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("nur-lesen");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                        QFile::ReadOther | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | QFile::WriteOwner));
+  ASSERT_TRUE(QFile::setPermissions(folder, readable));
+  // Root writes anywhere: the program runs as another user then.
+  const QString prefix = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const Result r = Program({"--export", "nur-lesen/bild.svg"}, dir.path(), prefix);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(
+      r.err,
+      "binomial: --export „nur-lesen/bild.svg“ ist nicht erlaubt; erlaubt ist eine Datei, die sich "
+      "schreiben lässt. Es fehlt die Berechtigung, dort zu schreiben.\n");
+  EXPECT_EQ(FilesIn(folder), QStringList());
+}
+
+TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
+  QTemporaryDir dir;
+  for (const char* name : {"b.png", "b.svg", "b.PDF"}) {
+    SCOPED_TRACE(name);
+    const Result r = Program({"-n", "30", "--gauss", "--export", name}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(8);
+    const QByteArray expected = QByteArray(name).endsWith("png")   ? QByteArray("\x89PNG")
+                                : QByteArray(name).endsWith("svg") ? QByteArray("<?xml")
+                                                                   : QByteArray("%PDF");
+    EXPECT_TRUE(head.startsWith(expected)) << head.toStdString();
+  }
+}
+
+// ---------------------------------------------------------------- the same state by hand
+
+class ExportedState : public MainWindowTest {
+ protected:
+  QImage ShownChart() {
+    f->Show();
+    f->Bevel1->Hide();
+    const QImage grab = f->Grab().copy(2, 104, 700, 400);
+    f->Bevel1->Show();
+    return grab;
+  }
+};
+
+void Keys(TScrollBar* bar, Qt::Key key, int times = 1) {
+  for (int i = 0; i < times; ++i) QTest::keyClick(bar->Handle(), key);
+}
+
+TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
+  const struct {
+    const char* name;
+    QStringList args;
+    std::function<void(TForm1&)> byHand;
+  } cases[] = {
+      {"start", {}, [](TForm1&) {}},
+      {"n = 1", {"-n", "1"}, [](TForm1& f) { Keys(f.ScrollBar1, Qt::Key_Home); }},
+      {"n = 200, both overlays",
+       {"-n", "200", "--gauss", "--poisson"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_End);
+         QTest::mouseClick(f.BitBtn3->Handle(), Qt::LeftButton);
+         QTest::mouseClick(f.BitBtn5->Handle(), Qt::LeftButton);
+       }},
+      {"p = 0", {"-p", "0"}, [](TForm1& f) { Keys(f.ScrollBar3, Qt::Key_Home); }},
+      {"range and y scale",
+       {"-p", "0.3", "--y-achse", "35", "--bereich", "3-8"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar3, Qt::Key_Left, 20);
+         Keys(f.ScrollBar2, Qt::Key_Home);
+         Keys(f.ScrollBar5, Qt::Key_Right, 8);
+         Keys(f.ScrollBar4, Qt::Key_Right, 3);
+       }},
+      {"light palette",
+       {"--hell", "--gauss"},
+       [](TForm1& f) {
+         QTest::mouseClick(f.BitBtn3->Handle(), Qt::LeftButton);
+         f.Show();
+         f.Handle()->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(f.Handle()));
+         QTest::keyClick(f.ScrollBar1->Handle(), Qt::Key_B, Qt::ControlModifier);
+         ASSERT_TRUE(f.Farben1->Checked());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const Result r = Program(c.args + QStringList{"--export", "chart.png"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage exported = QImage(dir.filePath("chart.png")).convertToFormat(QImage::Format_RGB32);
+    Restart();
+    c.byHand(*f);
+    const QImage shown = ShownChart();
+    ASSERT_EQ(exported.size(), QSize(700, 400));
+    EXPECT_TRUE(exported == shown) << "the exported chart differs from the window's";
+  }
+}
+
+}  // namespace

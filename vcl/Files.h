@@ -1,0 +1,20 @@
+#pragma once
+// Writing pictures to files so that a failure never harms what was there: the
+// file is written under a temporary name beside the target and renamed into
+// place only when complete. Every function returns an empty text on success,
+// else the reason in German, ready for a message.
+#include <string>
+
+class TBitmap;
+class TMetafile;
+
+// Why `path` cannot be written at all (no folder, no permission), without
+// writing anything; empty if it looks writable.
+std::string FileWriteObstacle(const std::string& path);
+
+std::string SaveBitmapToPng(const TBitmap& bitmap, const std::string& path);
+// Vector files of the drawing at its size in pixels, taken as 96 per inch.
+std::string SaveMetafileToSvg(const TMetafile& drawing, const std::string& path,
+                              const std::string& title);
+std::string SaveMetafileToPdf(const TMetafile& drawing, const std::string& path,
+                              const std::string& title);

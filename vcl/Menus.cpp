@@ -1,0 +1,131 @@
+#include "Menus.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QShortcut>
+#include <QWidget>
+
+#include "Form.h"
+
+namespace {
+// The menu shows its keys in the program's language.
+QString GermanKeys(const std::string& shortCut) {
+  QString s = QString::fromStdString(shortCut);
+  s.replace(QLatin1String("Ctrl+"), QLatin1String("Strg+"));
+  s.replace(QLatin1String("Shift+"), QLatin1String("Umschalt+"));
+  return s;
+}
+}  // namespace
+
+struct TMenuItem::Impl {
+  QPointer<QAction> action;
+  std::string shortCut;
+};
+
+TMenuItem::TMenuItem(TPopupMenu* menu, const TMenuItemProps& props) : d_(std::make_unique<Impl>()) {
+  QString text = QString::fromStdString(props.Caption);
+  if (!props.ShortCut.empty()) text += QLatin1Char('\t') + GermanKeys(props.ShortCut);
+  auto* action = new QAction(text, menu->Handle());
+  d_->action = action;
+  d_->shortCut = props.ShortCut;
+  action->setCheckable(props.AutoCheck);
+  action->setChecked(props.Checked);
+  if (!props.ShortCut.empty()) {
+    action->setShortcut(QKeySequence(QString::fromStdString(props.ShortCut)));
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
+  menu->Handle()->addAction(action);
+  // The window carries the actions too, so their keys work without the menu open.
+  if (QWidget* window = menu->Form()->Handle()) window->addAction(action);
+  // Qt has toggled a check item already when it reports the choice.
+  QObject::connect(action, &QAction::triggered, action, [this] { DispatchEvent(OnClick, this); });
+  menu->Add(this);
+}
+
+TMenuItem::~TMenuItem() = default;
+
+std::string TMenuItem::Caption() const {
+  return d_->action ? d_->action->text().section(QLatin1Char('\t'), 0, 0).toStdString()
+                    : std::string();
+}
+std::string TMenuItem::ShortCut() const { return d_->shortCut; }
+bool TMenuItem::Checked() const { return d_->action && d_->action->isChecked(); }
+void TMenuItem::SetChecked(bool checked) {
+  if (d_->action) {
+    const QSignalBlocker block(d_->action);
+    d_->action->setChecked(checked);
+  }
+}
+void TMenuItem::Click() {
+  if (d_->action && d_->action->isCheckable()) SetChecked(!Checked());
+  DispatchEvent(OnClick, this);
+}
+QAction* TMenuItem::Handle() const { return d_->action; }
+
+struct TPopupMenu::Impl {
+  QPointer<QMenu> menu;
+};
+
+TPopupMenu::TPopupMenu(TForm* form) : d_(std::make_unique<Impl>()), form_(form) {
+  QWidget* window = form->Handle();
+  d_->menu = new QMenu(window);
+  form->OwnComponent(this);
+  // Both keys a keyboard user expects for the context menu, wherever the focus
+  // is in the window.
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+    auto* shortcut = new QShortcut(key, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, [this] {
+      if (form_->PopupMenu == this) form_->PopupByKeyboard();
+    });
+  }
+}
+
+TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::Add(TMenuItem* item) {
+  items_.push_back(item);
+  owned_.emplace_back(item);
+}
+
+void TPopupMenu::Popup(int screenX, int screenY) {
+  if (d_->menu) d_->menu->popup(QPoint(screenX, screenY));
+}
+bool TPopupMenu::IsOpen() const { return d_->menu && d_->menu->isVisible(); }
+void TPopupMenu::CloseMenu() {
+  if (d_->menu) d_->menu->hide();
+}
+QMenu* TPopupMenu::Handle() const { return d_->menu; }
+
+// ---------------------------------------------------------------- the window's side
+
+bool TForm::PopupAt(int x, int y) {
+  // Of the pictures under the point, the one painted last lies on top.
+  const auto& graphics = Graphics();
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    TGraphicControl* g = *it;
+    if (!g->Visible() || !g->PopupMenu) continue;
+    if (x < g->Left() || y < g->Top() || x >= g->Left() + g->Width() || y >= g->Top() + g->Height())
+      continue;
+    const QPoint at = Handle()->mapToGlobal(QPoint(x, y));
+    g->PopupMenu->Popup(at.x(), at.y());
+    return true;
+  }
+  return false;
+}
+
+void TForm::PopupByKeyboard() {
+  if (!PopupMenu) return;
+  // At the first picture that carries the menu, else at the window's corner.
+  QPoint at(8, 8);
+  for (TGraphicControl* g : Graphics())
+    if (g->PopupMenu == PopupMenu && g->Visible()) {
+      at = QPoint(g->Left() + 16, g->Top() + 16);
+      break;
+    }
+  const QPoint global = Handle()->mapToGlobal(at);
+  PopupMenu->Popup(global.x(), global.y());
+}

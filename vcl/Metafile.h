@@ -1,0 +1,53 @@
+#pragma once
+// A vector copy of pictures: what their canvases drew, written down while they
+// drew it, and stored pictures placed beside it. Played onto any Qt paint
+// device (an SVG generator, a PDF writer, a printer), the same calls that make
+// the pixels become rectangles, polylines and text.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Graphics.h"
+
+class QPainter;
+class QImage;
+class TImage;
+
+// One drawing call of a canvas, with the pen, brush and font it had.
+struct TCanvasOp {
+  enum KindType { Rectangle, FillRect, Line, TextOut };
+  KindType Kind = Rectangle;
+  TRect Rect;  // the rectangle; a line from (Left, Top) to (Right, Bottom); a text's cell
+  TPen Pen = {};
+  TBrush Brush = {};
+  TFont Font = {};
+  std::string Text = {};
+};
+
+class TMetafile {
+ public:
+  // The area of a window's client coordinates that the drawing covers.
+  TMetafile(int left, int top, int width, int height);
+  ~TMetafile();
+  TMetafile(TMetafile&&) noexcept;
+  TMetafile& operator=(TMetafile&&) noexcept;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // What the picture's canvas drew, at the picture's place. A transparent
+  // picture leaves out what was drawn in its key colour, as on screen.
+  void AddCanvas(const TImage& image, const std::vector<TCanvasOp>& ops);
+  // The picture's pixels as they are now, as an image; transparent ones keyed.
+  void AddPicture(const TImage& image);
+
+  // Plays the drawing with the area's top-left at the painter's origin, one
+  // unit per pixel of the pictures.
+  void Draw(QPainter& painter) const;
+
+ private:
+  struct Item;
+  int left_, top_, width_, height_;
+  std::vector<Item> items_;
+};
