@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "Application.h"
+#include "HeldControls.h"
 
 void ShowMessageBox(MessageKind kind, const std::string& text) {
   QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
@@ -18,5 +19,6 @@ void ShowMessageBox(MessageKind kind, const std::string& text) {
     r.moveCenter(screen->availableGeometry().center());
     box.move(r.topLeft());
   }
+  EndHeldScrollBars();
   box.exec();
 }

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,6 +23,10 @@ struct XDriverDisplay {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+// A box can close between listing the windows and asking for one of them; Xlib's
+// default handler would end the test for that.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 std::string WindowTitle(Display* dpy, Window w) {
   Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
@@ -144,6 +149,7 @@ std::vector<std::uint32_t> Snapshot::Area(int x, int y, int w, int h) const {
 XClient::XClient(const std::string& display)
     : d_(new XDriverDisplay{XOpenDisplay(display.c_str())}) {
   if (!d_->dpy) Fail("cannot open display " + display);
+  XSetErrorHandler(IgnoreXError);
 }
 
 XClient::~XClient() {
@@ -152,13 +158,19 @@ XClient::~XClient() {
 }
 
 unsigned long XClient::FindWindow(const std::string& title) {
+  const std::vector<unsigned long> all = FindWindows(title);
+  return all.empty() ? 0 : all.front();
+}
+
+std::vector<unsigned long> XClient::FindWindows(const std::string& title) {
   Display* dpy = d_->dpy;
   Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
   unsigned int count = 0;
-  unsigned long found = 0;
+  std::vector<unsigned long> found;
   if (XQueryTree(dpy, root, &root, &parent, &children, &count)) {
-    for (unsigned int i = 0; i < count && !found; ++i)
-      if (IsMapped(children[i]) && WindowTitle(dpy, children[i]) == title) found = children[i];
+    for (unsigned int i = 0; i < count; ++i)
+      if (IsMapped(children[i]) && WindowTitle(dpy, children[i]) == title)
+        found.push_back(children[i]);
     if (children) XFree(children);
   }
   return found;
@@ -189,6 +201,12 @@ void XClient::Focus(unsigned long window) {
 }
 
 void XClient::Click(unsigned long window, int x, int y) {
+  Press(window, x, y);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  Release();
+}
+
+void XClient::Press(unsigned long window, int x, int y) {
   Display* dpy = d_->dpy;
   int rx, ry;
   Window child;
@@ -198,8 +216,20 @@ void XClient::Click(unsigned long window, int x, int y) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
   XSync(dpy, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+}
+
+void XClient::Release() {
+  XTestFakeButtonEvent(d_->dpy, 1, False, CurrentTime);
+  XSync(d_->dpy, False);
+}
+
+void XClient::ShiftKey(const char* keysymName) {
+  Display* dpy = d_->dpy;
+  KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
+  XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
+  XSync(dpy, False);
+  Key(keysymName);
+  XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
   XSync(dpy, False);
 }
 

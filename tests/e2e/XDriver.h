@@ -68,11 +68,18 @@ class XClient {
   ~XClient();
   // A mapped top-level window whose title is exactly `title`; 0 if none.
   unsigned long FindWindow(const std::string& title);
+  // Every mapped top-level window with that title, in stacking order.
+  std::vector<unsigned long> FindWindows(const std::string& title);
   bool IsMapped(unsigned long window);
   Snapshot Grab(unsigned long window);
   void Focus(unsigned long window);
   void Click(unsigned long window, int x, int y);
+  // The first button down at (x, y) of the window, and up again: a held click.
+  void Press(unsigned long window, int x, int y);
+  void Release();
   void Key(const char* keysymName);
+  // Key with Shift held, as Shift+Tab.
+  void ShiftKey(const char* keysymName);
   // WM_DELETE_WINDOW, what a window manager sends when the user closes a window.
   void Close(unsigned long window);
 
