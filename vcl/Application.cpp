@@ -9,6 +9,7 @@
 #include "Form.h"
 #include "LocaleWatcher.h"
 #include "MessageBox.h"
+#include "Startup.h"
 
 TApplication* Application = nullptr;
 
@@ -28,6 +29,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   SetMessageHandler(ShowMessageBox);
   WatchSystemLocale();
+  CheckWindowFonts();
 }
 
 void TApplication::SetIcon(const std::string& picture) {

@@ -89,11 +89,13 @@ XServer::~XServer() {
   }
 }
 
-Process::Process(const std::string& path, const std::string& display) {
+Process::Process(const std::string& path, const std::string& display,
+                 const std::vector<std::string>& env) {
   pid_ = fork();
   if (pid_ == 0) {
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -31,7 +31,9 @@ struct ProcessResult {
 
 class Process {
  public:
-  Process(const std::string& path, const std::string& display);
+  // `env`: further variables, "NAME=value".
+  Process(const std::string& path, const std::string& display,
+          const std::vector<std::string>& env = {});
   ~Process();  // ends the process if it still runs
   ProcessResult Wait(std::chrono::milliseconds timeout);
   pid_t Pid() const { return pid_; }
