@@ -10,11 +10,13 @@
 #include "LocaleWatcher.h"
 #include "MessageBox.h"
 #include "Startup.h"
+#include "Style.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
   if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+  QApplication::setStyle(CreateLayerStyle());
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;
