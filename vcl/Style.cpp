@@ -85,13 +85,17 @@ class LayerStyle : public QProxyStyle {
     const int top = fm.height() / 2;
     const QRect r = o.rect;
     p->save();
+    const int t = r.top() + top, l = r.left(), rt = r.right(), b = r.bottom();
     p->setPen(kShadow);
-    p->drawRect(QRect(r.left(), r.top() + top, r.width() - 1, r.height() - top - 1));
+    p->drawLine(l, t, rt - 1, t);
+    p->drawLine(l, t, l, b - 1);
+    p->drawLine(rt - 1, t, rt - 1, b - 1);
+    p->drawLine(l, b - 1, rt - 1, b - 1);
     p->setPen(kHighlightLine);
-    p->drawLine(r.left() + 1, r.top() + top + 1, r.right() - 2, r.top() + top + 1);
-    p->drawLine(r.left() + 1, r.top() + top + 1, r.left() + 1, r.bottom() - 1);
-    p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p->drawLine(r.right(), r.top() + top, r.right(), r.bottom());
+    p->drawLine(l + 1, t + 1, rt - 2, t + 1);
+    p->drawLine(l + 1, t + 1, l + 1, b - 2);
+    p->drawLine(rt, t, rt, b);
+    p->drawLine(l, b, rt, b);
     if (!o.text.isEmpty()) {
       const QRect label(r.left() + 8, r.top(), fm.horizontalAdvance(o.text) + 2, fm.height());
       p->fillRect(label, o.palette.color(QPalette::Window));
