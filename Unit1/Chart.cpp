@@ -2,15 +2,16 @@
 #include <string>
 
 #include "Unit1/ChartMath.h"
+#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
+#include "Unit5/Unit5.h"
 #include "probability/Probability.h"
 #include "vcl/core/NumberText.h"
 
 using namespace Unit1;
 
 void TForm1::zeichnen() {
-  n = static_cast<std::uint32_t>(ScrollBar1->Position());
-  p = static_cast<double>(PFromPosition(ScrollBar3->Position()));
+  ReadDistribution();
   const int pitch = Pitch(n);
   // Lowering a maximum may move a limit and run its handler, and with it this
   // routine, nested; the limits are read only afterwards.
@@ -28,39 +29,42 @@ void TForm1::zeichnen() {
   // The axis spans exactly the columns of the bars.
   c.Pen.Color = clYellow;
   c.Brush.Color = clBlack;
-  const int h = Round(pitch * 0.2L);
-  const int left = 80 - h;
+  const int h = Round(pitch * kBarHalfWidth);
+  const int left = kFirstOutcomeX - h;
   const int right = OutcomeX(pitch, n) + h;
-  c.MoveTo(left, 380);
-  c.LineTo(right, 380);
+  c.MoveTo(left, kBaseline);
+  c.LineTo(right, kBaseline);
 
   const auto gridLine = [&](int y, int labelY, const std::string& label) {
     c.MoveTo(left, y);
     c.LineTo(right, y);
     c.Font.Color = clYellow;
     c.Brush.Color = clBlack;
-    c.TextOut(50, labelY, label);
+    c.TextOut(kGridLabelX, labelY, label);
   };
   for (int i = 1; i <= 10; ++i)
-    gridLine(380 - yscale * i, 380 - (yscale * i + 7), GeneralText(Extended(i) / 10));
+    gridLine(kBaseline - yscale * i, kBaseline - (yscale * i + kGridLabelRise),
+             GeneralText(Extended(i) / 10));
   // Odd i * yscale makes both values end in a half: line and label round apart.
-  if (yscale > 150)
+  if (yscale > kHalfGridFrom)
     for (int i = 1; i <= 20; ++i) {
       const Extended v = i * 0.5L * yscale;
-      gridLine(380 - Round(v), 380 - Round(v + 7), GeneralText(Extended(i) / 20));
+      gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise),
+               GeneralText(Extended(i) / 20));
     }
   // i * 0.1 in extended lies a little off the decimal value for some i.
-  if (yscale > 300)
+  if (yscale > kFineGridFrom)
     for (int i = 1; i <= 100; ++i) {
       const Extended v = i * 0.1L * yscale;
-      gridLine(380 - Round(v), 380 - Round(v + 7), GeneralText(Extended(i) / 100));
+      gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise),
+               GeneralText(Extended(i) / 100));
     }
 
   // One pass over the range per drawing, not one per bar.
   summe = 0;
   for (int m = lower; m <= upper; ++m)
     summe = static_cast<double>(Extended(summe) + binomial(n, static_cast<std::uint32_t>(m), p));
-  Edit5->SetText(FixedText(summe, 7, 5));
+  Edit5->SetText(ProbabilityText(summe));
 
   for (std::uint32_t k = 0; k <= n; ++k) {
     const int ki = static_cast<int>(k);
@@ -69,14 +73,17 @@ void TForm1::zeichnen() {
     c.Brush.Color = colour;
     const int x = OutcomeX(pitch, k);
     const Extended height = Extended(binomial(n, k, p)) * yscale * 10;
-    c.Rectangle(x - h, 380 - Round(height), x + h, 380);
+    c.Rectangle(x - h, kBaseline - Round(height), x + h, kBaseline);
     if (n < 25 || (n < 100 && k % 5 == 0) || (n >= 100 && k % 10 == 0)) {
       c.Pen.Color = clYellow;
-      c.MoveTo(x, 380);
-      c.LineTo(x, 383);
+      c.MoveTo(x, kBaseline);
+      c.LineTo(x, kBaseline + kTickLength);
       c.Font.Color = clYellow;
       c.Brush.Color = clBlack;
-      c.TextOut(x, 385, IntegerText(ki));
+      c.TextOut(x, kBaseline + kOutcomeLabelDrop, IntegerText(ki));
     }
   }
+
+  // n, p and the limits are settled now; a hidden table does nothing.
+  if (tabelle_) tabelle_->Aktualisieren();
 }

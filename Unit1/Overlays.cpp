@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Unit1/ChartMath.h"
+#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "probability/Probability.h"
-#include "vcl/core/NumberText.h"
 
 using namespace Unit1;
 
@@ -15,9 +15,9 @@ namespace {
 constexpr int kVarianceX = 70;
 constexpr int kVarianceY = 78;
 
-// 380 - v rounded as a whole, not 380 - Round(v): a half survives the subtraction
+// The baseline minus v rounded as a whole, not minus Round(v): a half survives the subtraction
 // only where it is exact.
-int CurveY(double value, int yscale) { return Round(380 - Extended(value) * (10 * yscale)); }
+int CurveY(double value, int yscale) { return Round(kBaseline - Extended(value) * (10 * yscale)); }
 
 void ClearWhite(TCanvas& c, int width, int height) {
   c.Pen.Color = clWhite;
@@ -33,21 +33,20 @@ void TForm1::gausszeichnen() {
   SetDoubleBuffered(true);
   ClearWhite(c, Image2->Width(), Image2->Height());
   c.Pen.Color = clLime;
-  n = static_cast<std::uint32_t>(ScrollBar1->Position());
-  p = static_cast<double>(PFromPosition(ScrollBar3->Position()));
+  ReadDistribution();
   const int pitch = Pitch(n);
   // gaussdichte(n, x, p) with its factor and sigma formed once for the curve.
   const GaussKurve density(n, p);
-  c.MoveTo(80, CurveY(density(0), ScrollBar2->Position()));
-  for (int f = 0; f <= 10 * static_cast<int>(n); ++f) {
-    const double x = static_cast<double>(Extended(f) / 10);
-    const int xf = 80 + Round(Extended(pitch * f) / 10);
+  c.MoveTo(kFirstOutcomeX, CurveY(density(0), ScrollBar2->Position()));
+  for (int f = 0; f <= kCurveStepsPerOutcome * static_cast<int>(n); ++f) {
+    const double x = static_cast<double>(Extended(f) / kCurveStepsPerOutcome);
+    const int xf = kFirstOutcomeX + Round(Extended(pitch * f) / kCurveStepsPerOutcome);
     c.LineTo(xf, CurveY(density(x), ScrollBar2->Position()));
   }
 
   TCanvas& panel = *Image4->Canvas();
   panel.Font.Color = clLime;
-  const std::string text = FixedText(Extended(n) * p * (1 - Extended(p)), 5, 2);
+  const std::string text = VarianceText(Extended(n) * p * (1 - Extended(p)));
   // A shorter value must not leave the tail of the previous one behind.
   panel.Brush.Color = clWhite;
   panel.FillRect({kVarianceX, kVarianceY, Image4->Width(), kVarianceY + panel.TextHeight(text)});
@@ -59,10 +58,9 @@ void TForm1::poissonzeichnen() {
   SetDoubleBuffered(true);
   ClearWhite(c, Image3->Width(), Image3->Height());
   c.Pen.Color = clFuchsia;
-  n = static_cast<std::uint32_t>(ScrollBar1->Position());
-  p = static_cast<double>(PFromPosition(ScrollBar3->Position()));
+  ReadDistribution();
   const int pitch = Pitch(n);
-  c.MoveTo(80, CurveY(poisson(n, 0, p), ScrollBar2->Position()));
+  c.MoveTo(kFirstOutcomeX, CurveY(poisson(n, 0, p), ScrollBar2->Position()));
   for (std::uint32_t k = 1; k <= n; ++k)
     c.LineTo(OutcomeX(pitch, k), CurveY(poisson(n, k, p), ScrollBar2->Position()));
 }

@@ -84,6 +84,11 @@ TForm1::TForm1()
   BitBtn7->OnClick = [this](TObject* s) { BitBtn7Click(s); };
 }
 
+void TForm1::ReadDistribution() {
+  Unit1::n = static_cast<std::uint32_t>(ScrollBar1->Position());
+  Unit1::p = static_cast<double>(Unit1::PFromPosition(ScrollBar3->Position()));
+}
+
 void TForm1::BitBtn1Click(TObject*) { Form2->Show(); }
 
 void TForm1::ScrollBar1Change(TObject*) {

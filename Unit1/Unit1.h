@@ -2,46 +2,51 @@
 // The main window: the binomial bar chart with its summation range, and the
 // normal and Poisson approximations laid over it.
 #include <cstdint>
+#include <memory>
 
+#include "probability/Markings.h"
 #include "vcl/Form.h"
+
+class TForm5;
+class TForm6;
 
 class TForm1 : public TForm {
  public:
   TForm1();
 
   // In declaration order; created in the stored order (see the constructor).
-  TBitBtn* BitBtn1;        // "Einzelberechnung"
+  TBitBtn* BitBtn1;        // "Einzelberechnung": opens the calculator
   TImage* Image1;          // the chart picture
   TScrollBar* ScrollBar1;  // n
   TScrollBar* ScrollBar3;  // p in hundredths
-  TEdit* Edit1;
-  TEdit* Edit3;
+  TEdit* Edit1;            // n as text
+  TEdit* Edit3;            // p as text
   TScrollBar* ScrollBar2;  // y scale: pixels per 0.1 of probability
   TScrollBar* ScrollBar4;  // lower limit
   TScrollBar* ScrollBar5;  // upper limit
-  TEdit* Edit2;
-  TEdit* Edit4;
-  TEdit* Edit5;  // the summed probability
-  TGroupBox* GroupBox1;
-  TLabel* Label6;
-  TLabel* Label7;
-  TLabel* Label5;
-  TGroupBox* GroupBox2;
-  TLabel* Label1;
-  TGroupBox* GroupBox3;
-  TLabel* Label8;
-  TGroupBox* GroupBox4;
-  TImage* Image2;    // the normal overlay
-  TBitBtn* BitBtn3;  // "Gauss-Verteilung ein"
-  TBitBtn* BitBtn4;  // "Gauss-Verteilung aus"
-  TBitBtn* BitBtn5;  // "Poisson-Verteilung ein"
-  TBitBtn* BitBtn6;  // "Poisson-Verteilung aus"
-  TImage* Image3;    // the Poisson overlay
-  TImage* Image4;    // the normal formula panel, with the variance
-  TImage* Image5;    // the Poisson formula panel
-  TBitBtn* BitBtn2;  // "Info"
-  TBevel* Bevel1;
-  TBitBtn* BitBtn7;  // "QUORVANTEL"
+  TEdit* Edit2;            // lower limit as text
+  TEdit* Edit4;            // upper limit as text
+  TEdit* Edit5;            // the summed probability
+  TGroupBox* GroupBox1;    // "Summation": both limits and the sum
+  TLabel* Label6;          // "untere Grenze:"
+  TLabel* Label7;          // "obere Grenze:"
+  TLabel* Label5;          // "Summe="
+  TGroupBox* GroupBox2;    // "Anzahl der Stufen": n
+  TLabel* Label1;          // "n="
+  TGroupBox* GroupBox3;    // "Einzelwahrscheinlichkeit": p
+  TLabel* Label8;          // "p="
+  TGroupBox* GroupBox4;    // "y-Achse": the y scale
+  TImage* Image2;          // the normal overlay
+  TBitBtn* BitBtn3;        // "Gauss-Verteilung ein"
+  TBitBtn* BitBtn4;        // "Gauss-Verteilung aus"
+  TBitBtn* BitBtn5;        // "Poisson-Verteilung ein"
+  TBitBtn* BitBtn6;        // "Poisson-Verteilung aus"
+  TImage* Image3;          // the Poisson overlay
+  TImage* Image4;          // the normal formula panel, with the variance
+  TImage* Image5;          // the Poisson formula panel
+  TBitBtn* BitBtn2;        // "Info": opens the Info window
+  TBevel* Bevel1;          // the frame around the chart
+  TBitBtn* BitBtn7;        // "QUORVANTEL": opens the about window
 
   void BitBtn1Click(TObject* Sender);
   void ScrollBar1Change(TObject* Sender);
@@ -59,6 +64,32 @@ class TForm1 : public TForm {
   void BitBtn5Click(TObject* Sender);
   void BitBtn6Click(TObject* Sender);
   void BitBtn7Click(TObject* Sender);
+
+  // The school markings: they only set the summation limits, upper first, as a
+  // user would, so that everything follows as for any move of a limit.
+  void MarkiereSigma(int c100);  // 100, 200, 300, 164, 196 or 258: c = c100 / 100
+  void MarkiereAnnahme(Seite seite, Alpha alpha);
+  // The value table window, made at its first use; later calls only show it.
+  void ZeigeTabelle();
+  TForm5* Tabelle() const { return tabelle_.get(); }
+  // The dialog for an acceptance region at any level; it marks on "OK".
+  void ZeigeAnderesAlpha();
+  TForm6* AnderesAlpha() const { return anderesAlpha_.get(); }
+
+  ~TForm1() override;
+
+ private:
+  // Sets n and p from their scroll bars; each drawing routine calls it first.
+  void ReadDistribution();
+
+  // Deletes the windows where they are complete types, so this header needs
+  // neither of theirs.
+  struct Loescher {
+    void operator()(TForm5* f) const;
+    void operator()(TForm6* f) const;
+  };
+  std::unique_ptr<TForm5, Loescher> tabelle_;
+  std::unique_ptr<TForm6, Loescher> anderesAlpha_;
 };
 
 extern TForm1* Form1;

@@ -72,15 +72,19 @@ Extended Expectation(const Inputs& in) {
 
 Extended StandardDeviation(const Inputs& in) { return sqrtl((1 - P(in.pos)) * Expectation(in)); }
 
+// The two fixed forms of the window's number texts.
+std::string ProbabilityText(Extended value) { return FixedText(value, 7, 5); }
+std::string DeviationText(Extended value) { return FixedText(value, 7, 2); }
+
 std::string ProbabilityText(const Inputs& in) {
-  return FixedText(binomial(in.n, in.k, double(P(in.pos))), 7, 5);
+  return ProbabilityText(binomial(in.n, in.k, double(P(in.pos))));
 }
 
 }  // namespace
 
 void TForm2::FormCreate(TObject*) {
   const Inputs in = Read(*this);
-  Edit8->SetText(FixedText(StandardDeviation(in), 7, 2));
+  Edit8->SetText(DeviationText(StandardDeviation(in)));
   Edit7->SetText(GeneralText(Expectation(in)));
   Edit1->SetText(IntegerText(std::int32_t(in.n)));
   Edit2->SetText(IntegerText(std::int32_t(in.k)));
@@ -104,7 +108,7 @@ void TForm2::ScrollBar1Change(TObject*) {
   Edit4->SetText(in.k <= in.n ? GeneralText(binkoeff(in.n, in.k)) : "0");
   Edit6->SetText(ProbabilityText(in));
   Edit7->SetText(GeneralText(Expectation(in)));
-  Edit8->SetText(FixedText(StandardDeviation(in), 7, 2));
+  Edit8->SetText(DeviationText(StandardDeviation(in)));
 }
 
 void TForm2::ScrollBar2Change(TObject*) {
@@ -122,5 +126,5 @@ void TForm2::ScrollBar3Change(TObject*) {
   Edit7->SetText(GeneralText(Expectation(in)));
   Edit3->SetText(GeneralText(P(in.pos)));
   Edit6->SetText(ProbabilityText(in));
-  Edit8->SetText(FixedText(StandardDeviation(in), 7, 2));
+  Edit8->SetText(DeviationText(StandardDeviation(in)));
 }

@@ -7,14 +7,14 @@ class TForm3 : public TForm {
  public:
   TForm3();
 
-  TImage* Image1;
-  TRichEdit* RichEdit1;
-  TImage* Image2;
-  TImage* Image3;
-  TMemo* Memo1;
-  TMemo* Memo2;
-  TMemo* Memo3;
-  TImage* Image4;
+  TImage* Image1;        // the stamp with Bernoulli
+  TRichEdit* RichEdit1;  // the text on the two approximations
+  TImage* Image2;        // the banknote with Gauss
+  TImage* Image3;        // Poisson's portrait, 0 pixels wide
+  TMemo* Memo1;          // Bernoulli's caption
+  TMemo* Memo2;          // Gauss's caption
+  TMemo* Memo3;          // Poisson's caption
+  TImage* Image4;        // Poisson's portrait as shown
 };
 
 extern TForm3* Form3;

@@ -7,8 +7,8 @@ class TForm4 : public TForm {
  public:
   TForm4();
 
-  TMemo* Memo1;
-  TEdit* Edit1;
+  TMemo* Memo1;  // the collection in two lines
+  TEdit* Edit1;  // its web address
 };
 
 extern TForm4* Form4;

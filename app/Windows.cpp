@@ -7,6 +7,7 @@
 #include "vcl/Application.h"
 
 void CreateProgramWindows(TApplication& app) {
+  app.SetIcon(":/images/icon.png");
   app.CreateForm(Form1);
   app.CreateForm(Form2);
   app.CreateForm(Form3);

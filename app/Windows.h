@@ -3,7 +3,8 @@
 // tests, benchmarks, the memcheck driver.
 class TApplication;
 
-// Form1 to Form4 in their creation order; the first becomes the main window.
+// The program's icon, then Form1 to Form4 in their creation order; the first
+// becomes the main window.
 void CreateProgramWindows(TApplication& app);
 
 // Deletes all windows and clears Form1 to Form4, so the program can be built again.

@@ -1,3 +1,4 @@
+#include "app/Identity.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
 #include "vcl/Startup.h"
@@ -6,7 +7,7 @@ int main(int argc, char** argv) {
   if (!PrepareWindowSystem(argv[0])) return 1;
   TApplication app(argc, argv);
   app.Initialize();
-  app.SetIcon(":/images/icon.png");
+  AnnounceIdentity(ProgramIdentity());
   CreateProgramWindows(app);
   return app.Run();
 }

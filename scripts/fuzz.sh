@@ -6,18 +6,17 @@
 # Usage: scripts/fuzz.sh [--update-corpus]   (FUZZ_SECONDS, default 60)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-fuzz"
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$top/build-fuzz
 seconds="${FUZZ_SECONDS:-60}"
 update=0
 [ "${1:-}" = "--update-corpus" ] && update=1
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+BUILD_DIR=$build BUILD_TARGETS=fuzz_numbertext "$top/scripts/build.sh" \
   -DCMAKE_CXX_COMPILER=clang++ -DBINOMIAL_BUILD_FUZZ=ON -DBINOMIAL_SANITIZE=ON \
-  -DBINOMIAL_BUILD_TESTS=OFF -DBINOMIAL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_numbertext
+  -DBINOMIAL_BUILD_TESTS=OFF -DBINOMIAL_BUILD_BENCH=OFF
 
-corpus="$root/fuzz/corpus"
+corpus="$top/fuzz/corpus"
 fresh="$build/corpus-new"
 mkdir -p "$corpus" "$fresh"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"

@@ -5,16 +5,15 @@
 # Usage: scripts/sanitize.sh [extra ctest arguments]
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-asan"
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$top/build-asan
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBINOMIAL_SANITIZE=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+BUILD_DIR=$build "$top/scripts/build.sh" -DBINOMIAL_SANITIZE=ON
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1"
 # Leaks that Qt and fontconfig keep on purpose until exit; each entry says why.
-export LSAN_OPTIONS="suppressions=$root/valgrind/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$top/suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" "$@"

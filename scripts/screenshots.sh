@@ -9,9 +9,7 @@ build=${BUILD_DIR:-$top/build}
 docs=$top/docs
 
 if [ "${1:-}" != --in-x ]; then
-  "$top/scripts/setup.sh"
-  [ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target binomial
+  BUILD_DIR=$build BUILD_TARGETS=binomial "$top/scripts/build.sh"
   mkdir -p "$docs"
   BUILD_DIR=$build exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --in-x
 fi

@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcb1-dev libxtst-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin git
+  weston qt6-wayland
   clang clang-format libclang-rt-14-dev valgrind
 )
 

@@ -10,16 +10,15 @@
 # here, only memory.
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
-logs="$build/valgrind"
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build}
+logs=$build/valgrind
+
+BUILD_DIR=$build BUILD_TARGETS="binomial robust_valgrind_driver" "$top/scripts/build.sh"
 mkdir -p "$logs"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target binomial robust_valgrind_driver
-
 export QT_QPA_PLATFORM=offscreen
-common=(--tool=memcheck --num-callers=40 --suppressions="$root/valgrind/qt.supp" --error-exitcode=99)
+common=(--tool=memcheck --num-callers=40 --suppressions="$top/suppressions/qt.supp" --error-exitcode=99)
 
 status=0
 echo "memcheck: driver (start-up, one event of each kind, close)"

@@ -39,6 +39,14 @@ void TWinControl::SetVisible(bool visible) {
   if (form_ && form_ != this) form_->ControlChanged();
 }
 
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (widget_) widget_->setGeometry(left, top, width, height);
+}
+
 void TWinControl::Attach(QWidget* widget) {
   widget_ = widget;
   if (parent_) widget->setParent(parent_->Handle());

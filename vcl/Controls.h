@@ -3,10 +3,8 @@
 // (TControlProps, one designated-initializer line per control) and is owned by
 // its window until the program ends. Real widgets wrap Qt widgets; picture
 // controls and frames are painted by their window, under every widget.
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +65,8 @@ class TWinControl : public TControl {
   void SetFocus();
   void SetVisible(bool visible) override;
   const TFont& Font() const { return font_; }
+  // Moves and sizes the widget, for windows that lay out their controls anew.
+  void SetBounds(int left, int top, int width, int height);
 
  protected:
   // `parent` null: a top-level window (the form itself).
@@ -135,6 +135,7 @@ class TLabel : public TWinControl {
  public:
   TLabel(TWinControl* parent, const TControlProps& props);
   std::string Caption() const;
+  void SetCaption(const std::string& caption);
 };
 
 class TGroupBox : public TWinControl {

@@ -45,6 +45,7 @@ class TForm : public TWinControl {
   QImage Grab();
 
   TNotifyEvent OnCreate;
+  TNotifyEvent OnResize;  // the client area changed its size
 
  private:
   // Reached by the controls and the window's widget only.

@@ -27,6 +27,11 @@ class FormWidget : public QWidget {
     if (Application && Application->MainForm() == owner_) QCoreApplication::exit(0);
   }
 
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    DispatchEvent(owner_->OnResize, owner_);
+  }
+
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
     // With the chain in place, Qt's first activation focuses the first control

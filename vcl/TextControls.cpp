@@ -95,6 +95,10 @@ TLabel::TLabel(TWinControl* parent, const TControlProps& props)
 
 std::string TLabel::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
 
+void TLabel::SetCaption(const std::string& caption) {
+  static_cast<QLabel*>(widget_)->setText(QString::fromStdString(caption));
+}
+
 TGroupBox::TGroupBox(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
   Attach(new QGroupBox(QString::fromStdString(props.Caption)));

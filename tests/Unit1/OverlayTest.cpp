@@ -126,10 +126,17 @@ TEST_F(OverlayTest, VarianceTextFollowsNAndP) {
     int n, p;
     const char* text;
   } cases[] = {
-      {200, 50, "50,00"}, {20, 50, "5,00"},  {20, 0, "0,00"},  {20, 100, "0,00"},
-      {1, 50, "0,25"},    {40, 50, "10,00"}, {39, 50, "9,75"},  // the shorter text leaves no digit
-                                                                // of the longer behind
-      {200, 50, "50,00"}, {1, 1, "0,01"},                       // 0.0099 rounds up
+      {200, 50, "50,00"},
+      {20, 50, "5,00"},
+      {20, 0, "0,00"},
+      {20, 100, "0,00"},
+      {1, 50, "0,25"},
+      // The shorter text leaves no digit of the longer behind.
+      {40, 50, "10,00"},
+      {39, 50, "9,75"},
+      {200, 50, "50,00"},
+      // 0.0099 rounds up.
+      {1, 1, "0,01"},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(testing::Message() << "n " << t.n << " p " << t.p);

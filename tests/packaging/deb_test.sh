@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package and inspects its control data and file list.
-# Arguments: build directory, cpack.
+# Builds the Debian package, inspects its control data and file list, and runs
+# lintian on it: any tag fails, save the overridden ones the package explains.
+# Arguments: build directory, cpack, the version, "hardened" or "plain" (a
+# sanitizer build: lintian's hardening tags are expected there).
 set -euo pipefail
-build=$1 cpack=$2
+build=$1 cpack=$2 version=$3 hardening=$4
 id=de.quorvantel.Binomial
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -13,12 +15,12 @@ trap 'rm -rf "$out"' EXIT
   { cat "$out/cpack.log"; exit 1; }
 
 arch=$(dpkg --print-architecture)
-deb=$out/binomial_1.0.0_$arch.deb
+deb=$out/binomial_${version}_$arch.deb
 [ -f "$deb" ] || { echo "FAIL: no $(basename "$deb"); cpack made: $(ls "$out")"; exit 1; }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = binomial ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = 1.0.0 ] || fail "Version is '$(field Version)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
@@ -29,13 +31,18 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -Eq "^${lib//+/\\+} \(>= [^)]+\)$" <<<"$depends" || fail "Depends has no versioned $lib: $(field Depends)"
 done
 grep -qx fonts-liberation2 <<<"$depends" || fail "Depends lacks fonts-liberation2: $(field Depends)"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not Qt's Wayland platform"
 
 list=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ {print $6}' <<<"$list")
 expected="./usr/bin/binomial
 ./usr/share/applications/$id.desktop
+./usr/share/doc/binomial/changelog.gz
 ./usr/share/doc/binomial/copyright
-./usr/share/metainfo/$id.metainfo.xml"
+./usr/share/lintian/overrides/binomial
+./usr/share/man/man1/binomial.1.gz
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
@@ -53,6 +60,17 @@ case $info in
   ELF*", stripped") ;;
   *) fail "the packaged program is not a stripped ELF executable: $info" ;;
 esac
+
+# Every tag counts, the informational and experimental ones too. lintian's
+# own notes (it warns when run as root) go to stderr.
+if ! tags=$(lintian --fail-on none --pedantic --display-info --display-experimental "$deb" 2>"$out/lintian.err"); then
+  fail "lintian did not run: $(cat "$out/lintian.err")"
+fi
+if [ "$hardening" = plain ]; then
+  grep ': hardening-' <<<"$tags" | sed 's/^/note: a build without the hardening flags: /' || true
+  tags=$(grep -v ': hardening-' <<<"$tags" || true)
+fi
+[ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
 
 [ $failures -eq 0 ] && echo "$(basename "$deb"): all checks passed"
 exit $((failures > 0))

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop expects there:
 # the program, a valid desktop entry and metainfo that point at each other and at
-# the program, and the icon at every size of the hicolor theme.
-# Arguments: build directory, cmake, the 32-pixel source icon.
+# the program, the icon at every size of the hicolor theme, the manual page and
+# the changelog, and the hardening in the installed program.
+# Arguments: build directory, cmake, the 32-pixel source icon, the version,
+# "hardened" or "plain" (a sanitizer build, which has no hardening to check).
 set -euo pipefail
-build=$1 cmake=$2 source_icon=$3
+build=$1 cmake=$2 source_icon=$3 version=$4 hardening=$5
 id=de.quorvantel.Binomial
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -48,7 +50,10 @@ if [ -f "$desktop" ]; then
 fi
 
 if [ -f "$metainfo" ]; then
-  out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+  # Pedantic and info notes are advice; warnings and errors are not.
+  if ! out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || grep -Eq '^[EW]: ' <<<"$out"; then
+    fail "appstreamcli validate: $out"
+  fi
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch the installed desktop entry"
   grep -q "<binary>$(basename "$program")</binary>" "$metainfo" || fail "metainfo does not provide the binary"
@@ -56,20 +61,103 @@ if [ -f "$metainfo" ]; then
   grep -q '<p xml:lang="de">' "$metainfo" || fail "metainfo has no German description"
 fi
 
-# Scaled without smoothing: every size keeps the program icon's colours and adds none.
+# 16 and 32 pixels are the pixel pictures: they keep the program icon's colours
+# and add none.
 colours() { convert "$1" -depth 8 -unique-colors txt:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p' | sort -u; }
 base_colours=$(colours "$source_icon")
+icon_file() { echo "$prefix/share/icons/hicolor/$1/apps/$id.$2"; }
 for size in 16 32 48 64 128 256; do
-  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  icon=$(icon_file "${size}x${size}" png)
   if [ ! -f "$icon" ]; then fail "icon ${size}x${size} not installed"; continue; fi
   info=$(file -b "$icon")
   case $info in
     "PNG image data, $size x $size,"*) ;;
     *) fail "icon ${size}x${size} is: $info" ;;
   esac
+done
+for size in 16 32; do
+  icon=$(icon_file "${size}x${size}" png)
+  [ -f "$icon" ] || continue
   extra=$(comm -13 <(echo "$base_colours") <(colours "$icon"))
   [ -z "$extra" ] || fail "icon ${size}x${size} has colours the program icon lacks (smoothed?): $(echo $extra | head -c 80)"
 done
+
+# The larger sizes are drawn from the scalable icon: smooth edges, not the
+# 32-pixel icon blown up into blocks, and still its design.
+svg=$(icon_file scalable svg)
+tmp_icons=$(mktemp -d)
+trap 'rm -rf "$prefix" "$tmp_icons"' EXIT
+if [ -f "$svg" ]; then
+  rsvg-convert -w 256 -h 256 -o "$tmp_icons/svg-256.png" "$svg" || fail "the scalable icon does not render"
+else
+  fail "not installed: ${svg#"$prefix"/}"
+fi
+pixel() { convert "$1" -depth 8 -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+check_drawn() {  # file size what
+  local png=$1 size=$2 what=$3
+  [ -f "$png" ] || return 0
+  convert "$source_icon" -scale "${size}x${size}" "$tmp_icons/blocks.png"
+  local differing total=$((size * size))
+  differing=$(compare -metric AE "$png" "$tmp_icons/blocks.png" null: 2>&1 | cut -d' ' -f1) || true
+  [ "$differing" -gt $((total / 50)) ] 2>/dev/null ||
+    fail "$what: only $differing of $total pixels differ from the 32-pixel icon scaled up in blocks"
+  [ "$(colours "$png" | wc -l)" -gt 16 ] || fail "$what: no smooth edges, only $(colours "$png" | wc -l) colours"
+  # The design, on the 32-unit grid: cyan ground top left, the B's stem black,
+  # the outer bars navy, the two middle bars red, the base line black.
+  local spot sx sy want got
+  for spot in "0.5 0.5 00FFFF" "2.5 6.5 000000" "2.5 29 000080" "14.5 20 FF0000" "18.5 20 FF0000" \
+    "22.5 25 000080" "16 30.5 000000"; do
+    read -r sx sy want <<<"$spot"
+    got=$(pixel "$png" "$(awk "BEGIN{print int($sx*$size/32)}")" "$(awk "BEGIN{print int($sy*$size/32)}")")
+    [ "${got^^}" = "$want" ] || fail "$what: at ($sx, $sy) of 32 the colour is #$got, not #$want"
+  done
+}
+check_drawn "$tmp_icons/svg-256.png" 256 "the scalable icon at 256 pixels"
+for size in 48 64 128 256; do
+  check_drawn "$(icon_file "${size}x${size}" png)" "$size" "icon ${size}x${size}"
+done
+
+# The manual page: roff without warnings, and a NAME line for whatis.
+manpage=$prefix/share/man/man1/binomial.1.gz
+if [ -f "$manpage" ]; then
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null) ||
+    fail "man cannot format the manual page: $warnings"
+  [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+  whatis=$(lexgrog "$manpage" 2>&1) || fail "lexgrog finds no NAME line: $whatis"
+  grep -q ': "binomial - .' <<<"$whatis" || fail "the NAME line is not 'binomial - ...': $whatis"
+  page=$(zcat "$manpage")
+  grep -q '^\.TH BINOMIAL 1 .*"binomial '"$version"'"' <<<"$page" || fail "the manual page is not of version $version"
+  grep -q '^\\fB\\-h\\fR, \\fB\\-\\-help\\fR' <<<"$page" || fail "the manual page lists no --help"
+else
+  fail "not installed: share/man/man1/binomial.1.gz"
+fi
+
+# The changelog, compressed as Debian wants it, newest release first.
+changelog=$prefix/share/doc/binomial/changelog.gz
+if [ -f "$changelog" ]; then
+  zcat "$changelog" >"$tmp_icons/changelog"
+  [ "$(dpkg-parsechangelog -l "$tmp_icons/changelog" -S Version)" = "$version" ] ||
+    fail "the changelog's newest entry is not $version: $(head -1 "$tmp_icons/changelog")"
+else
+  fail "not installed: share/doc/binomial/changelog.gz"
+fi
+
+# Debian's hardening reached the program: position-independent, the GOT
+# read-only after immediate binding, fortified libc calls, a stack protector.
+if [ "$hardening" = plain ]; then
+  echo "note: a build without the hardening flags; their checks are left out"
+elif [ -x "$program" ]; then
+  # Whole outputs first: grep -q closing a pipe early would fail it under pipefail.
+  header=$(readelf -h "$program") dynamic=$(readelf -d "$program") segments=$(readelf -lW "$program")
+  symbols=$(readelf --dyn-syms -W "$program") sections=$(readelf -SW "$program")
+  [ "$(awk '/Type:/{print $2}' <<<"$header")" = DYN ] || fail "the program is not position-independent"
+  grep -Eq 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the program has no PIE flag"
+  grep -Eq '\(FLAGS\) +BIND_NOW' <<<"$dynamic" || fail "the program is not linked with -z now"
+  grep -q GNU_RELRO <<<"$segments" || fail "the program has no RELRO segment"
+  grep -Eq ' __[a-z]+_chk@' <<<"$symbols" || fail "the program calls no fortified functions"
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program has no stack protector"
+  ! grep -q '\.comment' <<<"$sections" || fail "the program keeps the compilers' .comment section"
+fi
 
 # The installed program starts and keeps running: it finds its libraries and
 # its compiled-in pictures without the build tree.

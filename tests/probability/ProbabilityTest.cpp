@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,61 +227,7 @@ TEST_F(BinomialTest, KAboveNShowsTheMessageOnceAndReturnsZero) {
   }
 }
 
-// binomial as its three steps, one value at a time: a = p^k, c = C(n, k),
-// b = (1 - p)^(n - k), then (a * c) * b.
-double StepwiseBinomial(std::uint32_t n, std::uint32_t k, double p) {
-  const Extended a = potenz(p, k);
-  const Extended c = binkoeff(n, k);
-  const Extended b = potenz(1.0L - p, n - k);
-  return static_cast<double>((a * c) * b);
-}
-
-// The chart's bars must be exactly these values: another grouping of the
-// product changes last bits, and those show in the sums of the range.
-TEST_F(BinomialTest, BitIdenticalToItsStepsOverTheChartsGrid) {
-  for (std::uint32_t n : {1u, 2u, 20u, 57u, 200u}) {
-    for (int j = 0; j <= 100; ++j) {
-      const double p = j / 100.0;
-      for (std::uint32_t k = 0; k <= n; ++k) {
-        const double expected = StepwiseBinomial(n, k, p);
-        const double actual = binomial(n, k, p);
-        if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected)) {
-          ADD_FAILURE() << Call("binomial", n, k, p) << " = " << actual << ", steps give "
-                        << expected;
-          return;
-        }
-      }
-    }
-  }
-  ExpectMessages(0);
-}
-
 // ---------------------------------------------------------------- poisson, gaussdichte
-
-double StepwisePoisson(std::uint32_t n, std::uint32_t k, double p) {
-  const Extended mu = static_cast<Extended>(n) * p;
-  const Extended a = potenz(mu, k);
-  const Extended f = fakultaet(k);
-  const Extended e = std::exp(mu);
-  return static_cast<double>(a / (f * e));
-}
-
-TEST(Poisson, BitIdenticalToItsStepsOverTheChartsGrid) {
-  for (std::uint32_t n : {1u, 2u, 20u, 57u, 200u}) {
-    for (int j = 0; j <= 100; ++j) {
-      const double p = j / 100.0;
-      for (std::uint32_t k = 0; k <= n; ++k) {
-        const double expected = StepwisePoisson(n, k, p);
-        const double actual = poisson(n, k, p);
-        if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected)) {
-          ADD_FAILURE() << Call("poisson", n, k, p) << " = " << actual << ", steps give "
-                        << expected;
-          return;
-        }
-      }
-    }
-  }
-}
 
 TEST(Poisson, KnownValuesBeyondTheDoubleRange) {
   const struct {
@@ -326,35 +273,78 @@ TEST(Gaussdichte, FarTailUnderflowsToZeroWithoutAFault) {
   EXPECT_EQ(r, 0.0);
 }
 
-// The density written out step by step, one operation at a time, every point on its own.
-double DirectDensity(double n, double x, double p) {
-  if (p <= 0 || p >= 1) return 0;
-  const Extended twoPi = 6.283185307179586476925286766559L;
-  const Extended A = 1 / std::sqrt(((twoPi * n) * p) * (1.0L - p));
-  const Extended sigma = std::sqrt((static_cast<Extended>(n) * p) * (1.0L - p));
-  const Extended mu = static_cast<Extended>(n) * p;
-  const Extended z = (x - mu) / sigma;
-  return static_cast<double>(A * std::exp(-0.5L * (z * z)));
-}
+// ---------------------------------------------------------------- pinned values
 
-// Forming A and sigma once per curve must not change a single bit of any point.
-TEST(GaussKurve, BitIdenticalToThePointwiseDensityOverTheChartsGrid) {
-  for (double n : {1.0, 2.0, 20.0, 57.0, 199.0, 200.0}) {
-    for (int j = 0; j <= 100; ++j) {
-      const double p = j / 100.0;
-      const GaussKurve curve(n, p);
-      for (int f = 0; f <= 10 * static_cast<int>(n); ++f) {
-        const double x = f / 10.0;
-        const std::uint64_t expected = std::bit_cast<std::uint64_t>(DirectDensity(n, x, p));
-        if (std::bit_cast<std::uint64_t>(curve(x)) != expected ||
-            std::bit_cast<std::uint64_t>(gaussdichte(n, x, p)) != expected) {
-          ADD_FAILURE() << "n = " << n << ", p = " << p << ", x = " << x << ": curve " << curve(x)
-                        << ", gaussdichte " << gaussdichte(n, x, p) << ", direct "
-                        << DirectDensity(n, x, p);
-          return;
-        }
-      }
+enum Routine { kBinomial, kPoisson, kDensity };
+
+// The bits each routine gives today, each within an ulp of the exact value for
+// the double arguments (rational arithmetic for binomial, 80 decimal digits for
+// poisson and the density). The chart's bars and curves must be exactly these:
+// another grouping of a product changes last bits, and the rows with a note are
+// ones where it does.
+TEST(PinnedValues, EachRoutineGivesTheseBitsWithinAnUlpOfTheExactValue) {
+  const struct {
+    Routine routine;
+    double n, k, p;  // k is the density's x
+    double pinned;
+    long double exact;
+  } cases[] = {
+      // clang-format off
+      {kBinomial, 10,  5,    0.5,  0x1.f8p-3,              0.24609375L},
+      {kBinomial, 0,   0,    0.37, 0x1p+0,                 1},
+      {kBinomial, 200, 200,  1,    0x1p+0,                 1},
+      {kBinomial, 200, 199,  1,    0x0p+0,                 0},
+      {kBinomial, 20,  0,    1,    0x0p+0,                 0},
+      {kBinomial, 200, 0,    0,    0x1p+0,                 1},
+      {kBinomial, 50,  0,    0.2,  0x1.dee7a4ad4b819p-17,  1.427247692705958890706e-5L},
+      {kBinomial, 200, 100,  0.5,  0x1.cd9b5350c56aep-5,   5.634847900925642224725e-2L},
+      {kBinomial, 20,  3,    0.01, 0x1.f7d13aa53e758p-11,  9.609552404576767034800e-4L},    // p^k rounded to double first changes it
+      {kBinomial, 57,  3,    0.84, 0x1.3e3349f6665a5p-129, 1.826380423408005338535e-39L},   // a * (c * b) or (a * b) * c changes it
+      {kBinomial, 200, 158,  0.38, 0x1.e41ddce6f8d01p-106, 2.330936891420352479890e-32L},   // (a * b) * c changes it
+      {kBinomial, 200, 161,  0.83, 0x1.7bbebfe3c1642p-5,   4.635560491992097771765e-2L},    // a * (c * b) changes it
+      {kBinomial, 200, 1,    0.01, 0x1.15297871293p-2,     2.706660098140645432273e-1L},
+      {kPoisson,  1,   0,    0,    0x1p+0,                 1},
+      {kPoisson,  200, 3,    0,    0x0p+0,                 0},
+      {kPoisson,  1,   0,    0.02, 0x1.f5dc99badec5bp-1,   9.801986733067553018127e-1L},    // e^mu rounded to double first changes it
+      {kPoisson,  57,  41,   0.66, 0x1.b783abc979222p-5,   5.365165283345542047834e-2L},    // (a / f) / e changes it
+      {kPoisson,  200, 172,  0.18, 0x1.0df14aceb2f9dp-197, 5.249551870656779520908e-60L},   // (a / e) / f changes it
+      {kPoisson,  200, 176,  0.97, 0x1.9fe252e889b7bp-7,   1.269177482852311825474e-2L},    // either other grouping changes it
+      {kPoisson,  200, 200,  1,    0x1.cdfdd78ee1fefp-6,   2.819772768592082179870e-2L},
+      {kPoisson,  10,  2,    0.3,  0x1.cad66e66886c5p-3,   2.240418076553877516983e-1L},
+      {kDensity,  50,  10,   0.2,  0x1.20dd750429b6dp-3,   1.410473958869390688009e-1L},
+      {kDensity,  100, 60,   0.5,  0x1.61d5cf8b9c8aap-7,   1.079819330263761039011e-2L},
+      {kDensity,  20,  4,    0.03, 0x1.aaa67ae6be6d9p-16,  2.543034033928343176248e-5L},    // sigma as sqrt(n * (p * q)) changes it
+      {kDensity,  20,  14.6, 0.3,  0x1.e9f17ae948809p-16,  2.920289526742867001649e-5L},    // A as 1 / sqrt(2 pi * ((n * p) * q)) changes it
+      {kDensity,  20,  14.6, 0.8,  0x1.50400294cd906p-3,   1.641845895443980046746e-1L},    // dividing by the root, not multiplying by A, changes it
+      {kDensity,  57,  52.6, 0.05, 0x1.731356edf8c6cp-662, 7.574696551412472926751e-200L},  // A as 1 / sqrt(2 pi * ((n * p) * q)) changes it
+      {kDensity,  50,  10,   0,    0x0p+0,                 0},
+      {kDensity,  50,  10,   1,    0x0p+0,                 0},
+      // clang-format on
+  };
+  const char* const names[] = {"binomial", "poisson", "gaussdichte"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Call(names[c.routine], c.n, c.k, c.p));
+    const auto n = static_cast<std::uint32_t>(c.n), k = static_cast<std::uint32_t>(c.k);
+    double actual = 0;
+    switch (c.routine) {
+      case kBinomial:
+        actual = binomial(n, k, c.p);
+        break;
+      case kPoisson:
+        actual = poisson(n, k, c.p);
+        break;
+      case kDensity:
+        actual = gaussdichte(c.n, c.k, c.p);
+        // Forming A and sigma once per curve must not change a bit either.
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(GaussKurve(c.n, c.p)(c.k)),
+                  std::bit_cast<std::uint64_t>(c.pinned));
+        break;
     }
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(c.pinned))
+        << std::hexfloat << actual << " instead of " << c.pinned;
+    const long double ulp =
+        std::nextafter(c.pinned, std::numeric_limits<double>::infinity()) - c.pinned;
+    EXPECT_LT(std::fabs(c.pinned - c.exact), ulp) << "exact " << c.exact;
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A slow, exact model of the general and the fixed number text, written from
-// their definitions and independent of vcl/NumberText.cpp: the value's bits are
+// their definitions and independent of vcl/core/NumberText.cpp: the value's bits are
 // expanded to their full decimal digits with big-integer arithmetic, rounded to
 // 18 digits with ties to even, and then cut. The fuzz target and the robust tests
 // compare the real texts with it.

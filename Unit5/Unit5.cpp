@@ -1,0 +1,136 @@
+#include "Unit5/Unit5.h"
+
+#include <cmath>
+#include <string>
+
+#include "probability/Probability.h"
+#include "vcl/Clipboard.h"
+#include "vcl/core/NumberText.h"
+
+namespace {
+constexpr int kRand = 8, kZeile = 18, kZeilen = 4;
+
+std::string Wert(Extended v) { return GeneralText(v, 6); }
+}  // namespace
+
+TForm5::TForm5(TTabellenQuelle quelle)
+    : TForm({.Caption = "Wertetabelle",
+             .Left = 840,
+             .Top = 95,
+             .Width = 560,
+             .Height = 580,
+             .Color = clTeal,
+             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
+      quelle_(quelle) {
+  // clang-format off
+  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = "Wertetabelle"});
+  Label1      = new TLabel(this,    {.Left = 8, .Top = 473, .Width = 536, .Height = 16});
+  Label2      = new TLabel(this,    {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
+  Label3      = new TLabel(this,    {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
+  Label4      = new TLabel(this,    {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
+  // clang-format on
+  StringGrid1->SetColumns({"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "Gauß", "Poisson"},
+                          {48, 92, 92, 92, 92, 92});
+  StringGrid1->SetCopyCaption("Tabelle kopieren");
+  StringGrid1->OnGetText = [this](int col, int row) -> std::string {
+    const auto k = std::size_t(row);
+    switch (col) {
+      case 0:
+        return IntegerText(row);
+      case 1:
+        return Wert(binom_[k]);
+      case 2:
+        return Wert(bis_[k]);
+      case 3:
+        return Wert(ab_[k]);
+      case 4:
+        return Wert(gauss_[k]);
+      default:
+        return Wert(poisson_[k]);
+    }
+  };
+  StringGrid1->OnGetMarked = [this](int row) { return untere_ <= row && row <= obere_; };
+
+  OnResize = [this](TObject* s) { FormResize(s); };
+  StringGrid1->OnCopy = [this](TObject* s) { StringGrid1Copy(s); };
+  StringGrid1->OnEscape = [this](TObject* s) { StringGrid1Escape(s); };
+}
+
+void TForm5::FormResize(TObject*) {
+  const int w = ClientWidth() - 2 * kRand, h = ClientHeight();
+  const int unten = h - kRand - kZeilen * kZeile;
+  StringGrid1->SetBounds(kRand, kRand, w, unten - 2 * kRand);
+  TLabel* zeilen[kZeilen] = {Label1, Label2, Label3, Label4};
+  for (int i = 0; i < kZeilen; ++i) zeilen[i]->SetBounds(kRand, unten + i * kZeile, w, 16);
+}
+
+void TForm5::StringGrid1Copy(TObject*) {
+  ClipboardSetTextAndHtml(StringGrid1->AsTabText(), StringGrid1->AsHtml());
+}
+
+void TForm5::StringGrid1Escape(TObject*) { Close(); }
+
+void TForm5::Spalten() {
+  const double p = static_cast<double>(Extended(pos_) / 100);
+  const std::size_t zahl = n_ + 1;
+  binom_.resize(zahl);
+  gauss_.resize(zahl);
+  poisson_.resize(zahl);
+  bis_.resize(zahl);
+  ab_.resize(zahl);
+  const GaussKurve dichte(n_, p);  // gaussdichte(n, k, p), its factor formed once
+  Extended summe = 0;
+  for (std::uint32_t k = 0; k <= n_; ++k) {
+    binom_[k] = binomial(n_, k, p);
+    gauss_[k] = dichte(static_cast<double>(k));
+    poisson_[k] = poisson(n_, k, p);
+    summe += binom_[k];
+    bis_[k] = summe;
+  }
+  summe = 0;
+  for (std::size_t k = zahl; k-- > 0;) {
+    summe += binom_[k];
+    ab_[k] = summe;
+  }
+
+  // The largest error, at the first outcome where it occurs.
+  const auto abweichung = [&](const std::vector<double>& naeherung, const char* name) {
+    std::size_t bei = 0;
+    Extended groesste = -1;
+    for (std::size_t k = 0; k < zahl; ++k) {
+      const Extended d = std::fabs(Extended(binom_[k]) - Extended(naeherung[k]));
+      if (d > groesste) groesste = d, bei = k;
+    }
+    return std::string(name) + ": größte Abweichung " + Wert(groesste) +
+           " bei k = " + IntegerText(static_cast<std::int32_t>(bei));
+  };
+  Label2->SetCaption(abweichung(gauss_, "Gauß-Näherung"));
+  Label3->SetCaption(abweichung(poisson_, "Poisson-Näherung"));
+  const Extended varianz = Extended(n_) * p * (1 - Extended(p));
+  Label4->SetCaption("Faustregel n·p·(1−p) > 9: n·p·(1−p) = " + Wert(varianz) +
+                     (varianz > 9 ? ", erfüllt" : ", nicht erfüllt"));
+}
+
+void TForm5::Aktualisieren() {
+  if (!Visible()) return;
+  const auto n = static_cast<std::uint32_t>(quelle_.n->Position());
+  const int pos = quelle_.pos->Position();
+  const int untere = quelle_.untere->Position(), obere = quelle_.obere->Position();
+  const bool neu = n != n_ || pos != pos_;
+  if (!neu && untere == untere_ && obere == obere_) return;
+  if (neu) {
+    n_ = n;
+    pos_ = pos;
+    Spalten();
+    StringGrid1->SetRowCount(static_cast<int>(n_) + 1);
+  }
+  untere_ = untere;
+  obere_ = obere;
+  // Summed as the main window sums it, so both show the same digits.
+  double summe = 0;
+  for (int m = untere; m <= obere && m <= static_cast<int>(n_); ++m)
+    summe = static_cast<double>(Extended(summe) + binom_[std::size_t(m)]);
+  Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
+                     ") = " + FixedText(summe, 7, 5));
+  StringGrid1->Refresh();
+}

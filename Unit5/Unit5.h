@@ -1,0 +1,47 @@
+#pragma once
+// The value table: B(n, p) outcome by outcome beside both approximations, with
+// the summation range marked and how far each approximation is off. It reads
+// the main window's scroll bars and never moves them.
+#include <cstdint>
+#include <vector>
+
+#include "vcl/Form.h"
+#include "vcl/Grid.h"
+#include "vcl/core/Extended.h"
+
+// The main window's state, as its scroll bars hold it.
+struct TTabellenQuelle {
+  const TScrollBar* n;
+  const TScrollBar* pos;  // p in hundredths
+  const TScrollBar* untere;
+  const TScrollBar* obere;
+};
+
+class TForm5 : public TForm {
+ public:
+  explicit TForm5(TTabellenQuelle quelle);
+
+  // In creation order.
+  TDataGrid* StringGrid1;
+  TLabel* Label1;  // the sum of the range
+  TLabel* Label2;  // the normal approximation's largest error
+  TLabel* Label3;  // the Poisson approximation's largest error
+  TLabel* Label4;  // the rule of thumb
+
+  void FormResize(TObject* Sender);
+  void StringGrid1Copy(TObject* Sender);
+  void StringGrid1Escape(TObject* Sender);
+
+  // The main window's state may have changed. Nothing to do while hidden; the
+  // columns are formed anew only when n or p changed.
+  void Aktualisieren();
+
+ private:
+  void Spalten();
+  TTabellenQuelle quelle_;
+  std::uint32_t n_ = 0;
+  int pos_ = -1;  // nothing formed yet
+  int untere_ = 0, obere_ = -1;
+  std::vector<double> binom_, gauss_, poisson_;
+  std::vector<Extended> bis_, ab_;  // P(X <= k), P(X >= k)
+};

@@ -1,0 +1,95 @@
+// The value table must not slow a drag: the main window's heaviest change
+// (n = 200, y scale 500, limits 0..200, both overlays on, the repaint included)
+// without the table window and with it open on rows 90..120, where the change
+// also forms the table's columns and repaints the table window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <QtGlobal>
+
+#include "Unit1/Unit1.h"
+#include "Unit5/Unit5.h"
+#include "app/Windows.h"
+#include "vcl/Application.h"
+
+namespace {
+
+constexpr int kN = 200, kYScale = 500;
+
+void HeaviestState() {
+  Form1->Show();
+  Form1->ScrollBar1->SetPosition(kN);
+  Form1->ScrollBar2->SetPosition(kYScale);
+  Form1->ScrollBar5->SetPosition(kN);
+  Form1->ScrollBar4->SetPosition(0);
+  if (Form1->BitBtn3->Visible()) Form1->BitBtn3->Click();
+  if (Form1->BitBtn5->Visible()) Form1->BitBtn5->Click();
+}
+
+// The window's height that shows exactly rows 90..120.
+bool ShowRows90To120(TForm5& t) {
+  for (int height = 300; height < 1400; ++height) {
+    t.Handle()->resize(560, height);
+    QApplication::processEvents();
+    t.StringGrid1->SetTopRow(90);
+    QApplication::processEvents();
+    if (t.StringGrid1->TopRow() == 90 && t.StringGrid1->BottomRow() == 120) return true;
+  }
+  return false;
+}
+
+void ChangeOfP(benchmark::State& state, bool withTable) {
+  HeaviestState();
+  QImage window(Form1->ClientWidth(), Form1->ClientHeight(), QImage::Format_RGB32);
+  TForm5* t = nullptr;
+  if (withTable) {
+    Form1->ZeigeTabelle();
+    t = Form1->Tabelle();
+    if (!ShowRows90To120(*t)) {
+      state.SkipWithError("the table does not show rows 90..120");
+      return;
+    }
+  } else if (Form1->Tabelle()) {
+    Form1->Tabelle()->Hide();
+  }
+  QImage table;
+  if (t) table = QImage(t->Handle()->size(), QImage::Format_RGB32);
+  int position = 50;
+  for (auto _ : state) {
+    position = position == 50 ? 51 : 50;
+    Form1->ScrollBar3->SetPosition(position);
+    Form1->PaintGraphics(window);
+    benchmark::DoNotOptimize(window.constBits());
+    if (t) {
+      t->Handle()->render(&table);
+      benchmark::DoNotOptimize(table.constBits());
+    }
+  }
+  if (t) {
+    state.counters["top"] = t->StringGrid1->TopRow();
+    state.counters["bottom"] = t->StringGrid1->BottomRow();
+    t->Hide();
+  }
+}
+
+void BM_ChangeOfP_WithoutTable(benchmark::State& state) { ChangeOfP(state, false); }
+void BM_ChangeOfP_WithTable(benchmark::State& state) { ChangeOfP(state, true); }
+BENCHMARK(BM_ChangeOfP_WithoutTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeOfP_WithTable)->Unit(benchmark::kMicrosecond);
+// Once more in the other order, so that neither profits from going second.
+BENCHMARK(BM_ChangeOfP_WithoutTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  TApplication app(argc, argv);
+  app.Initialize();
+  CreateProgramWindows(app);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

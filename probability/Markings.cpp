@@ -1,0 +1,90 @@
+#include "probability/Markings.h"
+
+#include <cctype>
+
+#include "probability/Probability.h"
+
+Grenzen SigmaUmgebung(std::uint32_t n, int pos, int c100) {
+  // 10^4 * (100k - n*pos)^2 <= (100c)^2 * n * pos * (100 - pos); at most about
+  // 4e12 on the left and 5e10 on the right.
+  const std::int64_t nn = n, c = c100;
+  const std::int64_t rechts = c * c * nn * pos * (100 - pos);
+  Grenzen g{-1, -1};
+  for (std::int64_t k = 0; k <= nn; ++k) {
+    const std::int64_t d = 100 * k - nn * pos;
+    if (10000 * d * d > rechts) continue;
+    if (g.untere < 0) g.untere = static_cast<int>(k);
+    g.obere = static_cast<int>(k);
+  }
+  return g;
+}
+
+Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
+  const double p = static_cast<double>(Extended(pos) / 100);
+  const Extended a = Extended(alpha.zaehler) / Extended(alpha.nenner);
+  // Each term is rounded to double: a tail that equals its share exactly (n = 1,
+  // p = 0,01, 1 %) must not fall out by its last bits.
+  const Extended anteil = (seite == Seite::zweiseitig ? a / 2 : a) * (1 + 1e-12L);
+  const int last = static_cast<int>(n);
+
+  int kL = -1;
+  if (seite != Seite::rechts) {
+    Extended summe = 0;
+    for (int k = 0; k <= last; ++k) {
+      summe += binomial(n, static_cast<std::uint32_t>(k), p);
+      if (summe > anteil) break;
+      kL = k;
+    }
+  }
+  int kR = last + 1;
+  if (seite != Seite::links) {
+    Extended summe = 0;
+    for (int k = last; k >= 0; --k) {
+      summe += binomial(n, static_cast<std::uint32_t>(k), p);
+      if (summe > anteil) break;
+      kR = k;
+    }
+  }
+  // With alpha <= 1/2 both tails together hold at most 1/2, so kL < kR - 1.
+  return {kL + 1, kR - 1};
+}
+
+std::optional<Alpha> AlphaAusProzent(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  const auto space = [&](std::size_t i) {
+    return std::isspace(static_cast<unsigned char>(text[i]));
+  };
+  while (b < e && space(b)) ++b;
+  while (e > b && space(e - 1)) --e;
+  if (e > b && text[e - 1] == '%') {
+    --e;
+    while (e > b && space(e - 1)) --e;
+  }
+  std::string ganz, bruch;
+  bool komma = false;
+  for (std::size_t i = b; i < e; ++i) {
+    const char ch = text[i];
+    if (ch == ',' || ch == '.') {
+      if (komma) return std::nullopt;
+      komma = true;
+    } else if (ch >= '0' && ch <= '9') {
+      (komma ? bruch : ganz) += ch;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (ganz.empty() && bruch.empty()) return std::nullopt;
+  ganz.erase(0, ganz.find_first_not_of('0') == std::string::npos ? ganz.size()
+                                                                 : ganz.find_first_not_of('0'));
+  // Longer texts are out of range or finer than anyone types; both stay in 64 bits.
+  if (ganz.size() > 3 || bruch.size() > 9) return std::nullopt;
+  std::int64_t zaehler = 0, nenner = 100;  // percent: hundredths of 1
+  for (char ch : ganz) zaehler = zaehler * 10 + (ch - '0');
+  for (char ch : bruch) {
+    zaehler = zaehler * 10 + (ch - '0');
+    nenner *= 10;
+  }
+  // 1/1000 <= zaehler/nenner <= 1/2
+  if (zaehler * 1000 < nenner || zaehler * 2 > nenner) return std::nullopt;
+  return Alpha{zaehler, nenner};
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The two school markings of the chart, as limits of the summation range:
+// a sigma neighbourhood of the expectation and the acceptance region of a test.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Grenzen {
+  int untere, obere;
+  bool operator==(const Grenzen&) const = default;
+};
+
+// Every k with |k - n*p| <= c*sigma, p = pos / 100, c = c100 / 100, decided in
+// integers so that a bound that is a whole number belongs to it. Never empty
+// for c >= 1: a whole-numbered variable's variance is at least f*(1-f), f the
+// fraction of its mean, so the nearest outcome to the mean is always inside.
+Grenzen SigmaUmgebung(std::uint32_t n, int pos, int c100);
+
+enum class Seite { zweiseitig, links, rechts };
+
+// A level as an exact fraction of 1: 5 % is 5/100, 2,5 % is 25/1000.
+struct Alpha {
+  std::int64_t zaehler, nenner;
+};
+
+// The acceptance region of B(n, pos / 100) at level alpha (at most 1/2): the
+// tails are summed in Extended from the outside inwards, each as long as it
+// stays at or below its share of alpha (up to the terms' rounding).
+Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha);
+
+// A level typed in percent, with comma or point, an optional "%" after it:
+// 0,1 % to 50 %. Nothing for an empty text, a text that is no number or a
+// value outside.
+std::optional<Alpha> AlphaAusProzent(const std::string& text);

@@ -1,0 +1,58 @@
+// The markings move the limits through their scroll bars, upper first, so that
+// the edits, the red bars and the sum follow as for a user's move.
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+class MarkingTest : public MainWindowTest {
+ protected:
+  void ExpectLimits(int lower, int upper, const std::string& sum) {
+    EXPECT_EQ(f->ScrollBar4->Position(), lower);
+    EXPECT_EQ(f->ScrollBar5->Position(), upper);
+    EXPECT_EQ(f->Edit2->Text(), std::to_string(lower));
+    EXPECT_EQ(f->Edit4->Text(), std::to_string(upper));
+    EXPECT_EQ(f->Edit5->Text(), sum);
+    // At n = 100 the bars lie 6 pixels apart from x = 80, bottoms in row 379;
+    // outside 30..70 they are too low to have a pixel at y scale 150.
+    for (int k : {lower - 1, lower, upper, upper + 1}) {
+      if (k < 30 || k > 70) continue;
+      const TColor expected = lower <= k && k <= upper ? clRed : clAqua;
+      EXPECT_EQ(Chart().Pixel(80 + 6 * k, 379), expected) << "bar " << k;
+    }
+  }
+};
+
+TEST_F(MarkingTest, SigmaFromWhereverTheLimitsStand) {
+  const struct {
+    int lower, upper;  // before
+  } starts[] = {{0, 0}, {70, 100}, {0, 100}, {45, 50}};
+  for (const auto& s : starts) {
+    SCOPED_TRACE(std::to_string(s.lower) + ".." + std::to_string(s.upper));
+    Set(100, 50, 150, s.lower, s.upper);
+    f->MarkiereSigma(200);
+    ExpectLimits(40, 60, "0,96480");
+  }
+  f->MarkiereSigma(100);
+  ExpectLimits(45, 55, "0,72875");
+}
+
+TEST_F(MarkingTest, AcceptanceRegionsOfTheThreeSides) {
+  Set(100, 50, 150, 80, 90);
+  f->MarkiereAnnahme(Seite::links, {5, 100});
+  ExpectLimits(42, 100, "0,95569");
+  f->MarkiereAnnahme(Seite::rechts, {5, 100});
+  ExpectLimits(0, 58, "0,95569");
+  f->MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+  ExpectLimits(40, 60, "0,96480");
+}
+
+TEST_F(MarkingTest, TheUserMovesOnFromAMarking) {
+  Set(100, 50, 150);
+  f->MarkiereSigma(300);
+  f->ScrollBar4->SetPosition(f->ScrollBar4->Position() + 1);
+  ExpectLimits(36, 65, "0,99735");
+}
+
+}  // namespace

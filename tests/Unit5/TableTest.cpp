@@ -1,0 +1,203 @@
+// The value table on the real widgets, opened from a real main window whose
+// scroll bars are moved as a user moves them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "Unit5/Unit5.h"
+#include "vcl/Clipboard.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+class TableTest : public MainWindowTest {
+ protected:
+  void TearDown() override {
+    if (t()) t()->Hide();
+    MainWindowTest::TearDown();
+  }
+  TForm5* t() const { return f->Tabelle(); }
+  QTableView* View() const { return static_cast<QTableView*>(t()->StringGrid1->Handle()); }
+  std::vector<std::string> Row(int k) const {
+    std::vector<std::string> cells;
+    for (int c = 0; c < 6; ++c) cells.push_back(t()->StringGrid1->CellText(c, k));
+    return cells;
+  }
+  // What the view itself shows, through its model.
+  std::string Shown(int col, int row) const {
+    return View()->model()->index(row, col).data().toString().toStdString();
+  }
+};
+
+TEST_F(TableTest, IsMadeOnlyWhenFirstShown) {
+  EXPECT_EQ(t(), nullptr);
+  f->ZeigeTabelle();
+  ASSERT_NE(t(), nullptr);
+  EXPECT_TRUE(t()->Visible());
+  EXPECT_EQ(t()->Caption(), "Wertetabelle");
+  TForm5* first = t();
+  t()->Close();
+  EXPECT_FALSE(t()->Visible());
+  f->ZeigeTabelle();
+  EXPECT_EQ(t(), first);
+  EXPECT_TRUE(t()->Visible());
+}
+
+TEST_F(TableTest, RowsAndTextsWithSixSignificantDigits) {
+  const struct {
+    int n, pos, k;
+    std::vector<std::string> cells;  // k, P(X = k), P(X <= k), P(X >= k), Gauss, Poisson
+  } cases[] = {
+      {20, 50, 0, {"0", "9,53674E-7", "9,53674E-7", "1", "8,09991E-6", "4,53999E-5"}},
+      {20, 50, 10, {"10", "0,176197", "0,588099", "0,588099", "0,178412", "0,12511"}},
+      {20, 50, 20, {"20", "9,53674E-7", "1", "9,53674E-7", "8,09991E-6", "0,00186608"}},
+      {200, 1, 0, {"0", "0,13398", "0,13398", "1", "0,103251", "0,135335"}},
+      {200, 1, 2, {"2", "0,272033", "0,676679", "0,595354", "0,283516", "0,270671"}},
+      {200, 1, 20, {"20", "2,64319E-14", "1", "2,89243E-14", "8,30601E-37", "5,83292E-14"}},
+  };
+  f->ZeigeTabelle();
+  for (const auto& c : cases) {
+    SCOPED_TRACE("n=" + std::to_string(c.n) + " pos=" + std::to_string(c.pos) +
+                 " k=" + std::to_string(c.k));
+    Set(c.n, c.pos, 150);
+    EXPECT_EQ(t()->StringGrid1->RowCount(), c.n + 1);
+    EXPECT_EQ(View()->model()->rowCount(), c.n + 1);
+    EXPECT_EQ(Row(c.k), c.cells);
+    EXPECT_EQ(Shown(2, c.k), c.cells[2]);
+  }
+  EXPECT_EQ(t()->StringGrid1->Headers(),
+            (std::vector<std::string>{"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "Gauß", "Poisson"}));
+}
+
+TEST_F(TableTest, HowGoodEachApproximationIs) {
+  const struct {
+    int n, pos;
+    std::string gauss, poisson, rule;
+  } cases[] = {
+      {20, 50, "Gauß-Näherung: größte Abweichung 0,00221536 bei k = 10",
+       "Poisson-Näherung: größte Abweichung 0,051087 bei k = 10",
+       "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 5, nicht erfüllt"},
+      {200, 1, "Gauß-Näherung: größte Abweichung 0,0504205 bei k = 1",
+       "Poisson-Näherung: größte Abweichung 0,00136244 bei k = 2",
+       "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 1,98, nicht erfüllt"},
+  };
+  f->ZeigeTabelle();
+  for (const auto& c : cases) {
+    SCOPED_TRACE("n=" + std::to_string(c.n) + " pos=" + std::to_string(c.pos));
+    Set(c.n, c.pos, 150);
+    EXPECT_EQ(t()->Label2->Caption(), c.gauss);
+    EXPECT_EQ(t()->Label3->Caption(), c.poisson);
+    EXPECT_EQ(t()->Label4->Caption(), c.rule);
+  }
+  Set(100, 50, 150);
+  EXPECT_EQ(t()->Label4->Caption(), "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 25, erfüllt");
+  // At p = 0 the normal curve is 0 everywhere: it misses the one certain outcome.
+  Set(30, 0, 150);
+  EXPECT_EQ(t()->Label2->Caption(), "Gauß-Näherung: größte Abweichung 1 bei k = 0");
+}
+
+TEST_F(TableTest, MarksTheRangeAndShowsTheMainWindowsSum) {
+  f->ZeigeTabelle();
+  Set(20, 50, 150, 8, 12);
+  for (int k : {0, 7, 13, 20}) EXPECT_FALSE(t()->StringGrid1->RowMarked(k)) << k;
+  for (int k = 8; k <= 12; ++k) {
+    EXPECT_TRUE(t()->StringGrid1->RowMarked(k)) << k;
+    EXPECT_EQ(View()->model()->index(k, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(Qt::red));
+  }
+  EXPECT_FALSE(View()->model()->index(7, 1).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(f->Edit5->Text(), "0,73682");
+  EXPECT_EQ(t()->Label1->Caption(), "Summe P(8 ≤ X ≤ 12) = 0,73682");
+
+  // Lowering n carries the limits down; the table follows the main window.
+  Set(10, 50, 150, 8, 12);
+  EXPECT_EQ(t()->StringGrid1->RowCount(), 11);
+  EXPECT_EQ(t()->Label1->Caption(), "Summe P(8 ≤ X ≤ 10) = " + f->Edit5->Text());
+}
+
+TEST_F(TableTest, IsUpToDateWhenShownAgain) {
+  f->ZeigeTabelle();
+  Set(30, 40, 150, 3, 9);
+  t()->Close();
+  Set(50, 20, 150, 5, 15);
+  EXPECT_EQ(f->ScrollBar1->Position(), 50);
+  f->ZeigeTabelle();
+  EXPECT_EQ(t()->StringGrid1->RowCount(), 51);
+  EXPECT_EQ(Row(10)[1], "0,139819");  // B(50; 0,2; 10)
+  EXPECT_EQ(t()->Label1->Caption(), "Summe P(5 ≤ X ≤ 15) = " + f->Edit5->Text());
+  EXPECT_TRUE(t()->StringGrid1->RowMarked(15));
+  EXPECT_FALSE(t()->StringGrid1->RowMarked(16));
+}
+
+TEST_F(TableTest, CopiesTheWholeTableAsTextAndHtml) {
+  f->ZeigeTabelle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(t()->Handle()));
+  const auto check = [&](const char* how) {
+    SCOPED_TRACE(how);
+    const auto lines = Lines(ClipboardText());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "k\tP(X = k)\tP(X ≤ k)\tP(X ≥ k)\tGauß\tPoisson");
+    EXPECT_EQ(lines[1], "0\t9,53674E-7\t9,53674E-7\t1\t8,09991E-6\t4,53999E-5");
+    EXPECT_EQ(lines[11], "10\t0,176197\t0,588099\t0,588099\t0,178412\t0,12511");
+    const std::string html = ClipboardHtml();
+    EXPECT_NE(html.find("<th>P(X ≤ k)</th>"), std::string::npos) << html.substr(0, 200);
+    EXPECT_NE(html.find("<td align=\"right\">0,176197</td>"), std::string::npos);
+  };
+  ClipboardSetTextAndHtml("", "");
+  QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
+  check("Ctrl+C");
+
+  ClipboardSetTextAndHtml("", "");
+  const auto actions = View()->actions();
+  ASSERT_EQ(actions.size(), 1);
+  EXPECT_EQ(actions[0]->text().toStdString(), "Tabelle kopieren");
+  actions[0]->trigger();
+  check("context menu");
+}
+
+TEST_F(TableTest, KeyboardAlone) {
+  f->ZeigeTabelle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(t()->Handle()));
+  EXPECT_TRUE(t()->StringGrid1->Focused());
+  EXPECT_EQ(View()->accessibleName().toStdString(), "Wertetabelle");
+  QTest::keyClick(View(), Qt::Key_Down);
+  QTest::keyClick(View(), Qt::Key_Down);
+  const int row = t()->StringGrid1->CurrentRow();
+  QTest::keyClick(View(), Qt::Key_Down);
+  EXPECT_EQ(t()->StringGrid1->CurrentRow(), row + 1);
+  QTest::keyClick(View(), Qt::Key_Up);
+  EXPECT_EQ(t()->StringGrid1->CurrentRow(), row);
+  QTest::keyClick(View(), Qt::Key_Escape);
+  EXPECT_FALSE(t()->Visible());
+  EXPECT_TRUE(f->ScrollBar1->Position() == 20 && f->ScrollBar5->Position() == 0);
+}
+
+TEST_F(TableTest, ResizingGivesTheTableTheRoom) {
+  f->ZeigeTabelle();
+  t()->Handle()->resize(700, 800);
+  QApplication::processEvents();
+  const TDataGrid* g = t()->StringGrid1;
+  EXPECT_EQ(g->Width(), 700 - 16);
+  EXPECT_EQ(g->Handle()->width(), 700 - 16);
+  EXPECT_GT(g->Height(), 600);
+  // The four lines keep their order under the table and stay inside the window.
+  EXPECT_GT(t()->Label1->Top(), g->Top() + g->Height());
+  EXPECT_GT(t()->Label4->Top(), t()->Label3->Top());
+  EXPECT_LE(t()->Label4->Top() + t()->Label4->Height(), 800);
+  EXPECT_EQ(t()->Label4->Handle()->y(), t()->Label4->Top());
+}
+
+}  // namespace

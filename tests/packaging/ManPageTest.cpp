@@ -1,0 +1,79 @@
+// The manual page as roff: escaping, and that it follows the option table.
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+#include "packaging/manpage/ManPage.h"
+
+namespace {
+
+ManPageInfo PageWith(std::vector<OptionText> options) {
+  return {"binomial", "9.8.7", "2001-02-03", "Zusammenfassung", std::move(options)};
+}
+
+struct OptionCase {
+  const char* what;
+  OptionText option;
+  const char* expected;  // the option's item in the page
+};
+
+const OptionCase kOptionCases[] = {
+    {"short and long switch",
+     {{"h", "help"}, "", "Zeigt Hilfe."},
+     ".TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\nZeigt Hilfe.\n"},
+    {"hyphen inside a long name",
+     {{"y-achse"}, "Pixel", "Höhe von 0,1."},
+     ".TP\n\\fB\\-\\-y\\-achse\\fR \\fIPixel\\fR\nHöhe von 0,1.\n"},
+    {"hyphen in the text stays a hyphen",
+     {{"n"}, "Zahl", "Gauß-Näherung."},
+     ".TP\n\\fB\\-n\\fR \\fIZahl\\fR\nGauß-Näherung.\n"},
+    {"backslash in the text", {{"x"}, "", "a\\b"}, "\\fB\\-x\\fR\na\\eb\n"},
+    {"line starting with a dot", {{"x"}, "", ".5 ist halb."}, "\\fB\\-x\\fR\n\\&.5 ist halb.\n"},
+    {"line starting with an apostrophe",
+     {{"x"}, "", "'s Programm"},
+     "\\fB\\-x\\fR\n\\&'s Programm\n"},
+    {"dot after a line break", {{"x"}, "", "eins\n.zwei"}, "\\fB\\-x\\fR\neins\n\\&.zwei\n"},
+};
+
+TEST(ManPage, OptionsAreEscapedForRoff) {
+  for (const OptionCase& c : kOptionCases) {
+    SCOPED_TRACE(c.what);
+    const std::string page = ManPage(PageWith({c.option}));
+    EXPECT_NE(page.find(c.expected), std::string::npos) << page;
+  }
+}
+
+TEST(ManPage, HeadAndEnglishNameLine) {
+  const std::string page = ManPage(PageWith({}));
+  EXPECT_NE(page.find(".TH BINOMIAL 1 \"2001-02-03\" \"binomial 9.8.7\""), std::string::npos)
+      << page;
+  // whatis and lintian read the section under the English heading NAME.
+  EXPECT_NE(page.find("\n.SH NAME\nbinomial \\- Zusammenfassung\n.SH "), std::string::npos) << page;
+  EXPECT_NE(page.find("\n.SH OPTIONEN\n"), std::string::npos) << page;
+}
+
+// The installed page is made from the program's own table: every option the
+// help lists is in it, in the help's order.
+TEST(ManPage, ListsEveryOptionOfTheProgram) {
+  const auto& options = ProgramOptions();
+  ASSERT_FALSE(options.empty());
+  const std::string page = ManPage({"binomial", "1", "2001-02-03", ProgramSummary(), options});
+  size_t from = page.find(".SH OPTIONEN");
+  ASSERT_NE(from, std::string::npos);
+  for (const OptionText& option : options) {
+    std::string name = OptionName(option.names.front());
+    std::string roff;
+    for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    SCOPED_TRACE(name);
+    const size_t at = page.find("\\fB" + roff + "\\fR", from);
+    ASSERT_NE(at, std::string::npos) << "missing or out of order";
+    EXPECT_NE(page.find(option.description, at), std::string::npos);
+    from = at;
+  }
+}
+
+TEST(ManPage, OneDashForOneLetter) {
+  EXPECT_EQ(OptionName("n"), "-n");
+  EXPECT_EQ(OptionName("stufen"), "--stufen");
+}
+
+}  // namespace
