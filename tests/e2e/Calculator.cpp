@@ -73,3 +73,13 @@ void CalculatorSession::Keys(const char* keysym, int times) {
     std::this_thread::sleep_for(20ms);
   }
 }
+
+std::string CalculatorSession::FieldText(int i) {
+  const Area& a = calc::kFields.at(std::size_t(i));
+  x_.Click(calculator_, a.x + a.w / 2, a.y + a.h / 2);
+  std::this_thread::sleep_for(50ms);
+  x_.ControlKey("a");
+  x_.ControlKey("c");
+  std::this_thread::sleep_for(100ms);
+  return x_.Clipboard();
+}

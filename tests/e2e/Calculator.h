@@ -48,6 +48,8 @@ class CalculatorSession {
   std::vector<std::uint32_t> Bars();
   // Keys to the calculator, whose focused control keeps the focus.
   void Keys(const char* keysym, int times = 1);
+  // The text of field i (0..7) as a user copies it: click, Control+A, Control+C.
+  std::string FieldText(int i);
 
  private:
   XServer server_;

@@ -220,19 +220,18 @@ void XClient::Press(unsigned long window, int x, int y) {
   XSync(dpy, False);
 }
 
+void XClient::Move(unsigned long window, int x, int y) {
+  Display* dpy = d_->dpy;
+  int rx, ry;
+  Window child;
+  XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(dpy, DefaultScreen(dpy), rx, ry, CurrentTime);
+  XSync(dpy, False);
+}
+
 void XClient::Release() {
   XTestFakeButtonEvent(d_->dpy, 1, False, CurrentTime);
   XSync(d_->dpy, False);
-}
-
-void XClient::ShiftKey(const char* keysymName) {
-  Display* dpy = d_->dpy;
-  KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
-  XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
-  XSync(dpy, False);
-  Key(keysymName);
-  XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
-  XSync(dpy, False);
 }
 
 void XClient::Key(const char* keysymName) {
@@ -244,6 +243,59 @@ void XClient::Key(const char* keysymName) {
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   XTestFakeKeyEvent(dpy, code, False, CurrentTime);
   XSync(dpy, False);
+}
+
+namespace {
+void WithModifier(Display* dpy, KeySym modifier, const std::function<void()>& key) {
+  KeyCode code = XKeysymToKeycode(dpy, modifier);
+  XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+  XSync(dpy, False);
+  key();
+  XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+  XSync(dpy, False);
+}
+}  // namespace
+
+void XClient::ShiftKey(const char* keysymName) {
+  WithModifier(d_->dpy, XK_Shift_L, [&] { Key(keysymName); });
+}
+
+void XClient::ControlKey(const char* keysymName) {
+  WithModifier(d_->dpy, XK_Control_L, [&] { Key(keysymName); });
+}
+
+std::string XClient::Clipboard() {
+  Display* dpy = d_->dpy;
+  Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+  Atom clipboard = XInternAtom(dpy, "CLIPBOARD", False);
+  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+  Atom target = XInternAtom(dpy, "XDRIVER_CLIPBOARD", False);
+  XConvertSelection(dpy, clipboard, utf8, target, w, CurrentTime);
+  XFlush(dpy);
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < deadline) {
+    XEvent e;
+    if (XCheckTypedWindowEvent(dpy, w, SelectionNotify, &e)) {
+      if (e.xselection.property != None) {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(dpy, w, target, 0, 1 << 16, True, AnyPropertyType, &type, &format,
+                               &count, &after, &data) == Success &&
+            data) {
+          text.assign(reinterpret_cast<char*>(data), count);
+          XFree(data);
+        }
+      }
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  XDestroyWindow(dpy, w);
+  XSync(dpy, False);
+  return text;
 }
 
 void XClient::Close(unsigned long window) {

@@ -79,9 +79,14 @@ class XClient {
   // The first button down at (x, y) of the window, and up again: a held click.
   void Press(unsigned long window, int x, int y);
   void Release();
+  // The pointer to (x, y) of the window, a button held or not.
+  void Move(unsigned long window, int x, int y);
   void Key(const char* keysymName);
-  // Key with Shift held, as Shift+Tab.
+  // Key with Shift held, as Shift+Tab, or with Control, as Control+C.
   void ShiftKey(const char* keysymName);
+  void ControlKey(const char* keysymName);
+  // The text on the clipboard as UTF-8; empty if none came within a second.
+  std::string Clipboard();
   // WM_DELETE_WINDOW, what a window manager sends when the user closes a window.
   void Close(unsigned long window);
 
