@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
 
 #include "TestApp.h"
 #include "vcl/Form.h"
@@ -53,6 +54,8 @@ class HeldBarTest : public RealBoxes {
       if (boxes_) {
         ++shown_;
         WhenTheBoxIsOpen(700, nullptr);
+        // The error box after a fault, as in any window's handler, or a message.
+        if (fault_) throw std::runtime_error("fault");
         ShowMessage("box");
       }
     };
@@ -71,7 +74,7 @@ class HeldBarTest : public RealBoxes {
   TForm form_;
   TScrollBar* bar_;
   std::vector<int> seen_;
-  bool boxes_ = true;
+  bool boxes_ = true, fault_ = false;
   int shown_ = 0;
 };
 
@@ -79,12 +82,14 @@ struct PressCase {
   const char* name;
   int x;  // from the left end; negative from the right end
   int expected;
+  bool fault = false;  // the handler fails, so the error box opens
 };
 
 class HeldPressTest : public HeldBarTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(HeldPressTest, OneStepOneBoxAndNothingAfterIt) {
   const PressCase& c = GetParam();
+  fault_ = c.fault;
   const QPoint at(c.x >= 0 ? c.x : W()->width() + c.x, W()->height() / 2);
   QTest::mousePress(W(), Qt::LeftButton, Qt::NoModifier, at);
   // The box took the pointer; the release comes late, as a user's after OK.
@@ -97,7 +102,8 @@ TEST_P(HeldPressTest, OneStepOneBoxAndNothingAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Layer, HeldPressTest,
                          ::testing::Values(PressCase{"leftArrow", 4, 4},
                                            PressCase{"rightArrow", -4, 6},
-                                           PressCase{"troughRightOfTheThumb", -24, 6}),
+                                           PressCase{"troughRightOfTheThumb", -24, 6},
+                                           PressCase{"leftArrowErrorBox", 4, 4, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A dragged thumb lets go when the box opens: moving on afterwards moves nothing.
