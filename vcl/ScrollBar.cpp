@@ -11,11 +11,12 @@
 #include "HeldControls.h"
 
 namespace {
-// QScrollBar inverts the keys of a horizontal bar and steps the wheel by three;
-// ours go right/down for more, one step at a time.
 class ScrollBarWidget;
+// Bars the mouse holds: pressed, the release not yet seen.
 std::vector<ScrollBarWidget*> heldBars;
 
+// QScrollBar inverts the keys of a horizontal bar and steps the wheel by three;
+// ours go right/down for more, one step at a time.
 class ScrollBarWidget : public QScrollBar {
  public:
   explicit ScrollBarWidget(TScrollBar* owner) : QScrollBar(Qt::Horizontal), owner_(owner) {}
