@@ -78,7 +78,13 @@ class Storm {
     static constexpr const char* kKeys[] = {"Left", "Right", "Home", "End", "Prior", "Next"};
     static constexpr int kHolds[] = {30, 30, 30, 200, 600, 900};
     const int kind = Pick(10);
-    if (kind < 6) {
+    // After five events without a box, n is held down on its left arrow until one comes.
+    if (events_ - lastBox_ > 5) {
+      Note("n held down on its left arrow");
+      s_.X().Press(s_.Window(), calc::LeftArrowX(calc::kBarN), calc::MidY(calc::kBarN));
+      WatchFor(900ms);
+      s_.X().Release();
+    } else if (kind < 6) {
       // Mostly n, and there mostly its left arrow: lowering n below k is where boxes come.
       const int r = Pick(10), b = r < 5 ? 0 : r < 7 ? 1 : 2;
       const Area& bar = kBars[b];
@@ -126,6 +132,7 @@ class Storm {
       if (boxes.empty()) return any;
       any = true;
       ++boxesClosed_;
+      lastBox_ = events_;
       const bool byMouse = Pick(2);
       Note(byMouse ? "box closed by a click on OK" : "box closed with Return");
       s_.CloseBox(boxes.front(), byMouse);
@@ -160,7 +167,7 @@ class Storm {
 
   std::mt19937 random_;
   CalculatorSession s_;
-  int events_ = 0, boxesClosed_ = 0;
+  int events_ = 0, boxesClosed_ = 0, lastBox_ = 0;
   std::string log_;
 };
 
