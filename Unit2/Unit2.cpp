@@ -96,6 +96,10 @@ void TForm2::FormCreate(TObject*) {
 
 void TForm2::ScrollBar1Change(TObject*) {
   const Inputs in = Read(*this);
+  // k's range still lags behind n, but never below it: a range of 0..0 left by
+  // a change of k at n = 0 would otherwise lock the bar for good. Raising the
+  // maximum moves no position, so no handler runs here.
+  if (ScrollBar2->Max() < int(in.n)) ScrollBar2->SetMax(int(in.n));
   Edit1->SetText(IntegerText(std::int32_t(in.n)));
   Edit5->SetText(GeneralText(fakultaet(in.n)));
   // The coefficient goes in just before the probability and never asks binkoeff

@@ -8,6 +8,7 @@
 #include "app/Identity.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
+#include "vcl/Startup.h"
 
 int main(int argc, char** argv) {
   // Read before the application object exists: help and version need no
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   if (state.scale > 0) setenv("QT_SCALE_FACTOR", std::to_string(state.scale).c_str(), 1);
   if (!state.exportFile.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
+  if (!PrepareWindowSystem(argv[0])) return 1;
   TApplication app(argc, argv);
   app.Initialize();
   AnnounceIdentity(ProgramIdentity());

@@ -9,11 +9,14 @@
 #include "Form.h"
 #include "LocaleWatcher.h"
 #include "MessageBox.h"
+#include "Startup.h"
+#include "Style.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
   if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+  QApplication::setStyle(CreateLayerStyle());
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;
@@ -28,6 +31,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   SetMessageHandler(ShowMessageBox);
   WatchSystemLocale();
+  CheckWindowFonts();
 }
 
 void TApplication::SetIcon(const std::string& picture) {

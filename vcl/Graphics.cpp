@@ -13,7 +13,7 @@ QFont ToQFont(const TFont& font) {
   QString family = QString::fromStdString(font.Name);
   // The layout was made for these two faces; Liberation Sans has their metrics.
   if (family == QLatin1String("MS Sans Serif") || family == QLatin1String("Arial"))
-    family = QStringLiteral("Liberation Sans");
+    family = WindowFaceFamily();
   QFont f(family);
   f.setPixelSize(std::max(1, font.Height));
   f.setBold(font.Bold);

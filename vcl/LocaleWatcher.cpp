@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLocale>
+#include <string>
 
 #include "core/NumberText.h"
 
 namespace {
-char SystemDecimalSeparator() {
+// The first character of the locale's symbol, whatever script it is in; a
+// surrogate pair is one character.
+std::string SystemDecimalSeparator() {
   const QString point = QLocale::system().decimalPoint();
-  const char c = point.isEmpty() ? '\0' : point.front().toLatin1();
-  return c ? c : '.';
+  if (point.isEmpty()) return ".";
+  const qsizetype length = point.front().isHighSurrogate() && point.size() > 1 ? 2 : 1;
+  return point.left(length).toStdString();
 }
 
 class LocaleWatcher : public QObject {

@@ -11,6 +11,10 @@ inline QColor ToQColor(TColor c) { return QColor::fromRgb(QRgb(0xFF000000u | c))
 // and canvases both use it so that text measures the same everywhere.
 QFont ToQFont(const TFont& font);
 
+// The face that "Arial" and "MS Sans Serif" become: Liberation Sans, or the
+// system's sans-serif where it is not installed.
+const QString& WindowFaceFamily();
+
 // The same face for widgets, antialiased: only text drawn into pictures must be
 // two-coloured, text in fields and buttons should read smoothly.
 QFont ToQWidgetFont(const TFont& font);

@@ -1,20 +1,53 @@
 // The scroll bar: one change event per change of position, whoever moves it.
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
+#include <vector>
 
 #include "Controls.h"
+#include "HeldControls.h"
 
 namespace {
+class ScrollBarWidget;
+// Bars the mouse holds: pressed, the release not yet seen.
+std::vector<ScrollBarWidget*> heldBars;
+
 // QScrollBar inverts the keys of a horizontal bar and steps the wheel by three;
 // ours go right/down for more, one step at a time.
 class ScrollBarWidget : public QScrollBar {
  public:
   explicit ScrollBarWidget(TScrollBar* owner) : QScrollBar(Qt::Horizontal), owner_(owner) {}
+  ~ScrollBarWidget() override { SetHeld(false); }
+
+  // The release the bar will never get: it stops the repeat timer and lets go
+  // of the arrow, the trough or the thumb.
+  void EndHold() {
+    if (!held_) return;
+    SetHeld(false);
+    QMouseEvent release(QEvent::MouseButtonRelease, pressAt_, mapToGlobal(pressAt_), heldButton_,
+                        Qt::NoButton, Qt::NoModifier);
+    QScrollBar::mouseReleaseEvent(&release);
+  }
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    // Held before Qt acts on the press: the first step's handler may open a box.
+    if (!held_ && (e->button() == Qt::LeftButton || e->button() == Qt::MiddleButton)) {
+      pressAt_ = e->position();
+      heldButton_ = e->button();
+      SetHeld(true);
+    }
+    QScrollBar::mousePressEvent(e);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == heldButton_) SetHeld(false);
+    QScrollBar::mouseReleaseEvent(e);
+  }
+
   void keyPressEvent(QKeyEvent* e) override {
     int target = value();
     switch (e->key()) {
@@ -53,10 +86,28 @@ class ScrollBarWidget : public QScrollBar {
   }
 
  private:
+  void SetHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (held)
+      heldBars.push_back(this);
+    else
+      std::erase(heldBars, this);
+  }
+
   TScrollBar* owner_;
   int wheel_ = 0;
+  bool held_ = false;
+  QPointF pressAt_;
+  Qt::MouseButton heldButton_ = Qt::NoButton;
 };
 }  // namespace
+
+void EndHeldScrollBars() {
+  // A copy: ending a hold edits the list.
+  const std::vector<ScrollBarWidget*> held = heldBars;
+  for (ScrollBarWidget* bar : held) bar->EndHold();
+}
 
 TScrollBar::TScrollBar(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {

@@ -139,18 +139,17 @@ const SequenceCase kSequences[] = {
       {&TForm2::Edit8, "1,58"},
       {&TForm2::Edit3, "0,5"}}},
     {"n200_k100", {{N, 200}, {K, 100}}, {{&TForm2::Edit4, "9,05485146561033E58"}}, 0, 100},
-    // After n = 10, k = 5 the k range is 0..10: raising n leaves it there, the
-    // first move of k lifts it, the second reaches 100.
+    // After n = 10, k = 5 the k range is 0..10; raising n lifts it to n.
     {"n200_after_lagging_max",
      {{N, 10}, {K, 5}, {N, 200}, {K, 6}, {K, 100}},
      {{&TForm2::Edit2, "100"}, {&TForm2::Edit4, "9,05485146561033E58"}},
      0,
      100},
-    {"k_stops_at_old_max_after_n_raised",
+    {"k_reaches_n_raised_above_its_max",
      {{N, 10}, {K, 5}, {N, 200}, {K, 100}},
-     {{&TForm2::Edit2, "10"}, {&TForm2::Edit4, "2,24510043090133E16"}},
+     {{&TForm2::Edit2, "100"}, {&TForm2::Edit4, "9,05485146561033E58"}},
      0,
-     10},
+     100},
     // After n was lowered, k can go up to the old maximum and is pulled back to n.
     {"k_pulled_back_after_n_lowered",
      {{N, 50}, {K, 20}, {N, 30}, {K, 45}},
@@ -394,6 +393,37 @@ TEST_F(CalculatorTest, RightArrowOfKAtN0LeavesKAt0) {
   EXPECT_EQ(f->Edit2->Text(), "0");
   EXPECT_EQ(f->Edit4->Text(), "1");  // C(0, 0)
   EXPECT_EQ(f->Edit6->Text(), "1,00000");
+  EXPECT_EQ(MessageCount(MessageKind::Message), 0);
+}
+
+// A change of k at n = 0 leaves it at 0 = Min = Max. Raising n must give the bar
+// its range back, without a change event of its own; lowering n keeps the old one.
+TEST_F(CalculatorTest, KBarLockedAtN0MovesAgainOnceNIsRaised) {
+  SetN(0);
+  ShowActive();
+  f->ScrollBar2->SetFocus();
+  QTest::keyClick(f->ScrollBar2->Handle(), Qt::Key_Right);
+  ASSERT_EQ(f->ScrollBar2->Max(), 0);
+  ASSERT_EQ(f->ScrollBar2->Position(), 0);
+
+  int kChanges = 0;
+  f->ScrollBar2->OnChange = [&](TObject* s) {
+    ++kChanges;
+    f->ScrollBar2Change(s);
+  };
+  SetN(30);
+  EXPECT_EQ(f->ScrollBar2->Max(), 30);
+  EXPECT_EQ(kChanges, 0) << "raising the maximum ran the k handler";
+  EXPECT_EQ(f->Edit2->Text(), "0");
+
+  QTest::keyClick(f->ScrollBar2->Handle(), Qt::Key_Right);
+  EXPECT_EQ(f->ScrollBar2->Position(), 1);
+  EXPECT_EQ(f->Edit2->Text(), "1");
+  EXPECT_EQ(f->Edit4->Text(), "30");
+  EXPECT_EQ(kChanges, 1);
+
+  SetN(10);
+  EXPECT_EQ(f->ScrollBar2->Max(), 30) << "lowering n lowered the maximum";
   EXPECT_EQ(MessageCount(MessageKind::Message), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,6 +23,10 @@ struct XDriverDisplay {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+// A box can close between listing the windows and asking for one of them; Xlib's
+// default handler would end the test for that.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 std::string WindowTitle(Display* dpy, Window w) {
   Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
@@ -86,7 +91,7 @@ XServer::~XServer() {
 }
 
 Process::Process(const std::string& path, const std::string& display,
-                 const std::vector<std::string>& args) {
+                 const std::vector<std::string>& args, const std::vector<std::string>& env) {
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -94,6 +99,7 @@ Process::Process(const std::string& path, const std::string& display,
   if (pid_ == 0) {
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     execv(path.c_str(), argv.data());
     _exit(127);
   }
@@ -149,6 +155,7 @@ std::vector<std::uint32_t> Snapshot::Area(int x, int y, int w, int h) const {
 XClient::XClient(const std::string& display)
     : d_(new XDriverDisplay{XOpenDisplay(display.c_str())}) {
   if (!d_->dpy) Fail("cannot open display " + display);
+  XSetErrorHandler(IgnoreXError);
 }
 
 XClient::~XClient() {
@@ -157,13 +164,19 @@ XClient::~XClient() {
 }
 
 unsigned long XClient::FindWindow(const std::string& title) {
+  const std::vector<unsigned long> all = FindWindows(title);
+  return all.empty() ? 0 : all.front();
+}
+
+std::vector<unsigned long> XClient::FindWindows(const std::string& title) {
   Display* dpy = d_->dpy;
   Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
   unsigned int count = 0;
-  unsigned long found = 0;
+  std::vector<unsigned long> found;
   if (XQueryTree(dpy, root, &root, &parent, &children, &count)) {
-    for (unsigned int i = 0; i < count && !found; ++i)
-      if (IsMapped(children[i]) && WindowTitle(dpy, children[i]) == title) found = children[i];
+    for (unsigned int i = 0; i < count; ++i)
+      if (IsMapped(children[i]) && WindowTitle(dpy, children[i]) == title)
+        found.push_back(children[i]);
     if (children) XFree(children);
   }
   return found;
@@ -194,6 +207,12 @@ void XClient::Focus(unsigned long window) {
 }
 
 void XClient::Click(unsigned long window, int x, int y) {
+  Press(window, x, y);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  Release();
+}
+
+void XClient::Press(unsigned long window, int x, int y) {
   Display* dpy = d_->dpy;
   int rx, ry;
   Window child;
@@ -203,9 +222,20 @@ void XClient::Click(unsigned long window, int x, int y) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
   XSync(dpy, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+}
+
+void XClient::Move(unsigned long window, int x, int y) {
+  Display* dpy = d_->dpy;
+  int rx, ry;
+  Window child;
+  XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(dpy, DefaultScreen(dpy), rx, ry, CurrentTime);
   XSync(dpy, False);
+}
+
+void XClient::Release() {
+  XTestFakeButtonEvent(d_->dpy, 1, False, CurrentTime);
+  XSync(d_->dpy, False);
 }
 
 void XClient::Key(const char* keysymName) {
@@ -217,6 +247,59 @@ void XClient::Key(const char* keysymName) {
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   XTestFakeKeyEvent(dpy, code, False, CurrentTime);
   XSync(dpy, False);
+}
+
+namespace {
+void WithModifier(Display* dpy, KeySym modifier, const std::function<void()>& key) {
+  KeyCode code = XKeysymToKeycode(dpy, modifier);
+  XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+  XSync(dpy, False);
+  key();
+  XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+  XSync(dpy, False);
+}
+}  // namespace
+
+void XClient::ShiftKey(const char* keysymName) {
+  WithModifier(d_->dpy, XK_Shift_L, [&] { Key(keysymName); });
+}
+
+void XClient::ControlKey(const char* keysymName) {
+  WithModifier(d_->dpy, XK_Control_L, [&] { Key(keysymName); });
+}
+
+std::string XClient::Clipboard() {
+  Display* dpy = d_->dpy;
+  Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+  Atom clipboard = XInternAtom(dpy, "CLIPBOARD", False);
+  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+  Atom target = XInternAtom(dpy, "XDRIVER_CLIPBOARD", False);
+  XConvertSelection(dpy, clipboard, utf8, target, w, CurrentTime);
+  XFlush(dpy);
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < deadline) {
+    XEvent e;
+    if (XCheckTypedWindowEvent(dpy, w, SelectionNotify, &e)) {
+      if (e.xselection.property != None) {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(dpy, w, target, 0, 1 << 16, True, AnyPropertyType, &type, &format,
+                               &count, &after, &data) == Success &&
+            data) {
+          text.assign(reinterpret_cast<char*>(data), count);
+          XFree(data);
+        }
+      }
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  XDestroyWindow(dpy, w);
+  XSync(dpy, False);
+  return text;
 }
 
 void XClient::Close(unsigned long window) {

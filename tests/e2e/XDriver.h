@@ -32,8 +32,9 @@ struct ProcessResult {
 
 class Process {
  public:
+  // `args`: the program's arguments; `env`: further variables, "NAME=value".
   Process(const std::string& path, const std::string& display,
-          const std::vector<std::string>& args = {});
+          const std::vector<std::string>& args = {}, const std::vector<std::string>& env = {});
   ~Process();  // ends the process if it still runs
   ProcessResult Wait(std::chrono::milliseconds timeout);
   pid_t Pid() const { return pid_; }
@@ -70,11 +71,23 @@ class XClient {
   ~XClient();
   // A mapped top-level window whose title is exactly `title`; 0 if none.
   unsigned long FindWindow(const std::string& title);
+  // Every mapped top-level window with that title, in stacking order.
+  std::vector<unsigned long> FindWindows(const std::string& title);
   bool IsMapped(unsigned long window);
   Snapshot Grab(unsigned long window);
   void Focus(unsigned long window);
   void Click(unsigned long window, int x, int y);
+  // The first button down at (x, y) of the window, and up again: a held click.
+  void Press(unsigned long window, int x, int y);
+  void Release();
+  // The pointer to (x, y) of the window, a button held or not.
+  void Move(unsigned long window, int x, int y);
   void Key(const char* keysymName);
+  // Key with Shift held, as Shift+Tab, or with Control, as Control+C.
+  void ShiftKey(const char* keysymName);
+  void ControlKey(const char* keysymName);
+  // The text on the clipboard as UTF-8; empty if none came within a second.
+  std::string Clipboard();
   // WM_DELETE_WINDOW, what a window manager sends when the user closes a window.
   void Close(unsigned long window);
 

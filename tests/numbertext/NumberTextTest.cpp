@@ -129,6 +129,45 @@ TEST(DecimalSeparator, PointUntilSetThenEveryFormUsesTheOneThatIsSet) {
   SetDecimalSeparator(previous);
 }
 
+// A separator outside ASCII, as an Arabic locale has it, is written whole in
+// every form; of a longer text only its first character counts.
+TEST(DecimalSeparator, AnyCharacterInEveryForm) {
+  const std::string previous = DecimalSeparatorText();
+  const struct {
+    const char* set;
+    const char* sep;
+  } separators[] = {{"\u066B", "\u066B"},
+                    {"\u00B7", "\u00B7"},
+                    {"\u2396x", "\u2396"},
+                    {"\U0001D101", "\U0001D101"}};
+  for (const auto& c : separators) {
+    SCOPED_TRACE(c.sep);
+    SetDecimalSeparator(std::string_view(c.set));
+    const std::string s = c.sep;
+    EXPECT_EQ(DecimalSeparatorText(), s);
+    EXPECT_EQ(DecimalSeparator(), '\0');
+    EXPECT_EQ(GeneralText(0.5L), "0" + s + "5");
+    EXPECT_EQ(GeneralText(-0.000012345L), "-1" + s + "2345E-5");
+    EXPECT_EQ(GeneralText(250), "250");
+    EXPECT_EQ(FixedText(123.456789L, 7, 5), "123" + s + "45680");
+    EXPECT_EQ(FixedText(0, 7, 2), "0" + s + "00");
+    EXPECT_EQ(FixedText(3.04140932017134e64L, 7, 2), "3" + s + "041409E64");
+    EXPECT_EQ(FixedText(kNaN, 7, 5), "NAN");
+  }
+  SetDecimalSeparator(std::string_view(previous));
+}
+
+TEST(DecimalSeparator, EmptyOrMalformedTextGivesThePoint) {
+  const std::string previous = DecimalSeparatorText();
+  for (const char* bad : {"", "\xD9", "\x80,", "\xE2\x8E"}) {
+    SetDecimalSeparator(',');
+    SetDecimalSeparator(std::string_view(bad));
+    EXPECT_EQ(DecimalSeparatorText(), ".") << "after \"" << bad << "\"";
+    EXPECT_EQ(GeneralText(0.5L), "0.5");
+  }
+  SetDecimalSeparator(std::string_view(previous));
+}
+
 TEST(IntegerText, DecimalDigitsWithSign) {
   const struct {
     std::int32_t value;

@@ -217,6 +217,7 @@ void RandomWalk::Expect(Bar bar, int value) {
       break;
     case Bar::CalcN:
       calc_.n = value;
+      calc_.kMax = std::max(calc_.kMax, calc_.n);  // a raised n lifts k's range, a lowered one not
       calc_.sep[4] = calc_.sep[5] = calc_.sep[6] = calc_.sep[7] = calc_.sep[8] = sep;
       expectedMessages_ = calc_.n < calc_.k ? 1 : 0;
       break;

@@ -11,28 +11,29 @@
 namespace {
 
 // What the locale this run was started with must give.
-char ExpectedSeparator() {
+std::string ExpectedSeparator() {
   const char* all = std::getenv("LC_ALL");
   const std::string locale = all ? all : "";
-  if (locale.starts_with("de_DE")) return ',';
-  if (locale.starts_with("en_US")) return '.';
-  return '\0';
+  if (locale.starts_with("de_DE")) return ",";
+  if (locale.starts_with("en_US")) return ".";
+  if (locale.starts_with("ar_EG")) return "\u066B";  // outside Latin-1
+  return {};
 }
 
 TEST(DecimalSeparatorTest, ComesFromTheSystemLocaleAtStart) {
-  const char expected = ExpectedSeparator();
-  if (!expected) GTEST_SKIP() << "run with LC_ALL=de_DE.UTF-8 or en_US.UTF-8";
-  EXPECT_EQ(DecimalSeparator(), expected);
+  const std::string expected = ExpectedSeparator();
+  if (expected.empty()) GTEST_SKIP() << "run with LC_ALL=de_DE.UTF-8, en_US.UTF-8 or ar_EG.UTF-8";
+  EXPECT_EQ(DecimalSeparatorText(), expected);
 }
 
 TEST(DecimalSeparatorTest, IsReadAgainOnALocaleChange) {
-  const char expected = ExpectedSeparator();
-  if (!expected) GTEST_SKIP() << "run with LC_ALL=de_DE.UTF-8 or en_US.UTF-8";
+  const std::string expected = ExpectedSeparator();
+  if (expected.empty()) GTEST_SKIP() << "run with LC_ALL=de_DE.UTF-8, en_US.UTF-8 or ar_EG.UTF-8";
   SetDecimalSeparator('#');
   ASSERT_EQ(DecimalSeparator(), '#');
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-  EXPECT_EQ(DecimalSeparator(), expected);
+  EXPECT_EQ(DecimalSeparatorText(), expected);
 }
 
 }  // namespace

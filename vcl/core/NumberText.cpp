@@ -4,10 +4,32 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
-std::atomic<char> g_separator{'.'};
+// Up to four UTF-8 bytes, the first in the lowest byte; no byte of a character
+// but U+0000 is 0, so the length is the count of bytes that are not.
+std::atomic<std::uint32_t> g_separator{'.'};
+
+// The forms are written with a one-byte separator; a longer one replaces it
+// afterwards (each text has at most one).
+constexpr char kPlaceholder = '.';
+
+std::string WithSeparator(std::string text, std::uint32_t packed) {
+  if (packed <= 0xFF) return text;
+  const auto at = text.find(kPlaceholder);
+  if (at == std::string::npos) return text;
+  char bytes[4];
+  int n = 0;
+  for (; n < 4 && (packed >> (8 * n)) != 0; ++n) bytes[n] = char((packed >> (8 * n)) & 0xFF);
+  text.replace(at, 1, bytes, std::size_t(n));
+  return text;
+}
+
+std::string FixedTextWith(Extended value, int precision, int decimals, char sep);
+
+char OneByte(std::uint32_t packed) { return packed <= 0xFF ? char(packed) : kPlaceholder; }
 
 constexpr int kDigits = 18;
 
@@ -128,15 +150,22 @@ std::string IntegerText(std::int32_t value) {
 std::string GeneralText(Extended value, int precision) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return "0";
-  return GeneralFromDigits(EighteenDigits(value), std::clamp(precision, 1, kDigits),
-                           DecimalSeparator());
+  const std::uint32_t packed = g_separator.load(std::memory_order_relaxed);
+  return WithSeparator(
+      GeneralFromDigits(EighteenDigits(value), std::clamp(precision, 1, kDigits), OneByte(packed)),
+      packed);
 }
 
 std::string FixedText(Extended value, int precision, int decimals) {
+  const std::uint32_t packed = g_separator.load(std::memory_order_relaxed);
+  return WithSeparator(FixedTextWith(value, precision, decimals, OneByte(packed)), packed);
+}
+
+namespace {
+std::string FixedTextWith(Extended value, int precision, int decimals, char sep) {
   const int P = std::clamp(precision, 1, kDigits);
   const int D = std::max(decimals, 0);
-  if (!std::isfinite(value)) return GeneralText(value, P);
-  const char sep = DecimalSeparator();
+  if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return ZeroFixed(D, sep);
 
   const DigitForm uncut = EighteenDigits(value);
@@ -167,9 +196,35 @@ std::string FixedText(Extended value, int precision, int decimals) {
   }
   return out;
 }
+}  // namespace
 
-char DecimalSeparator() { return g_separator.load(std::memory_order_relaxed); }
+std::string DecimalSeparatorText() {
+  const std::uint32_t packed = g_separator.load(std::memory_order_relaxed);
+  return packed <= 0xFF ? std::string(1, char(packed)) : WithSeparator(".", packed);
+}
 
-void SetDecimalSeparator(char separator) {
-  g_separator.store(separator, std::memory_order_relaxed);
+char DecimalSeparator() {
+  const std::uint32_t packed = g_separator.load(std::memory_order_relaxed);
+  return packed <= 0x7F ? char(packed) : '\0';
+}
+
+void SetDecimalSeparator(char separator) { SetDecimalSeparator(std::string_view(&separator, 1)); }
+
+void SetDecimalSeparator(std::string_view utf8) {
+  const auto lead = static_cast<unsigned char>(utf8.empty() ? 0 : utf8.front());
+  const std::size_t length = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
+  bool valid = lead != 0 && lead < 0xF8 && length != 0 && utf8.size() >= length;
+  for (std::size_t i = 1; valid && i < length; ++i)
+    valid = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+  std::uint32_t packed = '.';
+  if (valid) {
+    packed = 0;
+    for (std::size_t i = 0; i < length; ++i)
+      packed |= std::uint32_t(static_cast<unsigned char>(utf8[i])) << (8 * i);
+  }
+  g_separator.store(packed, std::memory_order_relaxed);
 }

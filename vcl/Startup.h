@@ -1,0 +1,28 @@
+#pragma once
+// What the program checks before and at its start, so that a missing display,
+// platform plugin or font is named in one line instead of an abort or empty boxes.
+#include <string>
+
+// Before the application object exists: finds a window system Qt can load. Where
+// the session is Wayland but only X11 can be reached, it chooses X11. When none
+// can be used it writes one German line to stderr and returns false; the
+// program then ends with status 1.
+bool PrepareWindowSystem(const char* program);
+
+// What the choice depends on: the environment and what could be reached.
+struct WindowSystemFacts {
+  std::string platform;        // QT_QPA_PLATFORM
+  std::string sessionType;     // XDG_SESSION_TYPE
+  std::string waylandDisplay;  // WAYLAND_DISPLAY
+  std::string display;         // DISPLAY
+  bool waylandPlugin = false, waylandReachable = false, x11Reachable = false;
+};
+struct WindowSystemChoice {
+  std::string platform;  // to set as QT_QPA_PLATFORM; empty: as it is
+  std::string error;     // the line for stderr; empty: the program goes on
+};
+WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts);
+
+// With the application object: says once on stderr when the windows' face is not
+// installed; the texts then use the system's sans-serif.
+void CheckWindowFonts();

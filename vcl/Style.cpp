@@ -1,0 +1,140 @@
+#include "Style.h"
+
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+const QColor kShadow(128, 128, 128), kHighlightLine(255, 255, 255);
+
+// Every other pixel, as the classic desktop draws focus; independent of the pen's dash rules.
+void DottedRect(QPainter* p, const QRect& r, const QColor& colour) {
+  p->save();
+  p->setPen(Qt::NoPen);
+  p->setBrush(Qt::NoBrush);
+  for (int x = r.left(); x <= r.right(); x += 2) {
+    p->fillRect(x, r.top(), 1, 1, colour);
+    p->fillRect(x, r.bottom(), 1, 1, colour);
+  }
+  for (int y = r.top(); y <= r.bottom(); y += 2) {
+    p->fillRect(r.left(), y, 1, 1, colour);
+    p->fillRect(r.right(), y, 1, 1, colour);
+  }
+  p->restore();
+}
+
+class LayerStyle : public QProxyStyle {
+ public:
+  LayerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    // Fusion shows focus only after a key moved it; a classroom needs to see it always.
+    if (element == PE_FrameFocusRect) {
+      DottedRect(painter, option->rect, option->palette.color(QPalette::ButtonText));
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+      // Fusion marks a focused button only after a key moved the focus, and
+      // then with its outline; ours has the rectangle inside its border.
+      QStyleOption plain = *option;
+      if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+        QStyleOptionButton b = *button;
+        b.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+        QProxyStyle::drawControl(element, &b, painter, widget);
+      } else {
+        plain.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+        QProxyStyle::drawControl(element, &plain, painter, widget);
+      }
+      DottedRect(painter, option->rect.adjusted(4, 4, -5, -5),
+                 option->palette.color(QPalette::ButtonText));
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    if (control == CC_GroupBox) {
+      if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+        DrawGroupBox(*box, painter);
+        return;
+      }
+    }
+    if (control == CC_ScrollBar) {
+      if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+        DrawScrollBar(*bar, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+
+ private:
+  // The etched frame: a shadow line and a highlight line one pixel apart, the
+  // caption on the top line over the window colour, the inside left to the window.
+  void DrawGroupBox(const QStyleOptionGroupBox& o, QPainter* p) const {
+    const QFontMetrics fm(p->font());
+    const int top = fm.height() / 2;
+    const QRect r = o.rect;
+    p->save();
+    const int t = r.top() + top, l = r.left(), rt = r.right(), b = r.bottom();
+    p->setPen(kShadow);
+    p->drawLine(l, t, rt - 1, t);
+    p->drawLine(l, t, l, b - 1);
+    p->drawLine(rt - 1, t, rt - 1, b - 1);
+    p->drawLine(l, b - 1, rt - 1, b - 1);
+    p->setPen(kHighlightLine);
+    p->drawLine(l + 1, t + 1, rt - 2, t + 1);
+    p->drawLine(l + 1, t + 1, l + 1, b - 2);
+    p->drawLine(rt, t, rt, b);
+    p->drawLine(l, b, rt, b);
+    if (!o.text.isEmpty()) {
+      const QRect label(r.left() + 8, r.top(), fm.horizontalAdvance(o.text) + 2, fm.height());
+      p->fillRect(label, o.palette.color(QPalette::Window));
+      p->setPen(o.palette.color(QPalette::WindowText));
+      p->drawText(label.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                  o.text);
+    }
+    p->restore();
+  }
+
+  void DrawScrollBar(const QStyleOptionSlider& o, QPainter* p, const QWidget* w) const {
+    QStyleOptionSlider bar = o;
+    if (bar.minimum == bar.maximum) {
+      // Nothing to move: no thumb, greyed arrows.
+      bar.subControls &= ~SC_ScrollBarSlider;
+      bar.state &= ~(State_Enabled | State_HasFocus);
+      bar.palette.setColor(QPalette::WindowText, kShadow);
+      bar.palette.setColor(QPalette::ButtonText, kShadow);
+      bar.activeSubControls = SC_None;
+      QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, p, w);
+      if (o.state & State_HasFocus) FocusFrame(o, p);
+      return;
+    }
+    QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, p, w);
+    if (o.state & State_HasFocus) {
+      // The thumb in the highlight colour, inside its outline.
+      const QRect thumb = subControlRect(CC_ScrollBar, &o, SC_ScrollBarSlider, w);
+      p->fillRect(thumb.adjusted(2, 2, -2, -2), o.palette.color(QPalette::Highlight));
+    }
+  }
+
+  static void FocusFrame(const QStyleOption& o, QPainter* p) {
+    p->save();
+    p->setPen(o.palette.color(QPalette::Highlight));
+    p->drawRect(o.rect.adjusted(0, 0, -1, -1));
+    p->restore();
+  }
+};
+
+}  // namespace
+
+QStyle* CreateLayerStyle() { return new LayerStyle; }
