@@ -87,6 +87,8 @@ class TGraphicControl : public TControl {
   void SetVisible(bool visible) override;
   // Paints the control at its place in the window's client coordinates.
   virtual void Paint(QPainter& painter) = 0;
+  // Paints fastest straight into an image: the window then composes off screen.
+  virtual bool PaintsIntoImages() const { return false; }
   void Invalidate();
 
  protected:
@@ -171,9 +173,11 @@ class TImage : public TGraphicControl {
   const QImage* Picture() const;  // null until the control has a picture
   bool Transparent() const { return transparent_; }
   void Paint(QPainter& painter) override;
+  bool PaintsIntoImages() const override { return transparent_ && picture_; }
 
  private:
   void PictureChanged();
+  bool PaintKeyedInto(QPainter& painter);
   std::unique_ptr<QImage> picture_;
   std::unique_ptr<QImage> keyed_;  // the picture with its transparent colour cut out
   std::unique_ptr<TCanvas> canvas_;

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
+#include "Controls.h"
 #include "FormAccessible.h"
 #include "FormWidget.h"
 #include "QtBridge.h"
@@ -76,7 +78,17 @@ int TForm::ClientWidth() const { return widget_->width(); }
 int TForm::ClientHeight() const { return widget_->height(); }
 
 void TForm::Paint(QPainter& painter) {
-  painter.fillRect(QRect(0, 0, ClientWidth(), ClientHeight()), ToQColor(color_));
+  // The background only where no opaque picture covers it: the chart alone
+  // would paint over half of it again at every step of a drag.
+  QRegion background(0, 0, ClientWidth(), ClientHeight());
+  for (const TGraphicControl* g : graphics_) {
+    const auto* image = dynamic_cast<const TImage*>(g);
+    if (!image || !image->Visible() || image->Transparent() || !image->HasPicture()) continue;
+    const QRect covered = QRect(image->Left(), image->Top(), image->Width(), image->Height()) &
+                          QRect(QPoint(image->Left(), image->Top()), image->Picture()->size());
+    background -= covered;
+  }
+  for (const QRect& r : background) painter.fillRect(r, ToQColor(color_));
   for (TGraphicControl* g : graphics_)
     if (g->Visible()) g->Paint(painter);
 }

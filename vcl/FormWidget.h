@@ -2,6 +2,8 @@
 // Internal to the layer: the widget behind every window.
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <vector>
@@ -17,9 +19,24 @@ class FormWidget : public QWidget {
   const std::vector<TGraphicControl*>& Graphics() const { return owner_->graphics_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter painter(this);
-    owner_->Paint(painter);
+    bool keyed = false;
+    for (const TGraphicControl* g : Graphics())
+      keyed = keyed || (g->Visible() && g->PaintsIntoImages());
+    if (!keyed) {
+      owner_->Paint(painter);
+      return;
+    }
+    // Transparent pictures compose fastest pixel by pixel into an image of our
+    // own; the screen gets one opaque copy of the area to repaint.
+    if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+    {
+      QPainter offscreen(&frame_);
+      offscreen.setClipRegion(e->region());
+      owner_->Paint(offscreen);
+    }
+    painter.drawImage(QPoint(0, 0), frame_);
   }
 
   void closeEvent(QCloseEvent* e) override {
@@ -36,4 +53,5 @@ class FormWidget : public QWidget {
 
  private:
   TForm* owner_;
+  QImage frame_;
 };

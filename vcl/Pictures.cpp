@@ -1,7 +1,11 @@
 // Controls the window paints itself: the frame and the picture.
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "Controls.h"
 #include "QtBridge.h"
@@ -63,11 +67,80 @@ void TImage::PictureChanged() {
   }
 }
 
+namespace {
+
+// Copies the pixels of `in` that are not `key` (alpha ignored) to `out`, made
+// opaque. Four pixels a turn, and none written where all four are the key: an
+// overlay is mostly its key colour.
+void KeyedRow(const QRgb* in, QRgb* out, int count, QRgb key) {
+  using Quad = std::uint32_t __attribute__((vector_size(16)));
+  const Quad opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+  const Quad keys = {key, key, key, key};
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    Quad a;
+    std::memcpy(&a, in + x, sizeof a);
+    a |= opaque;
+    const Quad isKey = a == keys;  // all bits set where the key is
+    std::uint64_t halves[2];
+    std::memcpy(halves, &isKey, sizeof halves);
+    if ((halves[0] & halves[1]) == ~std::uint64_t(0)) continue;
+    Quad d;
+    std::memcpy(&d, out + x, sizeof d);
+    d = (d & isKey) | (a & ~isKey);
+    std::memcpy(out + x, &d, sizeof d);
+  }
+  for (; x < count; ++x) {
+    const QRgb px = in[x] | 0xFF000000u;
+    if (px != key) out[x] = px;
+  }
+}
+
+}  // namespace
+
+// The picture's pixels other than its key straight into an image the painter
+// draws on: no keyed copy, no blending. Only where the painter maps pixels one
+// to one (an image of 32 bits, no scaling); false leaves it to the general path.
+bool TImage::PaintKeyedInto(QPainter& painter) {
+  QPaintDevice* device = painter.device();
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto* target = static_cast<QImage*>(device);
+  const QImage::Format f = target->format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+      f != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  const QTransform t = painter.deviceTransform();
+  if (target->devicePixelRatio() != 1 || t.type() > QTransform::TxTranslate ||
+      t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
+    return false;
+  const QImage& picture = *picture_;
+  const int w = picture.width(), h = picture.height();
+  QRegion area(QRect(left_, top_, std::min(width_, w), std::min(height_, h)));
+  if (painter.hasClipping()) area &= painter.clipRegion();
+  const QPoint offset(int(t.dx()), int(t.dy()));
+  area.translate(offset);
+  area &= target->rect();
+  const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
+  const int originX = left_ + offset.x(), originY = top_ + offset.y();
+  uchar* bits = target->bits();
+  const qsizetype bpl = target->bytesPerLine();
+  for (const QRect& r : area)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      KeyedRow(
+          reinterpret_cast<const QRgb*>(picture.constScanLine(y - originY)) + r.left() - originX,
+          reinterpret_cast<QRgb*>(bits + y * bpl) + r.left(), r.width(), key);
+  return true;
+}
+
 void TImage::Paint(QPainter& painter) {
   repaintPending_ = false;
   if (!picture_) return;
   const QImage* source = picture_.get();
   if (transparent_) {
+    if (PaintKeyedInto(painter)) {
+      keyed_.reset();  // not needed while painters take this path
+      return;
+    }
     if (keyedStale_ || !keyed_) {
       const QImage& picture = *picture_;
       const int w = picture.width(), h = picture.height();
