@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -101,6 +103,56 @@ TEST_F(PaintOrderTest, HiddenPictureKeepsItsDrawingForLaterShow) {
   shot = form_.Grab();
   EXPECT_EQ(At(shot, 12, 15), clRed);
   EXPECT_EQ(At(shot, 12, 7), clLime);
+}
+
+// A transparent picture is keyed straight into 32-bit images and through Qt's
+// blending everywhere else: both must give the same pixels, clipped and moved.
+TEST_F(PaintOrderTest, TransparentPictureKeysAlikeIntoImagesAndOtherDevices) {
+  TCanvas* o = over_->Canvas();
+  o->Pen.Color = clLime;
+  o->Pen.Width = 2;
+  o->MoveTo(1, 1);
+  o->LineTo(29, 18);  // runs through rows of key and non-key pixels alike
+  const struct {
+    const char* what;
+    QRegion clip;
+    QPoint shift;
+  } table[] = {
+      {"whole", QRegion(), QPoint(0, 0)},
+      {"clipped to two areas", QRegion(12, 6, 9, 5) + QRegion(25, 14, 30, 30), QPoint(0, 0)},
+      {"moved", QRegion(), QPoint(7, -3)},
+      {"moved and clipped", QRegion(0, 0, 22, 17), QPoint(-4, 6)},
+  };
+  const auto paint = [&](QPaintDevice* device, const QRegion& clip, QPoint shift) {
+    QPainter painter(device);
+    painter.fillRect(QRect(0, 0, 60, 40), Qt::black);
+    painter.translate(shift);
+    if (!clip.isEmpty()) painter.setClipRegion(clip);
+    over_->Paint(painter);
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    QPixmap blended(60, 40);  // not an image: Qt composes the keyed copy
+    paint(&blended, t.clip, t.shift);
+    const QImage expected = blended.toImage().convertToFormat(QImage::Format_RGB32);
+    int lime = 0, black = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x) {
+        lime += At(expected, x, y) == clLime;
+        black += At(expected, x, y) == clBlack;
+      }
+    ASSERT_GT(lime, 0) << "the case shows some of the curve";
+    ASSERT_GT(black, 0) << "and some of what lies beneath";
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage direct(60, 40, f);
+      paint(&direct, t.clip, t.shift);
+      const QImage got = direct.convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+          ASSERT_EQ(At(got, x, y), At(expected, x, y))
+              << "format " << f << " at " << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(PaintOrderTest, PaintGraphicsLeavesTheWidgetsOut) {
