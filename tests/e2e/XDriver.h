@@ -70,9 +70,13 @@ class XClient {
   unsigned long FindWindow(const std::string& title);
   bool IsMapped(unsigned long window);
   Snapshot Grab(unsigned long window);
+  // Only the area, for sampling the screen quickly.
+  Snapshot Grab(unsigned long window, int x, int y, int w, int h);
   void Focus(unsigned long window);
   void Click(unsigned long window, int x, int y);
   void Key(const char* keysymName);
+  // Press and release at once, without waiting: for keys at a given rate.
+  void TapKey(const char* keysymName);
   // WM_DELETE_WINDOW, what a window manager sends when the user closes a window.
   void Close(unsigned long window);
 
