@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev libxtst-dev libfontconfig-dev
   desktop-file-utils appstream dpkg-dev file
   clang clang-format libclang-rt-14-dev valgrind
 )

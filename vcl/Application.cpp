@@ -1,19 +1,31 @@
 #include "Application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <thread>
 
 #include "Events.h"
 #include "Form.h"
 #include "LocaleWatcher.h"
 #include "MessageBox.h"
+#include "QtBridge.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
-  if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+  if (!QApplication::instance()) {
+    // Reading the font configuration takes as long as connecting to the
+    // display; the first text needs it, so both happen at once.
+    std::thread fonts([] { FcInit(); });
+    ownApp_ = std::make_unique<QApplication>(argc, argv);
+    fonts.join();
+  }
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;
@@ -32,7 +44,11 @@ void TApplication::Initialize() {
 
 void TApplication::SetIcon(const std::string& picture) {
   const QString path = QString::fromStdString(picture);
-  if (QFile::exists(path)) QApplication::setWindowIcon(QIcon(path));
+  // Decoded as an image first: a QIcon from a file loads every image plugin
+  // to guess the file's format.
+  if (!QFile::exists(path)) return;
+  const QImage image = LoadPicture(path);
+  if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void TApplication::Register(TForm* form) {

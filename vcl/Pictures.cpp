@@ -1,5 +1,6 @@
 // Controls the window paints itself: the frame and the picture.
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
@@ -27,25 +28,46 @@ void TBevel::Paint(QPainter& painter) {
   outline(left_ + 1, top_ + 1, width_ - 1, height_ - 1, clBtnHighlight);
 }
 
-TImage::TImage(TForm* form, const TControlProps& props)
-    : TGraphicControl(form, props), transparent_(props.Transparent) {
-  if (!props.Picture.empty()) {
-    QImage loaded(QString::fromStdString(props.Picture));
-    if (loaded.isNull()) {
-      // A missing resource must not stop the window: the control stays empty.
-      qWarning("TImage: cannot load %s", props.Picture.c_str());
-    } else {
-      picture_ = std::make_unique<QImage>(loaded.convertToFormat(QImage::Format_RGB32));
-    }
-  }
+QImage LoadPicture(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) image.load(path);  // not a PNG after all: let Qt find out
+  return image;
 }
+
+// The stored picture is decoded when first needed: most belong to windows
+// that are hidden at start, and decoding them all would slow the start.
+TImage::TImage(TForm* form, const TControlProps& props)
+    : TGraphicControl(form, props), stored_(props.Picture), transparent_(props.Transparent) {}
 
 TImage::~TImage() = default;
 
-bool TImage::HasPicture() const { return picture_ != nullptr; }
-const QImage* TImage::Picture() const { return picture_.get(); }
+void TImage::Load() const {
+  if (stored_.empty()) return;
+  const std::string path = std::move(stored_);
+  stored_.clear();
+  const QImage loaded = LoadPicture(QString::fromStdString(path));
+  if (loaded.isNull()) {
+    // A missing resource must not stop the window: the control stays empty.
+    qWarning("TImage: cannot load %s", path.c_str());
+  } else {
+    picture_ = std::make_unique<QImage>(loaded.convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+bool TImage::HasPicture() const {
+  Load();
+  return picture_ != nullptr;
+}
+
+const QImage* TImage::Picture() const {
+  Load();
+  return picture_.get();
+}
 
 TCanvas* TImage::Canvas() {
+  Load();
   if (!canvas_) {
     if (!picture_) {
       picture_ =
@@ -134,6 +156,7 @@ bool TImage::PaintKeyedInto(QPainter& painter) {
 
 void TImage::Paint(QPainter& painter) {
   repaintPending_ = false;
+  Load();
   if (!picture_) return;
   const QImage* source = picture_.get();
   if (transparent_) {

@@ -14,3 +14,7 @@ QFont ToQFont(const TFont& font);
 // The same face for widgets, antialiased: only text drawn into pictures must be
 // two-coloured, text in fields and buttons should read smoothly.
 QFont ToQWidgetFont(const TFont& font);
+
+// A stored picture (PNG): read by the built-in reader without asking every
+// image plugin first whether it knows the format, which loads them all.
+QImage LoadPicture(const QString& path);
