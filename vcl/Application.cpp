@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -18,6 +19,35 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+// Sees every input event before it is delivered, that is, after the previous
+// one was handled in full: the moment to paint a window that waits too long.
+class RepaintPacer : public QObject {
+ public:
+  explicit RepaintPacer(const std::vector<TForm*>& forms) : forms_(forms) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::Wheel:
+        for (TForm* form : forms_) form->PaintIfOverdue();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  const std::vector<TForm*>& forms_;
+};
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) {
   if (!QApplication::instance()) {
     // Reading the font configuration takes as long as connecting to the
@@ -28,10 +58,13 @@ TApplication::TApplication(int& argc, char** argv) {
   }
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);
+  pacer_ = std::make_unique<RepaintPacer>(forms_);
+  QCoreApplication::instance()->installEventFilter(pacer_.get());
   Application = this;
 }
 
 TApplication::~TApplication() {
+  pacer_.reset();
   DestroyForms();
   if (Application == this) Application = nullptr;
   ownApp_.reset();

@@ -7,6 +7,7 @@
 #include "Form.h"
 
 class QApplication;
+class QObject;
 
 class TApplication {
  public:
@@ -34,6 +35,7 @@ class TApplication {
  private:
   void Register(TForm* form);  // the first becomes the main window; runs OnCreate
   std::unique_ptr<QApplication> ownApp_;
+  std::unique_ptr<QObject> pacer_;  // paints windows that input would starve
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
 };

@@ -113,7 +113,26 @@ void TForm::AddWinControl(TWinControl* control) {
 }
 
 void TForm::InvalidateArea(int left, int top, int width, int height) {
-  if (widget_) widget_->update(left, top, width, height);
+  if (!widget_) return;
+  widget_->update(left, top, width, height);
+  if (width <= 0 || height <= 0) return;
+  if (dirty_.Right <= dirty_.Left) {
+    dirty_ = {left, top, left + width, top + height};
+  } else {
+    dirty_ = {std::min(dirty_.Left, left), std::min(dirty_.Top, top),
+              std::max(dirty_.Right, left + width), std::max(dirty_.Bottom, top + height)};
+  }
+}
+
+void TForm::PaintIfOverdue() {
+  // 25 ms: at least 40 pictures a second while keys or a dragged thumb come
+  // faster than they can be drawn.
+  using namespace std::chrono_literals;
+  if (!widget_ || dirty_.Right <= dirty_.Left || !widget_->isVisible()) return;
+  if (std::chrono::steady_clock::now() - lastPaint_ < 25ms) return;
+  // Qt paints every area waiting on the window with it, widgets included.
+  widget_->repaint(
+      QRect(dirty_.Left, dirty_.Top, dirty_.Right - dirty_.Left, dirty_.Bottom - dirty_.Top));
 }
 
 void TForm::ControlChanged() {

@@ -20,6 +20,8 @@ class FormWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
+    owner_->dirty_ = {};
+    owner_->lastPaint_ = std::chrono::steady_clock::now();
     QPainter painter(this);
     bool keyed = false;
     for (const TGraphicControl* g : Graphics())
