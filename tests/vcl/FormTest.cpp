@@ -155,6 +155,34 @@ TEST_F(PaintOrderTest, TransparentPictureKeysAlikeIntoImagesAndOtherDevices) {
   }
 }
 
+// Between two input events a window paints its changed pictures at once when
+// its last paint is long past, without waiting for the event loop; unchanged
+// or hidden windows are left alone.
+TEST_F(PaintOrderTest, OverdueWindowPaintsItsChangedPicturesAtOnce) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      paints += e->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  form_.Handle()->installEventFilter(&counter);
+  form_.PaintIfOverdue();
+  EXPECT_EQ(counter.paints, 0) << "hidden";
+  form_.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.Handle()));
+  QTest::qWait(40);  // the first paint is well past
+  const int shown = counter.paints;
+  form_.PaintIfOverdue();
+  EXPECT_EQ(counter.paints, shown) << "nothing changed";
+  over_->Canvas()->Pen.Color = clLime;
+  over_->Canvas()->MoveTo(0, 3);
+  over_->Canvas()->LineTo(30, 3);
+  form_.PaintIfOverdue();
+  EXPECT_EQ(counter.paints, shown + 1) << "the change is painted now";
+  form_.Handle()->removeEventFilter(&counter);
+}
+
 TEST_F(PaintOrderTest, PaintGraphicsLeavesTheWidgetsOut) {
   QImage target(60, 40, QImage::Format_RGB32);
   target.fill(Qt::black);
