@@ -87,8 +87,6 @@ class TGraphicControl : public TControl {
   void SetVisible(bool visible) override;
   // Paints the control at its place in the window's client coordinates.
   virtual void Paint(QPainter& painter) = 0;
-  // Paints fastest straight into an image: the window then composes off screen.
-  virtual bool PaintsIntoImages() const { return false; }
   void Invalidate();
 
  protected:
@@ -173,7 +171,6 @@ class TImage : public TGraphicControl {
   const QImage* Picture() const;  // null until the control has a picture
   bool Transparent() const { return transparent_; }
   void Paint(QPainter& painter) override;
-  bool PaintsIntoImages() const override { return transparent_ && picture_; }
 
  private:
   void PictureChanged();

@@ -2,7 +2,6 @@
 // Internal to the layer: the widget behind every window.
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -23,22 +22,10 @@ class FormWidget : public QWidget {
     owner_->dirty_ = {};
     owner_->lastPaint_ = std::chrono::steady_clock::now();
     QPainter painter(this);
-    bool keyed = false;
-    for (const TGraphicControl* g : Graphics())
-      keyed = keyed || (g->Visible() && g->PaintsIntoImages());
-    if (!keyed) {
-      owner_->Paint(painter);
-      return;
-    }
-    // Transparent pictures compose fastest pixel by pixel into an image of our
-    // own; the screen gets one opaque copy of the area to repaint.
-    if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
-    {
-      QPainter offscreen(&frame_);
-      offscreen.setClipRegion(e->region());
-      owner_->Paint(offscreen);
-    }
-    painter.drawImage(QPoint(0, 0), frame_);
+    // Named, so that pictures keyed straight into the window's buffer stay
+    // inside the area Qt repaints.
+    painter.setClipRegion(e->region());
+    owner_->Paint(painter);
   }
 
   void closeEvent(QCloseEvent* e) override {
@@ -55,5 +42,4 @@ class FormWidget : public QWidget {
 
  private:
   TForm* owner_;
-  QImage frame_;
 };

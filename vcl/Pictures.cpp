@@ -1,6 +1,7 @@
 // Controls the window paints itself: the frame and the picture.
 #include <QImage>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
@@ -120,11 +121,12 @@ void KeyedRow(const QRgb* in, QRgb* out, int count, QRgb key) {
 
 }  // namespace
 
-// The picture's pixels other than its key straight into an image the painter
-// draws on: no keyed copy, no blending. Only where the painter maps pixels one
-// to one (an image of 32 bits, no scaling); false leaves it to the general path.
+// The picture's pixels other than its key straight into the image the painter
+// draws on (a window's buffer, too): no keyed copy, no blending. Only where the
+// painter maps pixels one to one (an image of 32 bits, no scaling); false
+// leaves it to the general path.
 bool TImage::PaintKeyedInto(QPainter& painter) {
-  QPaintDevice* device = painter.device();
+  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return false;
   auto* target = static_cast<QImage*>(device);
   const QImage::Format f = target->format();

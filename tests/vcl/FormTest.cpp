@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -181,6 +183,32 @@ TEST_F(PaintOrderTest, OverdueWindowPaintsItsChangedPicturesAtOnce) {
   form_.PaintIfOverdue();
   EXPECT_EQ(counter.paints, shown + 1) << "the change is painted now";
   form_.Handle()->removeEventFilter(&counter);
+}
+
+// What reaches the window's buffer on screen is what the window composes
+// off screen: the transparent picture is keyed straight into that buffer.
+TEST_F(PaintOrderTest, ScreenShowsWhatTheWindowComposes) {
+  form_.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.Handle()));
+  over_->Canvas()->Pen.Color = clLime;
+  over_->Canvas()->MoveTo(0, 2);
+  over_->Canvas()->LineTo(30, 17);
+  QTest::qWait(20);
+  const QImage screen = QGuiApplication::primaryScreen()
+                            ->grabWindow(form_.Handle()->winId())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(screen.size(), QSize(60, 40));
+  QImage composed(60, 40, QImage::Format_RGB32);
+  form_.PaintGraphics(composed);
+  int lime = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      if (x >= 20 && x < 26 && y >= 13 && y < 17) continue;  // the label, a widget
+      lime += At(screen, x, y) == clLime;
+      ASSERT_EQ(At(screen, x, y), At(composed, x, y)) << x << ", " << y;
+    }
+  EXPECT_GT(lime, 0) << "the change reached the screen";
 }
 
 TEST_F(PaintOrderTest, PaintGraphicsLeavesTheWidgetsOut) {
