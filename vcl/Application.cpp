@@ -84,6 +84,12 @@ void TApplication::SetIcon(const std::string& picture) {
   if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
+QFont TApplication::DefaultFontForCreation() {
+  const QFont previous = QApplication::font();
+  QApplication::setFont(ToQWidgetFont(TFont{}));
+  return previous;
+}
+
 void TApplication::Register(TForm* form) {
   forms_.push_back(form);
   if (!mainForm_) mainForm_ = form;
