@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The redraw rows beside their floors, in one run: RUNS interleaved rounds
-# (default 5) of the stand-alone tight floor and bench_redraw, each round a
-# fresh process; per row the median and the range over the rounds, and the
-# ratio to its reference. Builds what it runs first (into build/ or $BUILD_DIR).
+# Every row of the benchmark table beside its reference, in one run: RUNS
+# interleaved rounds (default 5) of the stand-alone tight floor and
+# bench_redraw, each round a fresh process, per row the median and the range
+# over the rounds and the ratio; then, under Xvfb, start-up and memory beside an
+# empty Qt window (STARTS interleaved rounds, default 15) and the key storm
+# (STORMS runs per rate, default 5). Builds what it runs first (into build/ or
+# $BUILD_DIR).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 runs=${RUNS:-5}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_redraw redraw_floor >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_redraw redraw_floor binomial empty_window \
+  startup_probe key_storm >/dev/null
 export QT_QPA_PLATFORM=offscreen
 
 out=$(mktemp -d)
@@ -41,3 +45,9 @@ printf '| heaviest event, p swept 0,50 -> 0,99 -> 0,01 -> ... (BM_Drag, per even
   "$(stat drag)" "$(median drag 3)" "$(stat floor)" "$(median floor 3)" "$(ratio "$(median drag)" "$(median floor)")"
 printf '| the same, p alternating 0,50 <-> 0,51 (BM_ChangeOfP) | %s | %s: BM_Floor, the same floor in-process | %s |\n' \
   "$(stat change)" "$(stat floor_in)" "$(ratio "$(median change)" "$(median floor_in)")"
+# Measured once elsewhere, not here: the machine has no matplotlib.
+printf '| a matplotlib program'"'"'s best redraw trick (blitting, bars as one collection) | - | 3.6 ms, quoted, not measured in this run | - |\n'
+
+# Under Xvfb: the probes print their own rows.
+"$build/tests/e2e/startup_probe" "${STARTS:-15}" 2>/dev/null | grep '^|'
+"$build/tests/e2e/key_storm" "${STORMS:-5}" 2>/dev/null | grep '^|'

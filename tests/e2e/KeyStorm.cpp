@@ -1,9 +1,11 @@
 // Keys at a fixed rate to the focused p scroll bar of the main window in its
 // heaviest state (n = 200, y scale 500, limits 0..200, both overlays), under
-// Xvfb. A second connection samples the chart on screen as fast as it can and
-// notes every change. Prints, per rate: the chart updates a second seen during
-// the storm, the longest time the screen stood still, and how long after the
-// last key the final state was on screen. A measurement, not a test.
+// Xvfb. A second connection samples a strip of the chart on screen as fast as
+// it can and notes every change: the strip, 80 pixels above the axis, crosses
+// the bars around the mean and the normal curve, so every step of p shows in
+// it, and grabbing it costs the server little. Prints, per rate: the chart updates a second seen
+// during the storm, the longest time the screen stood still, and how long after the last key the
+// final state was on screen. A measurement, not a test.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -43,11 +45,12 @@ class Sampler {
           XClient x(display);
           std::uint64_t last = 0;
           while (!stop_) {
-            const std::uint64_t h = HashOf(x.Grab(window, 2, 104, 700, 400));
+            const std::uint64_t h = HashOf(x.Grab(window, 2, 104 + 300, 700, 4));
             const auto t = Clock::now();
             ++grabs_;
             if (h != last || changes_.empty()) changes_.push_back({t, h});
             last = h;
+            std::this_thread::sleep_for(microseconds(250));  // a few thousand grabs a second
           }
         }) {}
   std::vector<Sample> Stop() {
