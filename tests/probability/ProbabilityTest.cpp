@@ -131,6 +131,24 @@ TEST(BinkoeffGuard, LeavesTheCallersFlagsAsTheyWere) {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// Coefficients are kept for the last n: asking for two rows in turn must give
+// each its own values (Pascal's rule, exact at this size), the same again later.
+TEST(BinkoeffKept, RowsAskedForInTurnKeepTheirOwnValues) {
+  std::vector<Extended> first;
+  for (std::uint32_t k = 1; k <= 31; ++k) {
+    SCOPED_TRACE(k);
+    const Extended c31 = binkoeff(31, k);
+    const Extended c30 = binkoeff(30, k), c30left = binkoeff(30, k - 1);
+    EXPECT_EQ(c31, c30 + c30left);
+    first.push_back(c31);
+  }
+  for (std::uint32_t k = 31; k >= 1; --k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(binkoeff(31, k), first[k - 1]);
+    EXPECT_EQ(binkoeff(31, 31 - k), first[k - 1]) << "C(n, k) = C(n, n - k)";
+  }
+}
+
 // ---------------------------------------------------------------- potenz, fakultaet
 
 TEST(Potenz, EdgesAndTheExpLnValue) {
