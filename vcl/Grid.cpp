@@ -144,8 +144,17 @@ class GridView : public QTableView {
   }
 
   void paintEvent(QPaintEvent* e) override {
+    // The viewport is opaque: every pixel outside the cells is filled here once,
+    // instead of the whole viewport first and the cells over it.
+    QPainter painter(viewport());
+    const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
     const int rows = model()->rowCount(), cols = model()->columnCount();
-    if (rows == 0 || cols == 0) return;
+    QRect area = e->rect();
+    const int top = rows && cols ? rowAt(area.top()) : -1;
+    if (top < 0) {
+      painter.fillRect(area, ground);
+      return;
+    }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QPalette& pal = option.palette;
@@ -158,26 +167,28 @@ class GridView : public QTableView {
     const QColor gridColor = QColor::fromRgba(
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
 
-    QHeaderView* across = horizontalHeader();
-    QHeaderView* down = verticalHeader();
-    QRect area = e->rect();
-    const int top = rowAt(area.top());
-    if (top < 0) return;
     int bottom = rowAt(area.bottom());
     if (bottom < 0) bottom = rows - 1;
     int left = columnAt(area.left());
     if (left < 0) left = 0;
     int right = columnAt(area.right());
     if (right < 0) right = cols - 1;
+    const QRect whole = area;
     area.setBottom(std::min(area.bottom(), rowViewportPosition(bottom) + rowHeight(bottom) - 1));
     area.setRight(std::min(area.right(), columnViewportPosition(right) + columnWidth(right) - 1));
+    if (whole.bottom() > area.bottom())
+      painter.fillRect(
+          QRect(whole.left(), area.bottom() + 1, whole.width(), whole.bottom() - area.bottom()),
+          ground);
+    if (whole.right() > area.right())
+      painter.fillRect(
+          QRect(area.right() + 1, area.top(), whole.right() - area.right(), area.height()), ground);
 
     glyphs_.Use(option.font);
     const QRawFont& raw = glyphs_.Raw();
     for (auto& run : runs_) run.glyphs.clear(), run.positions.clear();
     fallback_.clear();
 
-    QPainter painter(viewport());
     QItemSelectionModel* selection = selectionModel();
     for (int row = top; row <= bottom; ++row) {
       const int y = rowViewportPosition(row), h = rowHeight(row) - grid;
@@ -228,8 +239,6 @@ class GridView : public QTableView {
       painter.setPen(pens[f.colour]);
       painter.drawText(f.rect, Qt::AlignRight | Qt::AlignVCenter, f.text);
     }
-    (void)across;
-    (void)down;
   }
 
  private:
@@ -270,6 +279,8 @@ TDataGrid::TDataGrid(TWinControl* parent, const TControlProps& props)
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view->horizontalHeader()->setStretchLastSection(true);
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  view->viewport()->setAutoFillBackground(false);
+  view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   Attach(view);
   view->verticalHeader()->setDefaultSectionSize(QFontMetrics(view->font()).height() + 4);
 }
