@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -45,12 +46,16 @@ bool ShowRows90To120(TForm5& t) {
   return false;
 }
 
-// Counts the paint events of one widget.
+// Sums the areas one widget repaints, in widget sizes.
 class Paints : public QObject {
  public:
-  int count = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
+  double whole = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      const QRect r = static_cast<QPaintEvent*>(e)->rect();
+      const QSize s = static_cast<QWidget*>(o)->size();
+      whole += double(r.width()) * r.height() / (double(s.width()) * s.height());
+    }
     return false;
   }
 };
@@ -98,9 +103,9 @@ void ChangeOfP(benchmark::State& state, Table mode) {
     static_cast<QAbstractScrollArea*>(t->StringGrid1->Handle())
         ->viewport()
         ->removeEventFilter(&cells);
-    // 1 when every step repainted the cells, as it must.
-    state.counters["cell paints"] =
-        benchmark::Counter(cells.count, benchmark::Counter::kAvgIterations);
+    // 1 when every step repainted all the cells in view, as it must.
+    state.counters["cells repainted"] =
+        benchmark::Counter(cells.whole, benchmark::Counter::kAvgIterations);
     state.counters["top"] = t->StringGrid1->TopRow();
     state.counters["bottom"] = t->StringGrid1->BottomRow();
     t->Hide();
