@@ -190,14 +190,26 @@ class GridView : public QTableView {
     fallback_.clear();
 
     QItemSelectionModel* selection = selectionModel();
+    const QColor grounds[3] = {base, markGround, highlight};
     for (int row = top; row <= bottom; ++row) {
       const int y = rowViewportPosition(row), h = rowHeight(row) - grid;
       const bool marked = owner_->RowMarked(row);
+      // Neighbouring cells of one ground are filled as one block, the grid's
+      // pixels between them too: its lines are drawn over them afterwards.
+      int from = 0, ground = -1;
+      const auto fill = [&](int to) {
+        if (ground >= 0) painter.fillRect(QRect(from, y, to - from, h + grid), grounds[ground]);
+      };
       for (int col = left; col <= right; ++col) {
         const QRect cell(columnViewportPosition(col), y, columnWidth(col) - grid, h);
         const bool selected = selection && selection->isSelected(model()->index(row, col));
         const int colour = selected ? 2 : marked ? 1 : 0;
-        painter.fillRect(cell, colour == 2 ? highlight : colour == 1 ? markGround : base);
+        if (colour != ground) {
+          fill(cell.left());
+          from = cell.left();
+          ground = colour;
+        }
+        if (col == right) fill(cell.left() + columnWidth(col));
         const std::string s = owner_->CellText(col, row);
         const QRect r = cell.adjusted(3, 0, -4, 0);
         Run& run = runs_[std::size_t(colour)];
