@@ -316,12 +316,7 @@ void TDataGrid::SetRowCount(int rows) {
   model_->RowsChanged(more);
 }
 
-void TDataGrid::Refresh() {
-  model_->AllChanged();
-  // The item view repaints changed cells only from a timer of its own, after
-  // the window's repaint; the cells in view are marked now instead.
-  static_cast<QTableView*>(widget_)->viewport()->update();
-}
+void TDataGrid::Refresh() { model_->AllChanged(); }
 
 std::string TDataGrid::CellText(int col, int row) const {
   return OnGetText ? OnGetText(col, row) : std::string();
