@@ -127,6 +127,17 @@ double poisson(std::uint32_t n, std::uint32_t k, double p) {
   return static_cast<double>(a / (f * e));
 }
 
+void poissonreihe(std::uint32_t n, double p, double* out) {
+  const Extended mu = static_cast<Extended>(n) * p;
+  const Extended e = std::exp(mu);
+  Extended f = 1;  // FactorialOf(0)
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    if (k > 0) f = f * static_cast<Extended>(k);
+    const Extended a = potenz(mu, k);
+    out[k] = static_cast<double>(a / (f * e));
+  }
+}
+
 GaussKurve::GaussKurve(double n, double p) : outside_(p <= 0 || p >= 1) {
   if (outside_) return;
   const Extended q = 1.0L - p;

@@ -247,6 +247,25 @@ TEST_F(BinomialTest, KAboveNShowsTheMessageOnceAndReturnsZero) {
 
 // ---------------------------------------------------------------- poisson, gaussdichte
 
+TEST(Poissonreihe, BitIdenticalToPoissonForEveryOutcome) {
+  std::vector<double> row;
+  for (std::uint32_t n : {0u, 1u, 2u, 7u, 20u, 99u, 150u, 199u, 200u}) {
+    row.assign(n + 2, -1.0);
+    for (int j = 0; j <= 100; ++j) {
+      const double p = j / 100.0;
+      poissonreihe(n, p, row.data());
+      for (std::uint32_t k = 0; k <= n; ++k)
+        if (std::bit_cast<std::uint64_t>(row[k]) !=
+            std::bit_cast<std::uint64_t>(poisson(n, k, p))) {
+          ADD_FAILURE() << "n = " << n << ", p = " << p << ", k = " << k << ": row " << row[k]
+                        << ", poisson " << poisson(n, k, p);
+          return;
+        }
+      EXPECT_EQ(row[n + 1], -1.0) << "wrote past k = n for n = " << n;
+    }
+  }
+}
+
 TEST(Poisson, KnownValuesBeyondTheDoubleRange) {
   const struct {
     std::uint32_t n, k;
