@@ -7,8 +7,9 @@
 
 namespace Unit1 {
 
-// Half to even, in the default rounding mode.
-inline int Round(Extended x) { return static_cast<int>(std::nearbyint(x)); }
+// Half to even, in the default rounding mode: lrint rounds as nearbyint does,
+// without saving and restoring the floating-point environment on every call.
+inline int Round(Extended x) { return static_cast<int>(std::lrint(x)); }
 
 inline int Trunc(Extended x) { return static_cast<int>(std::trunc(x)); }
 

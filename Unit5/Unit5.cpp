@@ -79,11 +79,11 @@ void TForm5::Spalten() {
   bis_.resize(zahl);
   ab_.resize(zahl);
   const GaussKurve dichte(n_, p);  // gaussdichte(n, k, p), its factor formed once
+  poissonreihe(n_, p, poisson_.data());
   Extended summe = 0;
   for (std::uint32_t k = 0; k <= n_; ++k) {
     binom_[k] = binomial(n_, k, p);
     gauss_[k] = dichte(static_cast<double>(k));
-    poisson_[k] = poisson(n_, k, p);
     summe += binom_[k];
     bis_[k] = summe;
   }

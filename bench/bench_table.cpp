@@ -1,11 +1,17 @@
 // The value table must not slow a drag: the main window's heaviest change
 // (n = 200, y scale 500, limits 0..200, both overlays on, the repaint included)
 // without the table window and with it open on rows 90..120, where the change
-// also forms the table's columns and repaints the table window.
+// also forms the table's columns and repaints the table window: what the change
+// marked for repainting (the grid's cells and the lines under it whose text
+// changed), painted by Qt's own repaint of the window as after every event of a
+// drag; beside it the whole table window painted anew at every step.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -40,7 +46,24 @@ bool ShowRows90To120(TForm5& t) {
   return false;
 }
 
-void ChangeOfP(benchmark::State& state, bool withTable) {
+// Sums the areas one widget repaints, in widget sizes.
+class Paints : public QObject {
+ public:
+  double whole = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      const QRect r = static_cast<QPaintEvent*>(e)->rect();
+      const QSize s = static_cast<QWidget*>(o)->size();
+      whole += double(r.width()) * r.height() / (double(s.width()) * s.height());
+    }
+    return false;
+  }
+};
+
+enum class Table { Closed, Changed, Whole };
+
+void ChangeOfP(benchmark::State& state, Table mode) {
+  const bool withTable = mode != Table::Closed;
   HeaviestState();
   QImage window(Form1->ClientWidth(), Form1->ClientHeight(), QImage::Format_RGB32);
   TForm5* t = nullptr;
@@ -55,29 +78,46 @@ void ChangeOfP(benchmark::State& state, bool withTable) {
     Form1->Tabelle()->Hide();
   }
   QImage table;
-  if (t) table = QImage(t->Handle()->size(), QImage::Format_RGB32);
+  Paints cells;
+  if (t) {
+    table = QImage(t->Handle()->size(), QImage::Format_RGB32);
+    QCoreApplication::sendPostedEvents(t->Handle(), QEvent::UpdateRequest);
+    static_cast<QAbstractScrollArea*>(t->StringGrid1->Handle())
+        ->viewport()
+        ->installEventFilter(&cells);
+  }
   int position = 50;
   for (auto _ : state) {
     position = position == 50 ? 51 : 50;
     Form1->ScrollBar3->SetPosition(position);
     Form1->PaintGraphics(window);
     benchmark::DoNotOptimize(window.constBits());
-    if (t) {
+    if (mode == Table::Changed) {
+      QCoreApplication::sendPostedEvents(t->Handle(), QEvent::UpdateRequest);
+    } else if (mode == Table::Whole) {
       t->Handle()->render(&table);
       benchmark::DoNotOptimize(table.constBits());
     }
   }
   if (t) {
+    static_cast<QAbstractScrollArea*>(t->StringGrid1->Handle())
+        ->viewport()
+        ->removeEventFilter(&cells);
+    // 1 when every step repainted all the cells in view, as it must.
+    state.counters["cells repainted"] =
+        benchmark::Counter(cells.whole, benchmark::Counter::kAvgIterations);
     state.counters["top"] = t->StringGrid1->TopRow();
     state.counters["bottom"] = t->StringGrid1->BottomRow();
     t->Hide();
   }
 }
 
-void BM_ChangeOfP_WithoutTable(benchmark::State& state) { ChangeOfP(state, false); }
-void BM_ChangeOfP_WithTable(benchmark::State& state) { ChangeOfP(state, true); }
+void BM_ChangeOfP_WithoutTable(benchmark::State& state) { ChangeOfP(state, Table::Closed); }
+void BM_ChangeOfP_WithTable(benchmark::State& state) { ChangeOfP(state, Table::Changed); }
+void BM_ChangeOfP_WithTablePaintedWhole(benchmark::State& state) { ChangeOfP(state, Table::Whole); }
 BENCHMARK(BM_ChangeOfP_WithoutTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangeOfP_WithTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeOfP_WithTablePaintedWhole)->Unit(benchmark::kMicrosecond);
 // Once more in the other order, so that neither profits from going second.
 BENCHMARK(BM_ChangeOfP_WithoutTable)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time (exec to the first painted main window, under Xvfb) and peak
-# resident memory, over 10 starts. Build first (./test.sh or scripts/build.sh).
+# resident memory, beside an empty Qt window, interleaved over 15 rounds.
+# Build first (./test.sh or scripts/build.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
-"$build/tests/e2e/startup_probe" "${1:-10}"
+"$build/tests/e2e/startup_probe" "${1:-15}"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "vcl/core/Messages.h"
 
@@ -19,6 +21,9 @@ constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // cost) to this point between the calls.
 inline void KeepHere(Extended& value) { __asm__ volatile("" : "+t"(value) : : "memory"); }
 
+// C(n, k) by the product, for 0 < k <= n / 2 and n within range.
+Extended Coefficient(std::uint32_t n, std::uint32_t k);
+
 }  // namespace
 
 Extended binkoeff(std::uint32_t n, std::uint32_t k) {
@@ -31,6 +36,22 @@ Extended binkoeff(std::uint32_t n, std::uint32_t k) {
   if (k == 0 || k == n) return 1;
   if (k > n / 2) k = n - k;
 
+  // The chart asks for every k of the same n at each step of a drag: the
+  // coefficients of the last n are kept. A kept value is the one computed, and
+  // computing leaves the caller's flags as they were, so nothing else differs.
+  thread_local std::uint32_t keptN = 0;
+  thread_local std::vector<Extended> kept;
+  if (keptN != n) {
+    keptN = n;
+    kept.assign(n / 2 + 1, std::numeric_limits<Extended>::quiet_NaN());
+  }
+  if (!std::isnan(kept[k])) return kept[k];
+  return kept[k] = Coefficient(n, k);
+}
+
+namespace {
+
+Extended Coefficient(std::uint32_t n, std::uint32_t k) {
   // The guard sees only the faults of the product and its rounding, and the
   // caller's flags come back as they were. This runs for every bar of the
   // chart, and saving, clearing and restoring go through slow x87
@@ -63,6 +84,8 @@ Extended binkoeff(std::uint32_t n, std::uint32_t k) {
     std::feclearexcept(after & ~before);  // nothing was cleared: only new flags to take back
   return (after & kFaults) ? Extended(-1) : rounded;
 }
+
+}  // namespace
 
 Extended potenz(Extended base, Extended exponent) {
   if (exponent == 0) return 1;
@@ -102,6 +125,17 @@ double poisson(std::uint32_t n, std::uint32_t k, double p) {
   const Extended f = FactorialOf(k);  // fakultaet(k), counted against k itself
   const Extended e = std::exp(mu);
   return static_cast<double>(a / (f * e));
+}
+
+void poissonreihe(std::uint32_t n, double p, double* out) {
+  const Extended mu = static_cast<Extended>(n) * p;
+  const Extended e = std::exp(mu);
+  Extended f = 1;  // FactorialOf(0)
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    if (k > 0) f = f * static_cast<Extended>(k);
+    const Extended a = potenz(mu, k);
+    out[k] = static_cast<double>(a / (f * e));
+  }
 }
 
 GaussKurve::GaussKurve(double n, double p) : outside_(p <= 0 || p >= 1) {

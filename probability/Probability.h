@@ -22,6 +22,11 @@ double binomial(std::uint32_t n, std::uint32_t k, double p);
 // The Poisson probability of k with mean n * p.
 double poisson(std::uint32_t n, std::uint32_t k, double p);
 
+// poisson(n, k, p) for k = 0..n into out[0..n], bit for bit: e^(n * p) is
+// formed once and k! carried from one k to the next, the same products in the
+// same order as poisson forms them anew for every k.
+void poissonreihe(std::uint32_t n, double p, double* out);
+
 // The normal density with mean n * p and variance n * p * (1 - p) at x; 0 for p <= 0 or p >= 1.
 double gaussdichte(double n, double x, double p);
 

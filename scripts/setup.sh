@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcb1-dev libxtst-dev
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcb1-dev libxtst-dev libfontconfig-dev
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin git
   weston qt6-wayland poppler-utils
   clang clang-format libclang-rt-14-dev valgrind

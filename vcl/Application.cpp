@@ -1,28 +1,73 @@
 #include "Application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <thread>
 
 #include "Events.h"
 #include "Form.h"
 #include "LocaleWatcher.h"
 #include "MessageBox.h"
+#include "QtBridge.h"
 #include "Startup.h"
 #include "Style.h"
 
 TApplication* Application = nullptr;
 
+namespace {
+// Sees every input event before it is delivered, that is, after the previous
+// one was handled in full: the moment to paint a window that waits too long.
+class RepaintPacer : public QObject {
+ public:
+  explicit RepaintPacer(const std::vector<TForm*>& forms) : forms_(forms) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::Wheel:
+        for (TForm* form : forms_) form->PaintIfOverdue();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  const std::vector<TForm*>& forms_;
+};
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) {
-  if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+  if (!QApplication::instance()) {
+    // Reading the font configuration takes as long as connecting to the
+    // display; the first text needs it, so both happen at once.
+    std::thread fonts([] { FcInit(); });
+    ownApp_ = std::make_unique<QApplication>(argc, argv);
+    fonts.join();
+  }
   QApplication::setStyle(CreateLayerStyle());
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);
+  pacer_ = std::make_unique<RepaintPacer>(forms_);
+  QCoreApplication::instance()->installEventFilter(pacer_.get());
   Application = this;
 }
 
 TApplication::~TApplication() {
+  pacer_.reset();
   DestroyForms();
   if (Application == this) Application = nullptr;
   ownApp_.reset();
@@ -36,7 +81,17 @@ void TApplication::Initialize() {
 
 void TApplication::SetIcon(const std::string& picture) {
   const QString path = QString::fromStdString(picture);
-  if (QFile::exists(path)) QApplication::setWindowIcon(QIcon(path));
+  // Decoded as an image first: a QIcon from a file loads every image plugin
+  // to guess the file's format.
+  if (!QFile::exists(path)) return;
+  const QImage image = ReadPicture(path);
+  if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
+
+QFont TApplication::DefaultFontForCreation() {
+  const QFont previous = QApplication::font();
+  QApplication::setFont(ToQWidgetFont(TFont{}));
+  return previous;
 }
 
 void TApplication::Register(TForm* form) {

@@ -1,12 +1,14 @@
 #pragma once
 // The application object: the message boxes, the locale, the windows' order and the event loop.
+#include <QApplication>
+#include <QFont>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Form.h"
 
-class QApplication;
+class QObject;
 
 class TApplication {
  public:
@@ -20,7 +22,9 @@ class TApplication {
   void SetIcon(const std::string& picture);
   template <class T>
   void CreateForm(T*& form) {
+    const QFont previous = DefaultFontForCreation();
     form = new T();
+    QApplication::setFont(previous);
     Register(form);
   }
   // Shows the main window and runs the event loop until it is closed.
@@ -33,7 +37,12 @@ class TApplication {
 
  private:
   void Register(TForm* form);  // the first becomes the main window; runs OnCreate
+  // Controls measure their text before they get the window's font; with the
+  // window's default face meanwhile, no other face is loaded for nothing.
+  // Returns the font to restore.
+  static QFont DefaultFontForCreation();
   std::unique_ptr<QApplication> ownApp_;
+  std::unique_ptr<QObject> pacer_;  // paints windows that input would starve
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
 };

@@ -182,7 +182,10 @@ class TImage : public TGraphicControl {
 
  private:
   void PictureChanged();
-  std::unique_ptr<QImage> picture_;
+  bool PaintKeyedInto(QPainter& painter);
+  void Load() const;
+  mutable std::string stored_;  // the stored picture, until it is decoded
+  mutable std::unique_ptr<QImage> picture_;
   std::unique_ptr<QImage> keyed_;  // the picture with its transparent colour cut out
   std::unique_ptr<TCanvas> canvas_;
   bool transparent_;

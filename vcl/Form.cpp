@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
+#include "Controls.h"
 #include "FormAccessible.h"
 #include "FormWidget.h"
 #include "QtBridge.h"
@@ -76,7 +78,17 @@ int TForm::ClientWidth() const { return widget_->width(); }
 int TForm::ClientHeight() const { return widget_->height(); }
 
 void TForm::Paint(QPainter& painter) {
-  painter.fillRect(QRect(0, 0, ClientWidth(), ClientHeight()), ToQColor(color_));
+  // The background only where no opaque picture covers it: the chart alone
+  // would paint over half of it again at every step of a drag.
+  QRegion background(0, 0, ClientWidth(), ClientHeight());
+  for (const TGraphicControl* g : graphics_) {
+    const auto* image = dynamic_cast<const TImage*>(g);
+    if (!image || !image->Visible() || image->Transparent() || !image->HasPicture()) continue;
+    const QRect covered = QRect(image->Left(), image->Top(), image->Width(), image->Height()) &
+                          QRect(QPoint(image->Left(), image->Top()), image->Picture()->size());
+    background -= covered;
+  }
+  for (const QRect& r : background) painter.fillRect(r, ToQColor(color_));
   for (TGraphicControl* g : graphics_)
     if (g->Visible()) g->Paint(painter);
 }
@@ -102,7 +114,26 @@ void TForm::AddWinControl(TWinControl* control) {
 }
 
 void TForm::InvalidateArea(int left, int top, int width, int height) {
-  if (widget_) widget_->update(left, top, width, height);
+  if (!widget_) return;
+  widget_->update(left, top, width, height);
+  if (width <= 0 || height <= 0) return;
+  if (dirty_.Right <= dirty_.Left) {
+    dirty_ = {left, top, left + width, top + height};
+  } else {
+    dirty_ = {std::min(dirty_.Left, left), std::min(dirty_.Top, top),
+              std::max(dirty_.Right, left + width), std::max(dirty_.Bottom, top + height)};
+  }
+}
+
+void TForm::PaintIfOverdue() {
+  // 25 ms: at least 40 pictures a second while keys or a dragged thumb come
+  // faster than they can be drawn.
+  using namespace std::chrono_literals;
+  if (!widget_ || dirty_.Right <= dirty_.Left || !widget_->isVisible()) return;
+  if (std::chrono::steady_clock::now() - lastPaint_ < 25ms) return;
+  // Qt paints every area waiting on the window with it, widgets included.
+  widget_->repaint(
+      QRect(dirty_.Left, dirty_.Top, dirty_.Right - dirty_.Left, dirty_.Bottom - dirty_.Top));
 }
 
 void TForm::ControlChanged() {

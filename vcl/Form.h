@@ -1,5 +1,6 @@
 #pragma once
 // A window: its frame, colour and font, its controls, its painting.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ class TForm : public TWinControl {
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;  // the client area changed its size
 
+  // Paints the changed pictures now if the last paint is too long ago. Called
+  // between two input events: input faster than the drawing must not starve
+  // the screen, which Qt's deferred repaint would only reach once it stops.
+  void PaintIfOverdue();
+
  private:
   // Reached by the controls and the window's widget only.
   friend class TControl;
@@ -77,4 +83,7 @@ class TForm : public TWinControl {
   bool doubleBuffered_ = false;
   bool autoSize_;
   bool tabOrderApplied_ = false;
+  // The pictures' area changed since the last paint, and when that was.
+  TRect dirty_;
+  std::chrono::steady_clock::time_point lastPaint_;
 };

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <vector>
@@ -18,8 +19,13 @@ class FormWidget : public QWidget {
   const std::vector<TGraphicControl*>& Graphics() const { return owner_->graphics_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
+    owner_->dirty_ = {};
+    owner_->lastPaint_ = std::chrono::steady_clock::now();
     QPainter painter(this);
+    // Named, so that pictures keyed straight into the window's buffer stay
+    // inside the area Qt repaints.
+    painter.setClipRegion(e->region());
     owner_->Paint(painter);
   }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "Metafile.h"
@@ -67,18 +68,39 @@ void TCanvas::Changed() {
   if (onChange_) onChange_();
 }
 
-void TCanvas::Plot(int x, int y, TColor c) {
-  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-  reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = 0xFF000000u | c;
+void TCanvas::BeginDraw() {
+  bits_ = reinterpret_cast<std::uint32_t*>(image_->bits());
+  stride_ = image_->bytesPerLine() / 4;
+  width_ = image_->width();
+  height_ = image_->height();
 }
 
-void TCanvas::FillSpan(int x1, int x2, int y, TColor c) {
-  if (y < 0 || y >= image_->height()) return;
+namespace {
+// Four pixels a store: the clears and the bars are long spans, and at -O2 a
+// plain loop stores one pixel a turn.
+void FillPixels(std::uint32_t* p, int count, std::uint32_t v) {
+  using Quad = std::uint32_t __attribute__((vector_size(16)));
+  const Quad q = {v, v, v, v};
+  int i = 0;
+  for (; i + 4 <= count; i += 4) std::memcpy(p + i, &q, sizeof q);
+  for (; i < count; ++i) p[i] = v;
+}
+}  // namespace
+
+void TCanvas::Plot(int x, int y, TColor c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  bits_[y * stride_ + x] = 0xFF000000u | c;
+}
+
+// Clipped to the picture; the row pointer found once per row.
+void TCanvas::FillBlock(int x1, int x2, int y1, int y2, TColor c) {
   x1 = std::max(x1, 0);
-  x2 = std::min(x2, image_->width());
+  x2 = std::min(x2, width_);
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, height_);
   if (x1 >= x2) return;
-  auto line = reinterpret_cast<QRgb*>(image_->scanLine(y));
-  std::fill(line + x1, line + x2, 0xFF000000u | c);
+  const std::uint32_t v = 0xFF000000u | c;
+  for (int y = y1; y < y2; ++y) FillPixels(bits_ + y * stride_ + x1, x2 - x1, v);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -86,17 +108,17 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (record_)
     record_->push_back(
         {.Kind = TCanvasOp::Rectangle, .Rect = {x1, y1, x2, y2}, .Pen = Pen, .Brush = Brush});
+  BeginDraw();
   const int w = std::max(1, Pen.Width);
   // The border lies inside the area, w pixels thick.
-  for (int y = y1; y < y2; ++y) {
-    const bool borderRow = y < y1 + w || y >= y2 - w;
-    if (borderRow || x2 - x1 <= 2 * w) {
-      FillSpan(x1, x2, y, Pen.Color);
-    } else {
-      FillSpan(x1, x1 + w, y, Pen.Color);
-      if (Brush.Solid) FillSpan(x1 + w, x2 - w, y, Brush.Color);
-      FillSpan(x2 - w, x2, y, Pen.Color);
-    }
+  if (x2 - x1 <= 2 * w || y2 - y1 <= 2 * w) {
+    FillBlock(x1, x2, y1, y2, Pen.Color);
+  } else {
+    FillBlock(x1, x2, y1, y1 + w, Pen.Color);
+    FillBlock(x1, x1 + w, y1 + w, y2 - w, Pen.Color);
+    if (Brush.Solid) FillBlock(x1 + w, x2 - w, y1 + w, y2 - w, Brush.Color);
+    FillBlock(x2 - w, x2, y1 + w, y2 - w, Pen.Color);
+    FillBlock(x1, x2, y2 - w, y2, Pen.Color);
   }
   Changed();
 }
@@ -104,8 +126,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void TCanvas::FillRect(const TRect& r) {
   if (record_ && Brush.Solid)
     record_->push_back({.Kind = TCanvasOp::FillRect, .Rect = r, .Brush = Brush});
-  if (Brush.Solid)
-    for (int y = r.Top; y < r.Bottom; ++y) FillSpan(r.Left, r.Right, y, Brush.Color);
+  if (Brush.Solid) {
+    BeginDraw();
+    FillBlock(r.Left, r.Right, r.Top, r.Bottom, Brush.Color);
+  }
   Changed();
 }
 
@@ -122,15 +146,16 @@ void TCanvas::LineTo(int x, int y) {
   if (record_ && (x0 != x || y0 != y))
     record_->push_back({.Kind = TCanvasOp::Line, .Rect = {x0, y0, x, y}, .Pen = Pen});
   const TColor c = Pen.Color;
+  BeginDraw();
   if (y0 == y && x0 != x) {
     // Columns from x0 towards x, x itself left out.
     const int a = x > x0 ? x0 : x + 1;
     const int b = x > x0 ? x - 1 : x0;
-    for (int r = 0; r < w; ++r) FillSpan(a, b + w, y0 + r, c);
+    FillBlock(a, b + w, y0, y0 + w, c);
   } else if (x0 == x && y0 != y) {
     const int a = y > y0 ? y0 : y + 1;
     const int b = y > y0 ? y - 1 : y0;
-    for (int row = a; row < b + w; ++row) FillSpan(x0, x0 + w, row, c);
+    FillBlock(x0, x0 + w, a, b + w, c);
   } else if (x0 != x) {
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
@@ -139,8 +164,13 @@ void TCanvas::LineTo(int x, int y) {
     while (px != x || py != y) {
       if (w == 1) {
         Plot(px, py, c);
+      } else if (px >= 0 && py >= 0 && px + w <= width_ && py + w <= height_) {
+        const std::uint32_t v = 0xFF000000u | c;
+        for (std::uint32_t* row = bits_ + py * stride_ + px; row < bits_ + (py + w) * stride_;
+             row += stride_)
+          for (int i = 0; i < w; ++i) row[i] = v;
       } else {
-        for (int r = 0; r < w; ++r) FillSpan(px, px + w, py + r, c);
+        FillBlock(px, px + w, py, py + w, c);
       }
       const int e2 = 2 * err;
       if (e2 >= dy) {
@@ -186,11 +216,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
                         .Font = Font,
                         .Text = text});
   const QRgb ink = 0xFF000000u | Font.Color, ground = 0xFF000000u | Brush.Color;
-  const int x0 = std::max(x, 0), x1 = std::min(x + cellWidth, image_->width());
-  const int y0 = std::max(y, 0), y1 = std::min(y + mask.height(), image_->height());
+  BeginDraw();
+  const int x0 = std::max(x, 0), x1 = std::min(x + cellWidth, width_);
+  const int y0 = std::max(y, 0), y1 = std::min(y + mask.height(), height_);
   for (int row = y0; row < y1; ++row) {
     auto in = reinterpret_cast<const QRgb*>(mask.constScanLine(row - y));
-    auto out = reinterpret_cast<QRgb*>(image_->scanLine(row));
+    QRgb* out = bits_ + row * stride_;
     for (int col = x0; col < x1; ++col) {
       if ((in[col - x] & 0xFFFFFFu) != 0)
         out[col] = ink;

@@ -2,6 +2,7 @@
 // Colours, fonts and the drawing surface of a picture. The surface has its own
 // exact raster rules (half-open rectangles, lines without their end pixel);
 // glyphs come from Qt without antialiasing.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,13 +95,19 @@ class TCanvas {
 
  private:
   void Changed();
+  // The pixels for one drawing call: taken anew each call, as the picture may
+  // have been shared (and so detached) in between.
+  void BeginDraw();
   void Plot(int x, int y, TColor c);
-  void FillSpan(int x1, int x2, int y, TColor c);  // x1..x2-1, clipped
+  void FillBlock(int x1, int x2, int y1, int y2, TColor c);  // columns x1..x2-1, rows y1..y2-1
 
   struct FontCache;
   const FontCache& Fonts() const;
 
   QImage* image_;
+  std::uint32_t* bits_ = nullptr;
+  std::ptrdiff_t stride_ = 0;  // in pixels
+  int width_ = 0, height_ = 0;
   int penX_ = 0, penY_ = 0;
   std::function<void()> onChange_;
   std::vector<TCanvasOp>* record_ = nullptr;

@@ -4,12 +4,16 @@
 #include <QAction>
 #include <QGlyphRun>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRawFont>
-#include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "QtBridge.h"
 
@@ -68,6 +72,58 @@ class GridModel : public QAbstractTableModel {
 };
 
 namespace {
+
+// Glyphs and advances of the printable ASCII characters of one font, looked up
+// once: number texts need no shaping, so their glyphs are placed side by side.
+class AsciiGlyphs {
+ public:
+  void Use(const QFont& font) {
+    if (font == font_ && raw_.isValid()) return;
+    font_ = font;
+    raw_ = QRawFont::fromFont(font);
+    known_.fill(false);
+  }
+  const QRawFont& Raw() const { return raw_; }
+  // Appends the text's glyphs with pen positions from 0; false, and nothing
+  // appended, for a text with any other character.
+  bool Place(const std::string& text, QList<quint32>& glyphs, QList<QPointF>& positions,
+             qreal& width) {
+    if (!raw_.isValid()) return false;
+    for (unsigned char ch : text)
+      if (ch < 32 || ch > 126 || !Know(ch)) return false;
+    qreal pen = 0;
+    for (unsigned char ch : text) {
+      glyphs.append(glyph_[ch]);
+      positions.append(QPointF(pen, 0));
+      pen += advance_[ch];
+    }
+    width = pen;
+    return true;
+  }
+
+ private:
+  bool Know(unsigned char ch) {
+    if (known_[ch]) return true;
+    const auto g = raw_.glyphIndexesForString(QString(QChar(ch)));
+    if (g.size() != 1) return false;
+    glyph_[ch] = g[0];
+    advance_[ch] = raw_.advancesForGlyphIndexes(g).value(0).x();
+    known_[ch] = true;
+    return true;
+  }
+  QFont font_;
+  QRawFont raw_;
+  std::array<bool, 128> known_{};
+  std::array<quint32, 128> glyph_{};
+  std::array<qreal, 128> advance_{};
+};
+
+// Paints its viewport itself: the cells in view are filled and their texts
+// gathered into one glyph run per text colour, without the per-cell style
+// options and delegate calls of the item view, which cost more than the cells.
+// The pixels are those of the item view with a delegate that fills the cell
+// and writes its text right-aligned, 3 pixels in from the left and 4 from the
+// right, vertically centred.
 class GridView : public QTableView {
  public:
   explicit GridView(TDataGrid* owner) : owner_(owner) {}
@@ -87,82 +143,130 @@ class GridView : public QTableView {
     QTableView::keyPressEvent(e);
   }
 
- private:
-  TDataGrid* owner_;
-};
-
-// Fills the cell and writes its one line of text. The style's delegate and
-// even drawText shape every string anew, several microseconds a cell; number
-// texts need no shaping, so their glyphs are looked up once per character and
-// placed side by side.
-class CellPainter : public QStyledItemDelegate {
- public:
-  CellPainter(TDataGrid* owner, QObject* parent) : QStyledItemDelegate(parent), owner_(owner) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    const bool selected = option.state & QStyle::State_Selected;
-    const bool marked = owner_->RowMarked(index.row());
-    const QPalette& pal = option.palette;
-    QColor ground = pal.color(QPalette::Base), text = pal.color(QPalette::Text);
-    if (marked) ground = ToQColor(owner_->MarkColor), text = ToQColor(owner_->MarkFontColor);
-    if (selected)
-      ground = pal.color(QPalette::Highlight), text = pal.color(QPalette::HighlightedText);
-    painter->fillRect(option.rect, ground);
-    painter->setPen(text);
-    const std::string cell = owner_->CellText(index.column(), index.row());
-    const QRect r = option.rect.adjusted(3, 0, -4, 0);
-    if (!Place(option.font, cell)) {
-      painter->drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(cell));
+  void paintEvent(QPaintEvent* e) override {
+    // The viewport is opaque: every pixel outside the cells is filled here once,
+    // instead of the whole viewport first and the cells over it.
+    QPainter painter(viewport());
+    const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
+    const int rows = model()->rowCount(), cols = model()->columnCount();
+    QRect area = e->rect();
+    const int top = rows && cols ? rowAt(area.top()) : -1;
+    if (top < 0) {
+      painter.fillRect(area, ground);
       return;
     }
-    const qreal width = positions_.empty() ? 0 : positions_.back().x() + lastAdvance_;
-    const qreal x = r.right() + 1 - width;
-    const qreal y = r.top() + (r.height() - (raw_.ascent() + raw_.descent())) / 2 + raw_.ascent();
-    for (auto& pt : positions_) pt += QPointF(x, y);
-    QGlyphRun run;
-    run.setRawFont(raw_);
-    run.setGlyphIndexes(glyphs_);
-    run.setPositions(positions_);
-    painter->drawGlyphRun(QPointF(0, 0), run);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QPalette& pal = option.palette;
+    const QColor base = pal.color(QPalette::Base), text = pal.color(QPalette::Text);
+    const QColor markGround = ToQColor(owner_->MarkColor);
+    const QColor markText = ToQColor(owner_->MarkFontColor);
+    const QColor highlight = pal.color(QPalette::Highlight);
+    const QColor highlightText = pal.color(QPalette::HighlightedText);
+    const int grid = showGrid() ? 1 : 0;
+    const QColor gridColor = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+
+    int bottom = rowAt(area.bottom());
+    if (bottom < 0) bottom = rows - 1;
+    int left = columnAt(area.left());
+    if (left < 0) left = 0;
+    int right = columnAt(area.right());
+    if (right < 0) right = cols - 1;
+    const QRect whole = area;
+    area.setBottom(std::min(area.bottom(), rowViewportPosition(bottom) + rowHeight(bottom) - 1));
+    area.setRight(std::min(area.right(), columnViewportPosition(right) + columnWidth(right) - 1));
+    if (whole.bottom() > area.bottom())
+      painter.fillRect(
+          QRect(whole.left(), area.bottom() + 1, whole.width(), whole.bottom() - area.bottom()),
+          ground);
+    if (whole.right() > area.right())
+      painter.fillRect(
+          QRect(area.right() + 1, area.top(), whole.right() - area.right(), area.height()), ground);
+
+    glyphs_.Use(option.font);
+    const QRawFont& raw = glyphs_.Raw();
+    for (auto& run : runs_) run.glyphs.clear(), run.positions.clear();
+    fallback_.clear();
+
+    QItemSelectionModel* selection = selectionModel();
+    const QColor grounds[3] = {base, markGround, highlight};
+    for (int row = top; row <= bottom; ++row) {
+      const int y = rowViewportPosition(row), h = rowHeight(row) - grid;
+      const bool marked = owner_->RowMarked(row);
+      // Neighbouring cells of one ground are filled as one block, the grid's
+      // pixels between them too: its lines are drawn over them afterwards.
+      int from = 0, ground = -1;
+      const auto fill = [&](int to) {
+        if (ground >= 0) painter.fillRect(QRect(from, y, to - from, h + grid), grounds[ground]);
+      };
+      for (int col = left; col <= right; ++col) {
+        const QRect cell(columnViewportPosition(col), y, columnWidth(col) - grid, h);
+        const bool selected = selection && selection->isSelected(model()->index(row, col));
+        const int colour = selected ? 2 : marked ? 1 : 0;
+        if (colour != ground) {
+          fill(cell.left());
+          from = cell.left();
+          ground = colour;
+        }
+        if (col == right) fill(cell.left() + columnWidth(col));
+        const std::string s = owner_->CellText(col, row);
+        const QRect r = cell.adjusted(3, 0, -4, 0);
+        Run& run = runs_[std::size_t(colour)];
+        const auto first = run.positions.size();
+        qreal width = 0;
+        if (!glyphs_.Place(s, run.glyphs, run.positions, width)) {
+          fallback_.push_back({r, colour, QString::fromStdString(s)});
+          continue;
+        }
+        const qreal x = r.right() + 1 - width;
+        const qreal baseline =
+            r.top() + (r.height() - (raw.ascent() + raw.descent())) / 2 + raw.ascent();
+        for (auto i = first; i < run.positions.size(); ++i)
+          run.positions[i] += QPointF(x, baseline);
+      }
+    }
+    if (grid) {
+      for (int row = top; row <= bottom; ++row) {
+        const int y = rowViewportPosition(row) + rowHeight(row) - grid;
+        painter.fillRect(QRect(area.left(), y, area.width(), 1), gridColor);
+      }
+      for (int col = left; col <= right; ++col) {
+        const int x = columnViewportPosition(col) + columnWidth(col) - grid;
+        painter.fillRect(QRect(x, area.top(), 1, area.height()), gridColor);
+      }
+    }
+    const QColor pens[3] = {text, markText, highlightText};
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+      if (runs_[i].glyphs.isEmpty()) continue;
+      painter.setPen(pens[i]);
+      QGlyphRun run;
+      run.setRawFont(raw);
+      run.setGlyphIndexes(runs_[i].glyphs);
+      run.setPositions(runs_[i].positions);
+      painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    painter.setFont(option.font);
+    for (const auto& f : fallback_) {
+      painter.setPen(pens[f.colour]);
+      painter.drawText(f.rect, Qt::AlignRight | Qt::AlignVCenter, f.text);
+    }
   }
 
  private:
-  // Glyphs and pen positions of a plain ASCII text; false for anything else.
-  bool Place(const QFont& font, const std::string& text) const {
-    if (font != font_) {
-      font_ = font;
-      raw_ = QRawFont::fromFont(font);
-      known_.fill(false);
-    }
-    if (!raw_.isValid()) return false;
-    glyphs_.clear();
-    positions_.clear();
-    qreal pen = 0;
-    for (unsigned char ch : text) {
-      if (ch < 32 || ch > 126) return false;
-      if (!known_[ch]) {
-        const auto g = raw_.glyphIndexesForString(QString(QChar(ch)));
-        if (g.size() != 1) return false;
-        glyph_[ch] = g[0];
-        advance_[ch] = raw_.advancesForGlyphIndexes(g).value(0).x();
-        known_[ch] = true;
-      }
-      glyphs_.append(glyph_[ch]);
-      positions_.append(QPointF(pen, 0));
-      pen += advance_[ch];
-      lastAdvance_ = advance_[ch];
-    }
-    return true;
-  }
+  struct Run {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  struct Fallback {
+    QRect rect;
+    int colour;
+    QString text;
+  };
   TDataGrid* owner_;
-  mutable QFont font_;
-  mutable QRawFont raw_;
-  mutable std::array<bool, 128> known_{};
-  mutable std::array<quint32, 128> glyph_{};
-  mutable std::array<qreal, 128> advance_{};
-  mutable QList<quint32> glyphs_;
-  mutable QList<QPointF> positions_;
-  mutable qreal lastAdvance_ = 0;
+  AsciiGlyphs glyphs_;
+  std::array<Run, 3> runs_;  // plain, marked, selected
+  std::vector<Fallback> fallback_;
 };
 
 QString Escaped(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
@@ -174,7 +278,6 @@ TDataGrid::TDataGrid(TWinControl* parent, const TControlProps& props)
   model_ = new GridModel(this);
   model_->setParent(view);
   view->setModel(model_);
-  view->setItemDelegate(new CellPainter(this, view));
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -188,6 +291,8 @@ TDataGrid::TDataGrid(TWinControl* parent, const TControlProps& props)
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view->horizontalHeader()->setStretchLastSection(true);
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  view->viewport()->setAutoFillBackground(false);
+  view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   Attach(view);
   view->verticalHeader()->setDefaultSectionSize(QFontMetrics(view->font()).height() + 4);
 }

@@ -18,3 +18,7 @@ const QString& WindowFaceFamily();
 // The same face for widgets, antialiased: only text drawn into pictures must be
 // two-coloured, text in fields and buttons should read smoothly.
 QFont ToQWidgetFont(const TFont& font);
+
+// A stored picture (PNG): read by the built-in reader without asking every
+// image plugin first whether it knows the format, which loads them all.
+QImage ReadPicture(const QString& path);

@@ -1,54 +1,122 @@
-// Starts the program N times under a fresh Xvfb and prints, per start, the time
-// from exec to the first painted main window (the chart's axis visible) and the
-// peak resident memory; then the medians.
+// Start-up and memory beside an empty Qt window, under one Xvfb: in each round
+// the program and the empty window start in turn (the order alternating), each
+// timed from exec to its first painted window. The program then gets both
+// overlays and its three other windows; its peak resident memory is taken with
+// all four open, the empty window's once painted. Prints each round, then the
+// rows of the benchmark table: medians, ranges and the ratios.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "XDriver.h"
 
+namespace {
+
+using namespace std::chrono;
+
+const std::string kMainTitle = "Binomialverteilung" + std::string(40, ' ') + "QUORVANTEL" +
+                               std::string(35, ' ') + "R. Tellmar";
+constexpr Rgb kYellow{255, 255, 0}, kLime{0, 255, 0};
+
+// The chart's axis (or the empty window's ground) at the same place.
+constexpr int kProbeX = 2 + 300, kProbeY = 104 + 380;
+
+long PeakRssKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+struct Start {
+  double ms = 0;
+  unsigned long window = 0;
+};
+
+// Exec to the first grab that shows the probe pixel yellow; 0 ms if it never came.
+Start TimeToFirstPaint(XClient& x, const Process&, steady_clock::time_point t0,
+                       const std::string& title) {
+  Start s;
+  while (steady_clock::now() - t0 < seconds(20)) {
+    if (!s.window) s.window = x.FindWindow(title);
+    if (s.window && x.Grab(s.window, kProbeX, kProbeY, 1, 1).At(0, 0) == kYellow) {
+      s.ms = duration<double, std::milli>(steady_clock::now() - t0).count();
+      return s;
+    }
+    std::this_thread::sleep_for(microseconds(200));
+  }
+  return s;
+}
+
+struct Stats {
+  double median, min, max;
+};
+
+Stats Of(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.front(), v.back()};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  using namespace std::chrono;
-  int runs = argc > 1 ? std::atoi(argv[1]) : 10;
-  const std::string title = "Binomialverteilung" + std::string(40, ' ') + "QUORVANTEL" +
-                            std::string(35, ' ') + "R. Tellmar";
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
   XServer server;
   XClient x(server.Name());
-  std::vector<double> ms;
-  std::vector<long> rss;
-  for (int i = 0; i < runs; ++i) {
-    auto t0 = steady_clock::now();
-    Process program(BINOMIAL_EXE, server.Name());
-    unsigned long main = 0;
-    bool painted = false;
-    while (steady_clock::now() - t0 < seconds(20)) {
-      if (!main) main = x.FindWindow(title);
-      if (main) {
-        Snapshot s = x.Grab(main);
-        if (s.Width() > 400 && s.At(2 + 300, 104 + 380) == Rgb{255, 255, 0}) {
-          painted = true;
-          break;
-        }
+  std::vector<double> programMs, emptyMs, programMB, emptyMB;
+  for (int i = 0; i < rounds; ++i) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool program = (turn == 0) == (i % 2 == 0);
+      const auto t0 = steady_clock::now();
+      Process p(program ? BINOMIAL_EXE : EMPTY_WINDOW_EXE, server.Name());
+      const Start s = TimeToFirstPaint(x, p, t0, program ? kMainTitle : "leer");
+      if (s.ms == 0) {
+        std::fprintf(stderr, "round %d: no painted %s\n", i + 1,
+                     program ? "main window" : "empty window");
+        return 1;
       }
-      std::this_thread::sleep_for(microseconds(500));
+      if (program) {
+        x.Click(s.window, 8 + 68, 72 + 12);    // Gauss-Verteilung ein
+        x.Click(s.window, 152 + 72, 72 + 12);  // Poisson-Verteilung ein
+        x.Click(s.window, 304 + 56, 72 + 12);  // Einzelberechnung
+        x.Click(s.window, 424 + 16, 72 + 12);  // Info
+        x.Click(s.window, 8 + 52, 512 + 12);   // QUORVANTEL
+        const bool all = WaitFor([&] {
+          return x.FindWindow("Binomialverteilung - Berechnungen") && x.FindWindow("Info") &&
+                 x.FindWindow("QUORVANTEL") && x.Grab(s.window).Contains(2, 104, 700, 400, kLime);
+        });
+        if (!all) {
+          std::fprintf(stderr, "round %d: the four windows did not all open\n", i + 1);
+          return 1;
+        }
+        std::this_thread::sleep_for(milliseconds(200));  // their first paints done
+      }
+      const double mb = PeakRssKiB(p.Pid()) / 1024.0;
+      x.Close(s.window);
+      const ProcessResult r = p.Wait(seconds(10));
+      std::printf(
+          "round %2d: %-12s %7.1f ms to the first painted window, peak RSS %6.1f MB%s, "
+          "exit %d\n",
+          i + 1, program ? "program" : "empty window", s.ms, mb,
+          program ? " (four windows, both overlays)" : "", r.status);
+      (program ? programMs : emptyMs).push_back(s.ms);
+      (program ? programMB : emptyMB).push_back(mb);
     }
-    double elapsed = duration<double, std::milli>(steady_clock::now() - t0).count();
-    if (!painted) {
-      std::fprintf(stderr, "run %d: no painted main window\n", i + 1);
-      return 1;
-    }
-    x.Close(main);
-    ProcessResult r = program.Wait(seconds(10));
-    ms.push_back(elapsed);
-    rss.push_back(r.maxRssKiB);
-    std::printf("run %2d: %7.1f ms to the first painted window, peak RSS %6.1f MB, exit %d\n",
-                i + 1, elapsed, r.maxRssKiB / 1024.0, r.status);
   }
-  std::sort(ms.begin(), ms.end());
-  std::sort(rss.begin(), rss.end());
-  std::printf("median of %d: %.1f ms, peak RSS %.1f MB\n", runs, ms[ms.size() / 2],
-              rss[rss.size() / 2] / 1024.0);
+  const Stats pm = Of(programMs), em = Of(emptyMs), pr = Of(programMB), er = Of(emptyMB);
+  std::printf(
+      "| exec -> first painted main window under Xvfb (median of %d, interleaved) | %.1f ms "
+      "[%.1f .. %.1f] | empty Qt window %.1f ms [%.1f .. %.1f] | %.2f x |\n",
+      rounds, pm.median, pm.min, pm.max, em.median, em.min, em.max, pm.median / em.median);
+  std::printf(
+      "| peak memory, four windows open, both overlays on | %.1f MB [%.1f .. %.1f] | empty Qt "
+      "window %.1f MB [%.1f .. %.1f] | %+.1f MB |\n",
+      pr.median, pr.min, pr.max, er.median, er.min, er.max, pr.median - er.median);
   return 0;
 }

@@ -190,14 +190,28 @@ bool XClient::IsMapped(unsigned long window) {
 Snapshot XClient::Grab(unsigned long window) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(d_->dpy, window, &a)) Fail("no such window");
-  XImage* img = XGetImage(d_->dpy, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  return Grab(window, 0, 0, a.width, a.height);
+}
+
+Snapshot XClient::Grab(unsigned long window, int x0, int y0, int w, int h) {
+  XImage* img = XGetImage(d_->dpy, window, x0, y0, w, h, AllPlanes, ZPixmap);
   if (!img) Fail("XGetImage failed");
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(a.width) * a.height);
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      pixels[static_cast<std::size_t>(y) * a.width + x] = XGetPixel(img, x, y) & 0xFFFFFF;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  const bool direct = img->bits_per_pixel == 32 && img->red_mask == 0xFF0000 &&
+                      img->green_mask == 0xFF00 && img->blue_mask == 0xFF &&
+                      img->byte_order == LSBFirst;
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* out = &pixels[static_cast<std::size_t>(y) * w];
+    if (direct) {  // Xvfb's 24-bit screen: rows of 0x00RRGGBB as they are
+      std::memcpy(out, img->data + static_cast<std::size_t>(y) * img->bytes_per_line,
+                  static_cast<std::size_t>(w) * 4);
+      for (int x = 0; x < w; ++x) out[x] &= 0xFFFFFF;
+    } else {
+      for (int x = 0; x < w; ++x) out[x] = XGetPixel(img, x, y) & 0xFFFFFF;
+    }
+  }
   XDestroyImage(img);
-  return Snapshot(a.width, a.height, std::move(pixels));
+  return Snapshot(w, h, std::move(pixels));
 }
 
 void XClient::Focus(unsigned long window) {
@@ -300,6 +314,15 @@ std::string XClient::Clipboard() {
   XDestroyWindow(dpy, w);
   XSync(dpy, False);
   return text;
+}
+
+void XClient::TapKey(const char* keysymName) {
+  Display* dpy = d_->dpy;
+  KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(keysymName));
+  if (!code) Fail(std::string("no key for ") + keysymName);
+  XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+  XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+  XFlush(dpy);
 }
 
 void XClient::Close(unsigned long window) {

@@ -75,6 +75,8 @@ class XClient {
   std::vector<unsigned long> FindWindows(const std::string& title);
   bool IsMapped(unsigned long window);
   Snapshot Grab(unsigned long window);
+  // Only the area, for sampling the screen quickly.
+  Snapshot Grab(unsigned long window, int x, int y, int w, int h);
   void Focus(unsigned long window);
   void Click(unsigned long window, int x, int y);
   // The first button down at (x, y) of the window, and up again: a held click.
@@ -88,6 +90,8 @@ class XClient {
   void ControlKey(const char* keysymName);
   // The text on the clipboard as UTF-8; empty if none came within a second.
   std::string Clipboard();
+  // Press and release at once, without waiting: for keys at a given rate.
+  void TapKey(const char* keysymName);
   // WM_DELETE_WINDOW, what a window manager sends when the user closes a window.
   void Close(unsigned long window);
 

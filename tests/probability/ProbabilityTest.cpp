@@ -131,6 +131,24 @@ TEST(BinkoeffGuard, LeavesTheCallersFlagsAsTheyWere) {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// Coefficients are kept for the last n: asking for two rows in turn must give
+// each its own values (Pascal's rule, exact at this size), the same again later.
+TEST(BinkoeffKept, RowsAskedForInTurnKeepTheirOwnValues) {
+  std::vector<Extended> first;
+  for (std::uint32_t k = 1; k <= 31; ++k) {
+    SCOPED_TRACE(k);
+    const Extended c31 = binkoeff(31, k);
+    const Extended c30 = binkoeff(30, k), c30left = binkoeff(30, k - 1);
+    EXPECT_EQ(c31, c30 + c30left);
+    first.push_back(c31);
+  }
+  for (std::uint32_t k = 31; k >= 1; --k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(binkoeff(31, k), first[k - 1]);
+    EXPECT_EQ(binkoeff(31, 31 - k), first[k - 1]) << "C(n, k) = C(n, n - k)";
+  }
+}
+
 // ---------------------------------------------------------------- potenz, fakultaet
 
 TEST(Potenz, EdgesAndTheExpLnValue) {
@@ -228,6 +246,25 @@ TEST_F(BinomialTest, KAboveNShowsTheMessageOnceAndReturnsZero) {
 }
 
 // ---------------------------------------------------------------- poisson, gaussdichte
+
+TEST(Poissonreihe, BitIdenticalToPoissonForEveryOutcome) {
+  std::vector<double> row;
+  for (std::uint32_t n : {0u, 1u, 2u, 7u, 20u, 99u, 150u, 199u, 200u}) {
+    row.assign(n + 2, -1.0);
+    for (int j = 0; j <= 100; ++j) {
+      const double p = j / 100.0;
+      poissonreihe(n, p, row.data());
+      for (std::uint32_t k = 0; k <= n; ++k)
+        if (std::bit_cast<std::uint64_t>(row[k]) !=
+            std::bit_cast<std::uint64_t>(poisson(n, k, p))) {
+          ADD_FAILURE() << "n = " << n << ", p = " << p << ", k = " << k << ": row " << row[k]
+                        << ", poisson " << poisson(n, k, p);
+          return;
+        }
+      EXPECT_EQ(row[n + 1], -1.0) << "wrote past k = n for n = " << n;
+    }
+  }
+}
 
 TEST(Poisson, KnownValuesBeyondTheDoubleRange) {
   const struct {

@@ -4,11 +4,16 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +108,110 @@ TEST_F(PaintOrderTest, HiddenPictureKeepsItsDrawingForLaterShow) {
   EXPECT_EQ(At(shot, 12, 7), clLime);
 }
 
+// A transparent picture is keyed straight into 32-bit images and through Qt's
+// blending everywhere else: both must give the same pixels, clipped and moved.
+TEST_F(PaintOrderTest, TransparentPictureKeysAlikeIntoImagesAndOtherDevices) {
+  TCanvas* o = over_->Canvas();
+  o->Pen.Color = clLime;
+  o->Pen.Width = 2;
+  o->MoveTo(1, 1);
+  o->LineTo(29, 18);  // runs through rows of key and non-key pixels alike
+  const struct {
+    const char* what;
+    QRegion clip;
+    QPoint shift;
+  } table[] = {
+      {"whole", QRegion(), QPoint(0, 0)},
+      {"clipped to two areas", QRegion(12, 6, 9, 5) + QRegion(25, 14, 30, 30), QPoint(0, 0)},
+      {"moved", QRegion(), QPoint(7, -3)},
+      {"moved and clipped", QRegion(0, 0, 22, 17), QPoint(-4, 6)},
+  };
+  const auto paint = [&](QPaintDevice* device, const QRegion& clip, QPoint shift) {
+    QPainter painter(device);
+    painter.fillRect(QRect(0, 0, 60, 40), Qt::black);
+    painter.translate(shift);
+    if (!clip.isEmpty()) painter.setClipRegion(clip);
+    over_->Paint(painter);
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    QPixmap blended(60, 40);  // not an image: Qt composes the keyed copy
+    paint(&blended, t.clip, t.shift);
+    const QImage expected = blended.toImage().convertToFormat(QImage::Format_RGB32);
+    int lime = 0, black = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x) {
+        lime += At(expected, x, y) == clLime;
+        black += At(expected, x, y) == clBlack;
+      }
+    ASSERT_GT(lime, 0) << "the case shows some of the curve";
+    ASSERT_GT(black, 0) << "and some of what lies beneath";
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage direct(60, 40, f);
+      paint(&direct, t.clip, t.shift);
+      const QImage got = direct.convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+          ASSERT_EQ(At(got, x, y), At(expected, x, y))
+              << "format " << f << " at " << x << ", " << y;
+    }
+  }
+}
+
+// Between two input events a window paints its changed pictures at once when
+// its last paint is long past, without waiting for the event loop; unchanged
+// or hidden windows are left alone.
+TEST_F(PaintOrderTest, OverdueWindowPaintsItsChangedPicturesAtOnce) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      paints += e->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  form_.Handle()->installEventFilter(&counter);
+  form_.PaintIfOverdue();
+  EXPECT_EQ(counter.paints, 0) << "hidden";
+  form_.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.Handle()));
+  QTest::qWait(40);  // the first paint is well past
+  const int shown = counter.paints;
+  form_.PaintIfOverdue();
+  EXPECT_EQ(counter.paints, shown) << "nothing changed";
+  over_->Canvas()->Pen.Color = clLime;
+  over_->Canvas()->MoveTo(0, 3);
+  over_->Canvas()->LineTo(30, 3);
+  form_.PaintIfOverdue();
+  EXPECT_EQ(counter.paints, shown + 1) << "the change is painted now";
+  form_.Handle()->removeEventFilter(&counter);
+}
+
+// What reaches the window's buffer on screen is what the window composes
+// off screen: the transparent picture is keyed straight into that buffer.
+TEST_F(PaintOrderTest, ScreenShowsWhatTheWindowComposes) {
+  form_.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.Handle()));
+  over_->Canvas()->Pen.Color = clLime;
+  over_->Canvas()->MoveTo(0, 2);
+  over_->Canvas()->LineTo(30, 17);
+  QTest::qWait(20);
+  const QImage screen = QGuiApplication::primaryScreen()
+                            ->grabWindow(form_.Handle()->winId())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(screen.size(), QSize(60, 40));
+  QImage composed(60, 40, QImage::Format_RGB32);
+  form_.PaintGraphics(composed);
+  int lime = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      if (x >= 20 && x < 26 && y >= 13 && y < 17) continue;  // the label, a widget
+      lime += At(screen, x, y) == clLime;
+      ASSERT_EQ(At(screen, x, y), At(composed, x, y)) << x << ", " << y;
+    }
+  EXPECT_GT(lime, 0) << "the change reached the screen";
+}
+
 TEST_F(PaintOrderTest, PaintGraphicsLeavesTheWidgetsOut) {
   QImage target(60, 40, QImage::Format_RGB32);
   target.fill(Qt::black);
@@ -126,6 +235,27 @@ TEST(PictureTest, CanvasOfAnEmptyPictureIsAWhiteBitmapOfTheControlsSize) {
   EXPECT_EQ(canvas->Pen.Width, 1);
   EXPECT_EQ(canvas->Brush.Color, clWhite);
   EXPECT_EQ(canvas->Font.Height, 11);
+}
+
+// A picture loaded in place of the stored one before anything asked for the
+// stored one: the stored picture, decoded late, must not come back over it.
+TEST(PictureTest, LoadedPictureStaysWhenTheStoredOneWasNeverDecoded) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&](const char* name, QColor colour) {
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(picture.save(path));
+    return path.toStdString();
+  };
+  const std::string stored = write("stored.png", Qt::red), other = write("other.png", Qt::blue);
+  TForm form({.Width = 108, .Height = 127});
+  auto* image = new TImage(&form, {.Width = 4, .Height = 3, .Picture = stored});
+  image->LoadPicture(other);
+  ASSERT_TRUE(image->HasPicture());
+  EXPECT_EQ(image->Picture()->pixel(0, 0), QColor(Qt::blue).rgb());
+  EXPECT_EQ(image->Canvas()->Pixel(3, 2), RGB(0, 0, 255));
 }
 
 // ---------------------------------------------------------------- windows

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Every row of the benchmark table beside its reference, in one run: RUNS
+# interleaved rounds (default 5) of the stand-alone tight floor and
+# bench_redraw, each round a fresh process, per row the median and the range
+# over the rounds and the ratio; then, under Xvfb, start-up and memory beside an
+# empty Qt window (STARTS interleaved rounds, default 15) and the key storm
+# (STORMS runs per rate, default 5). Builds what it runs first (into build/ or
+# $BUILD_DIR).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build}
+runs=${RUNS:-5}
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_redraw redraw_floor binomial empty_window \
+  startup_probe key_storm >/dev/null
+export QT_QPA_PLATFORM=offscreen
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+for ((i = 1; i <= runs; i++)); do
+  "$build/bench/redraw_floor" full 2000 500 |
+    sed -E 's/.*"median_ms":([0-9.]+).*"p95_ms":([0-9.]+).*/floor \1 \2/' >>"$out/rows"
+  "$build/bench/bench_redraw" --benchmark_filter='BM_(Drag|ChangeOfP|Floor)$' \
+    --benchmark_format=json 2>/dev/null |
+    awk -F'[:,]' '{ gsub(/[" ]/, "") }
+      $1 == "name" { name = $2 } $1 == "real_time" { t[name] = $2 / 1000 }
+      $1 == "median_ms" { m = $2 } $1 == "p95_ms" { q = $2 }
+      END { print "drag", m, q; print "change", t["BM_ChangeOfP"], t["BM_ChangeOfP"]
+        print "floor_in", t["BM_Floor"], t["BM_Floor"] }' >>"$out/rows"
+done
+
+# median [min .. max] of column 2 (or 3) of the rows named $1
+stat() {
+  awk -v what="$1" -v c="${2:-2}" '$1 == what { v[n++] = $c }
+    END { if (!n) { print "-"; exit }
+      for (i = 0; i < n; i++) for (j = i + 1; j < n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+      printf "%.3f [%.3f .. %.3f]", (n % 2 ? v[int(n / 2)] : (v[n / 2 - 1] + v[n / 2]) / 2), v[0], v[n - 1] }' "$out/rows"
+}
+median() { stat "$@" | cut -d' ' -f1; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x", a / b }'; }
+
+printf '%s rounds, times in ms: median [min .. max]\n\n' "$runs"
+printf '| what | this program | reference | ratio |\n|---|---|---|---|\n'
+printf '| heaviest event, p swept 0,50 -> 0,99 -> 0,01 -> ... (BM_Drag, per event) | %s (p95 %s) | %s (p95 %s): floor.cpp full 2000 500 | %s |\n' \
+  "$(stat drag)" "$(median drag 3)" "$(stat floor)" "$(median floor 3)" "$(ratio "$(median drag)" "$(median floor)")"
+printf '| the same, p alternating 0,50 <-> 0,51 (BM_ChangeOfP) | %s | %s: BM_Floor, the same floor in-process | %s |\n' \
+  "$(stat change)" "$(stat floor_in)" "$(ratio "$(median change)" "$(median floor_in)")"
+# Measured once elsewhere, not here: the machine has no matplotlib.
+printf '| a matplotlib program'"'"'s best redraw trick (blitting, bars as one collection) | - | 3.6 ms, quoted, not measured in this run | - |\n'
+
+# Under Xvfb: the probes print their own rows.
+"$build/tests/e2e/startup_probe" "${STARTS:-15}" 2>/dev/null | grep '^|'
+"$build/tests/e2e/key_storm" "${STORMS:-5}" 2>/dev/null | grep '^|'

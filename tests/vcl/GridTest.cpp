@@ -1,0 +1,132 @@
+// The grid paints its cells itself: what a user sees in them, and that a
+// change of the values behind them reaches the window's next repaint.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
+#include <QImage>
+#include <QTableView>
+#include <string>
+#include <vector>
+
+#include "TestApp.h"
+#include "vcl/Application.h"
+#include "vcl/Grid.h"
+#include "vcl/QtBridge.h"
+
+namespace {
+
+// Three columns of 60, 40 and the rest, 201 rows; rows 2 and 3 marked.
+class GridTest : public testing::Test {
+ protected:
+  GridTest() : form_({.Caption = "grid", .Width = 248, .Height = 227, .Color = clTeal}) {
+    grid_ = new TDataGrid(&form_, {.Left = 0,
+                                   .Top = 0,
+                                   .Width = 240,
+                                   .Height = 200,
+                                   .TabOrder = 0,
+                                   .Font = TFont{.Name = "Arial", .Height = 12},
+                                   .Color = clWhite});
+    grid_->SetColumns({"a", "b", "c"}, {60, 40, 80});
+    texts_.assign(201, {"1,5", "7", "0,000123"});
+    grid_->OnGetText = [this](int col, int row) {
+      return texts_[std::size_t(row)][std::size_t(col)];
+    };
+    grid_->OnGetMarked = [](int row) { return row == 2 || row == 3; };
+    grid_->SetRowCount(201);
+    form_.Show();
+    QApplication::processEvents();
+  }
+  QTableView* View() const { return static_cast<QTableView*>(grid_->Handle()); }
+  QWidget* Viewport() const { return View()->viewport(); }
+  QRect Cell(int col, int row) const {
+    return View()->visualRect(View()->model()->index(row, col));
+  }
+  QImage Rendered() const {
+    QImage image(Viewport()->size(), QImage::Format_RGB32);
+    Viewport()->render(&image);
+    return image;
+  }
+  // The columns of a cell that hold anything but its ground colour.
+  static std::pair<int, int> Ink(const QImage& image, QRect cell, QRgb ground) {
+    cell = cell.intersected(image.rect());
+    int first = -1, last = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        if (image.pixel(x, y) != ground) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+    return {first, last};
+  }
+  TForm form_;
+  TDataGrid* grid_;
+  std::vector<std::vector<std::string>> texts_;
+};
+
+TEST_F(GridTest, CellsShowTheirTextsRightAlignedOnTheirGround) {
+  const QImage image = Rendered();
+  const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0);
+  const struct {
+    int col, row;
+    QRgb ground;
+  } cases[] = {{0, 0, white}, {1, 1, white}, {2, 4, white}, {0, 2, red}, {2, 3, red}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("col " + std::to_string(c.col) + " row " + std::to_string(c.row));
+    const QRect cell = Cell(c.col, c.row);
+    ASSERT_TRUE(image.rect().contains(cell));
+    // The cell's left edge is its ground; the text ends 4 pixels (give or
+    // take the glyph's own margin) before its right edge.
+    EXPECT_EQ(image.pixel(cell.left(), cell.center().y()), c.ground);
+    const auto [first, last] = Ink(image, cell, c.ground);
+    ASSERT_GE(first, 0);
+    EXPECT_GT(first, cell.left() + 3);
+    EXPECT_GE(last, cell.right() - 6);
+    EXPECT_LE(last, cell.right() - 3);
+  }
+  // Between the rows and columns the grid's lines, one pixel wide.
+  const QRect cell = Cell(0, 0);
+  const QRgb line = image.pixel(cell.left() + 1, cell.bottom() + 1);
+  EXPECT_NE(line, white);
+  EXPECT_EQ(image.pixel(cell.right() + 1, cell.top() + 1), line);
+  EXPECT_EQ(image.pixel(cell.left() + 1, cell.bottom() + 2), white);
+}
+
+TEST_F(GridTest, RowsBelowTheLastAreEmptyAndOtherTextsAreDrawnToo) {
+  texts_.resize(3);
+  texts_[1][2] = "x ≤ 5";  // not plain ASCII
+  grid_->SetRowCount(3);
+  QApplication::processEvents();
+  const QImage image = Rendered();
+  const QRect last = Cell(2, 2);
+  for (int y = last.bottom() + 2; y < image.height(); y += 7)
+    for (int x = 0; x < image.width(); x += 11)
+      ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+  EXPECT_GE(Ink(image, Cell(2, 1), qRgb(255, 255, 255)).first, 0);
+}
+
+TEST_F(GridTest, RefreshReachesTheWindowsNextRepaint) {
+  grid_->SetTopRow(90);
+  QApplication::processEvents();
+  QWidget* window = form_.Handle();
+  const auto shown = [&] {
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    const auto* store = static_cast<QImage*>(window->backingStore()->paintDevice());
+    const QPoint at = Viewport()->mapTo(window, QPoint(0, 0));
+    return store->copy(QRect(at, Viewport()->size()));
+  };
+  const QImage before = shown();
+  for (auto& row : texts_) row[1] = "123456";
+  grid_->Refresh();
+  const QImage after = shown();
+  for (int row : {90, 95, grid_->BottomRow()}) {
+    SCOPED_TRACE(row);
+    const QRect cell = Cell(1, row).intersected(before.rect());
+    EXPECT_NE(before.copy(cell), after.copy(cell));
+    EXPECT_EQ(after.copy(cell), Rendered().copy(cell));
+  }
+}
+
+}  // namespace
