@@ -44,3 +44,6 @@ void TForm1::ZeigeAnderesAlpha() {
   anderesAlpha_->Show();
   anderesAlpha_->Edit1->SetFocus();
 }
+
+void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }
+void TForm1::Alpha1Click(TObject*) { ZeigeAnderesAlpha(); }

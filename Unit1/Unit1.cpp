@@ -1,6 +1,8 @@
 #include "Unit1/Unit1.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "Unit1/ChartMath.h"
 #include "Unit2/Unit2.h"
@@ -20,6 +22,37 @@ double summe = 0;
 namespace {
 const TFont kEdit5Font{.Name = "Arial", .Height = 13, .Bold = true, .Color = clWindowText};
 const TFont kBitBtn7Font{.Name = "Arial", .Height = 11, .Bold = true, .Color = clBlue};
+
+// The markings' submenus, one row per item; "-" is a line between groups.
+struct SigmaZeile {
+  const char* caption;
+  int c100;
+};
+struct AnnahmeZeile {
+  const char* caption;
+  Seite seite;
+  Alpha alpha;
+};
+// clang-format off
+const SigmaZeile kSigmaZeilen[] = {
+    {"μ ± 1σ (≈ 68,3 %)",  100},
+    {"μ ± 2σ (≈ 95,4 %)",  200},
+    {"μ ± 3σ (≈ 99,7 %)",  300},
+    {"-",                  0},
+    {"μ ± 1,64σ (≈ 90 %)", 164},
+    {"μ ± 1,96σ (≈ 95 %)", 196},
+    {"μ ± 2,58σ (≈ 99 %)", 258},
+};
+const AnnahmeZeile kAnnahmeZeilen[] = {
+    {"zweiseitig, α = 10 %",  Seite::zweiseitig, {10, 100}},
+    {"zweiseitig, α = 5 %",   Seite::zweiseitig, {5, 100}},
+    {"zweiseitig, α = 1 %",   Seite::zweiseitig, {1, 100}},
+    {"-",                     Seite::zweiseitig, {0, 1}},
+    {"linksseitig, α = 5 %",  Seite::links,      {5, 100}},
+    {"rechtsseitig, α = 5 %", Seite::rechts,     {5, 100}},
+};
+// clang-format on
+bool IstLinie(const char* caption) { return std::string_view(caption) == "-"; }
 }  // namespace
 
 TForm1::TForm1()
@@ -75,7 +108,15 @@ TForm1::TForm1()
   Speichern1 = new TMenuItem(PopupMenu1, {.Caption = "Diagramm speichern …",         .ShortCut = "Ctrl+S"});
   Drucken1   = new TMenuItem(PopupMenu1, {.Caption = "Drucken …",                    .ShortCut = "Ctrl+P"});
   Farben1    = new TMenuItem(PopupMenu1, {.Caption = "Farben für Papier und Beamer", .ShortCut = "Ctrl+B", .AutoCheck = true});
+               new TMenuItem(PopupMenu1, {.Caption = "-"});
+  Tabelle1   = new TMenuItem(PopupMenu1, {.Caption = "Wertetabelle …",               .ShortCut = "Ctrl+T"});
+  Sigma1     = new TMenuItem(PopupMenu1, {.Caption = "σ-Umgebung markieren"});
+  Annahme1   = new TMenuItem(PopupMenu1, {.Caption = "Annahmebereich markieren"});
   // clang-format on
+  for (const SigmaZeile& z : kSigmaZeilen) new TMenuItem(Sigma1, {.Caption = z.caption});
+  for (const AnnahmeZeile& z : kAnnahmeZeilen) new TMenuItem(Annahme1, {.Caption = z.caption});
+  new TMenuItem(Annahme1, {.Caption = "-"});
+  Alpha1 = new TMenuItem(Annahme1, {.Caption = "anderes α …"});
   PopupMenu = PopupMenu1;
   for (TImage* picture : {Image1, Image2, Image3, Image4, Image5}) picture->PopupMenu = PopupMenu1;
 
@@ -98,6 +139,14 @@ TForm1::TForm1()
   Speichern1->OnClick = [this](TObject* s) { Speichern1Click(s); };
   Drucken1->OnClick = [this](TObject* s) { Drucken1Click(s); };
   Farben1->OnClick = [this](TObject* s) { Farben1Click(s); };
+  Tabelle1->OnClick = [this](TObject* s) { Tabelle1Click(s); };
+  Alpha1->OnClick = [this](TObject* s) { Alpha1Click(s); };
+  for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
+    if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))
+      Sigma1->Items()[i]->OnClick = [this, c100 = z.c100](TObject*) { MarkiereSigma(c100); };
+  for (std::size_t i = 0; i < std::size(kAnnahmeZeilen); ++i)
+    if (const AnnahmeZeile& z = kAnnahmeZeilen[i]; !IstLinie(z.caption))
+      Annahme1->Items()[i]->OnClick = [this, z](TObject*) { MarkiereAnnahme(z.seite, z.alpha); };
 }
 
 void TForm1::ReadDistribution() {

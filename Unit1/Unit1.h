@@ -61,6 +61,10 @@ class TForm1 : public TForm {
   TMenuItem* Speichern1;  // "Diagramm speichern …"
   TMenuItem* Drucken1;    // "Drucken …"
   TMenuItem* Farben1;     // "Farben für Papier und Beamer"
+  TMenuItem* Tabelle1;    // "Wertetabelle …"
+  TMenuItem* Sigma1;      // "σ-Umgebung markieren", a submenu of the six neighbourhoods
+  TMenuItem* Annahme1;    // "Annahmebereich markieren", a submenu of five levels and:
+  TMenuItem* Alpha1;      // "anderes α …"
   TSaveDialog SaveDialog1{this};
   TPrintDialog PrintDialog1{this};
   // The colours the three drawing routines use.
@@ -87,6 +91,8 @@ class TForm1 : public TForm {
   void Speichern1Click(TObject* Sender);
   void Drucken1Click(TObject* Sender);
   void Farben1Click(TObject* Sender);
+  void Tabelle1Click(TObject* Sender);
+  void Alpha1Click(TObject* Sender);
 
   // Draws everything again in these colours, the formula panels included.
   void SetPalette(const TChartPalette& palette);

@@ -63,6 +63,43 @@ int Hundredths(const QString& value) {
   return v;
 }
 
+// 1, 2, 3, 1,64, 1,96 or 2,58 as c100; the menu offers the same six.
+int SigmaFaktor(const QString& value) {
+  const std::string allowed = "C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt";
+  static const QRegularExpression form(QStringLiteral("^([0-9])(?:[.,]([0-9]{1,2}))?$"));
+  const auto m = form.match(value);
+  if (!m.hasMatch()) Refuse("--sigma", value.toStdString(), allowed);
+  QString fraction = m.captured(2);
+  while (fraction.size() < 2) fraction += QLatin1Char('0');
+  const int c100 = m.captured(1).toInt() * 100 + fraction.toInt();
+  for (int known : {100, 200, 300, 164, 196, 258})
+    if (c100 == known) return c100;
+  Refuse("--sigma", value.toStdString(), allowed);
+}
+
+// S,A: the side ends at the first comma, the level may hold another.
+Annahme AnnahmeAus(const QString& value) {
+  const std::string allowed =
+      "S,A mit der Seite S zweiseitig, links oder rechts und α = A Prozent von 0,1 bis 50, mit "
+      "Komma oder Punkt, etwa zweiseitig,5 oder links,2.5";
+  const int comma = int(value.indexOf(QLatin1Char(',')));
+  if (comma < 0) Refuse("--annahme", value.toStdString(), allowed);
+  const QString side = value.left(comma);
+  Annahme a{};
+  if (side == QLatin1String("zweiseitig"))
+    a.seite = Seite::zweiseitig;
+  else if (side == QLatin1String("links"))
+    a.seite = Seite::links;
+  else if (side == QLatin1String("rechts"))
+    a.seite = Seite::rechts;
+  else
+    Refuse("--annahme", value.toStdString(), allowed);
+  const std::optional<Alpha> alpha = AlphaAusProzent(value.mid(comma + 1).toStdString());
+  if (!alpha) Refuse("--annahme", value.toStdString(), allowed);
+  a.alpha = *alpha;
+  return a;
+}
+
 std::string Extension(const QString& file) {
   const int dot = int(file.lastIndexOf(QLatin1Char('.')));
   const int slash = int(file.lastIndexOf(QLatin1Char('/')));
@@ -94,6 +131,13 @@ StartState Check(const QCommandLineParser& parser) {
   s.gauss = given("gauss");
   s.poisson = given("poisson");
   s.light = given("hell");
+  if (given("sigma")) s.sigma100 = SigmaFaktor(value("sigma"));
+  if (given("annahme")) s.annahme = AnnahmeAus(value("annahme"));
+  if (s.sigma100 && s.annahme)
+    throw Refusal{"--sigma " + Quoted(value("sigma").toStdString()) + " und --annahme " +
+                  Quoted(value("annahme").toStdString()) +
+                  " sind zusammen nicht erlaubt; erlaubt ist eine der beiden Markierungen."};
+  s.tabelle = given("tabelle");
   if (given("vergroessern"))
     s.scale =
         WholeNumber("--vergroessern", value("vergroessern"), 1, 4, "eine ganze Zahl von 1 bis 4");
@@ -107,6 +151,10 @@ StartState Check(const QCommandLineParser& parser) {
                     " ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. " +
                     obstacle};
     s.exportFile = file.toStdString();
+    if (s.tabelle)
+      throw Refusal{
+          "--tabelle ist mit --export nicht erlaubt; erlaubt ist --tabelle nur, wenn das "
+          "Programm Fenster zeigt."};
   }
   return s;
 }
@@ -189,4 +237,7 @@ void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.gauss) f.BitBtn3->Click();
   if (s.poisson) f.BitBtn5->Click();
   if (s.light) f.Farben1->Click();
+  if (s.sigma100) f.MarkiereSigma(*s.sigma100);
+  if (s.annahme) f.MarkiereAnnahme(s.annahme->seite, s.annahme->alpha);
+  if (s.tabelle) f.Tabelle1->Click();
 }

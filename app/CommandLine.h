@@ -6,11 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "probability/Markings.h"
+
 class TForm1;
+
+struct Annahme {
+  Seite seite;
+  Alpha alpha;
+};
 
 struct StartState {
   std::optional<int> n, pHundredths, yScale, lower, upper;
   bool gauss = false, poisson = false, light = false;
+  // At most one marking; it sets the limits after everything above.
+  std::optional<int> sigma100;
+  std::optional<Annahme> annahme;
+  bool tabelle = false;
   std::string exportFile;  // empty: show the window
   int scale = 0;           // 0: not given
 };
@@ -28,5 +39,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 std::string HelpText();
 
 // Sets n, p, the y scale, the upper and the lower limit in this order through
-// the scroll bars, then clicks the overlay buttons and the palette item.
+// the scroll bars, then clicks the overlay buttons and the palette item, then
+// marks, then opens the value table.
 void ApplyStartState(TForm1& form, const StartState& state);

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program in a virtual X server:
 # docs/main.png (at start), docs/overlays.png (both overlays on),
-# docs/calculator.png, docs/info.png and docs/about.png; and docs/light.png,
-# the chart exported in the light palette.
-# There is no window manager, so the pictures show the client areas only.
+# docs/calculator.png, docs/info.png and docs/about.png; docs/table.png (the
+# value table) and docs/sigma.png (a marked 2σ-neighbourhood), each from a start
+# with the options that show it; and docs/light.png, the chart exported in the
+# light palette.
+# There is no window manager, so the pictures show the client areas only. The
+# screen is wide enough for the value table beside the main window.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
@@ -12,7 +15,7 @@ docs=$top/docs
 if [ "${1:-}" != --in-x ]; then
   BUILD_DIR=$build BUILD_TARGETS=binomial "$top/scripts/build.sh"
   mkdir -p "$docs"
-  BUILD_DIR=$build exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --in-x
+  BUILD_DIR=$build exec xvfb-run -a -s "-screen 0 1440x1024x24" bash "$0" --in-x
 fi
 
 # The texts as a German user sees them (decimal comma).
@@ -30,7 +33,7 @@ find_window() {
 # button is drawn hovered.
 click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
-  xdotool mousemove 1279 1023
+  xdotool mousemove 1439 1023
   sleep 0.5
 }
 # Window, file, the client size the window must have (a wrong window or a
@@ -66,6 +69,21 @@ click "$main" 60 524   # QUORVANTEL
 about=$(find_window '^QUORVANTEL$')
 click "$main" 700 540
 shot "$about" about.png 375x95
+
+# Later starts with options; the previous program ends first, so that only
+# the new one's windows are found.
+restart() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" "$@" 2>/dev/null &
+  pid=$!
+}
+
+restart -n 20 -p 0,3 --annahme zweiseitig,5 --tabelle
+shot "$(find_window '^Wertetabelle$')" table.png 552x553
+
+restart -n 100 --sigma 2
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" sigma.png 704x553
 
 # Exported, not photographed: the same pixels, no display needed.
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" --export "$docs/light.png" \

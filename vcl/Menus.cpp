@@ -21,32 +21,63 @@ QString GermanKeys(const std::string& shortCut) {
 
 struct TMenuItem::Impl {
   QPointer<QAction> action;
+  QPointer<QMenu> subMenu;
+  TPopupMenu* menu = nullptr;
   std::string shortCut;
 };
 
-TMenuItem::TMenuItem(TPopupMenu* menu, const TMenuItemProps& props) : d_(std::make_unique<Impl>()) {
+TMenuItem::TMenuItem(TPopupMenu* menu, const TMenuItemProps& props)
+    : TMenuItem(menu, nullptr, menu->Handle(), props) {
+  menu->Add(this);
+}
+
+TMenuItem::TMenuItem(TMenuItem* parent, const TMenuItemProps& props)
+    : TMenuItem(parent->d_->menu, parent, parent->MakeSubMenu(), props) {
+  parent->items_.push_back(this);
+  parent->owned_.emplace_back(this);
+}
+
+TMenuItem::TMenuItem(TPopupMenu* menu, TMenuItem* parent, QMenu* into, const TMenuItemProps& props)
+    : d_(std::make_unique<Impl>()), parent_(parent) {
+  d_->menu = menu;
+  d_->shortCut = props.ShortCut;
+  if (props.Caption == "-") {
+    d_->action = into->addSeparator();
+    return;
+  }
   QString text = QString::fromStdString(props.Caption);
   if (!props.ShortCut.empty()) text += QLatin1Char('\t') + GermanKeys(props.ShortCut);
-  auto* action = new QAction(text, menu->Handle());
+  auto* action = new QAction(text, into);
   d_->action = action;
-  d_->shortCut = props.ShortCut;
   action->setCheckable(props.AutoCheck);
   action->setChecked(props.Checked);
   if (!props.ShortCut.empty()) {
     action->setShortcut(QKeySequence(QString::fromStdString(props.ShortCut)));
     action->setShortcutContext(Qt::WindowShortcut);
   }
-  menu->Handle()->addAction(action);
+  into->addAction(action);
   // The window carries the actions too, so their keys work without the menu open.
   if (QWidget* window = menu->Form()->Handle()) window->addAction(action);
   // Qt has toggled a check item already when it reports the choice.
   QObject::connect(action, &QAction::triggered, action, [this] { DispatchEvent(OnClick, this); });
-  menu->Add(this);
 }
 
 TMenuItem::~TMenuItem() = default;
 
+QMenu* TMenuItem::MakeSubMenu() {
+  if (!d_->subMenu && d_->action) {
+    // Parented to the top menu, so it goes with it and opens as its child.
+    d_->subMenu = new QMenu(d_->menu->Handle());
+    d_->action->setMenu(d_->subMenu.data());
+  }
+  return d_->subMenu;
+}
+
+QMenu* TMenuItem::SubMenu() const { return d_->subMenu; }
+bool TMenuItem::IsLine() const { return d_->action && d_->action->isSeparator(); }
+
 std::string TMenuItem::Caption() const {
+  if (IsLine()) return "-";
   return d_->action ? d_->action->text().section(QLatin1Char('\t'), 0, 0).toStdString()
                     : std::string();
 }

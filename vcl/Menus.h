@@ -3,7 +3,8 @@
 // An item's shortcut works anywhere in the menu's window (a text field keeps
 // its own editing keys); OnClick runs through DispatchEvent like every handler.
 // A picture control with a PopupMenu opens it on the right mouse button; the
-// window's own PopupMenu opens on the Menu key and Shift+F10.
+// window's own PopupMenu opens on the Menu key and Shift+F10. An item that is
+// given items of its own is a submenu; an item captioned "-" is a separator.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class QMenu;
 class TPopupMenu;
 
 struct TMenuItemProps {
-  std::string Caption;
+  std::string Caption;     // "-" for a separator line
   std::string ShortCut;    // "Ctrl+C"; empty for none
   bool AutoCheck = false;  // a check item: choosing it toggles Checked
   bool Checked = false;
@@ -24,7 +25,13 @@ struct TMenuItemProps {
 class TMenuItem : public TObject {
  public:
   TMenuItem(TPopupMenu* menu, const TMenuItemProps& props);
+  // An item of a submenu: `parent` becomes a submenu with its first item.
+  TMenuItem(TMenuItem* parent, const TMenuItemProps& props);
   ~TMenuItem() override;
+  // The submenu's items in order; empty for a plain item. Owned by this item.
+  const std::vector<TMenuItem*>& Items() const { return items_; }
+  TMenuItem* Parent() const { return parent_; }
+  bool IsLine() const;
   std::string Caption() const;
   std::string ShortCut() const;  // as written in the props
   bool Checked() const;
@@ -33,10 +40,16 @@ class TMenuItem : public TObject {
   void Click();
   TNotifyEvent OnClick;
   QAction* Handle() const;
+  QMenu* SubMenu() const;  // null until the first item is added
 
  private:
+  TMenuItem(TPopupMenu* menu, TMenuItem* parent, QMenu* into, const TMenuItemProps& props);
+  QMenu* MakeSubMenu();
   struct Impl;
   std::unique_ptr<Impl> d_;
+  TMenuItem* parent_ = nullptr;
+  std::vector<TMenuItem*> items_;
+  std::vector<std::unique_ptr<TMenuItem>> owned_;
 };
 
 class TPopupMenu : public TObject {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "Unit5/Unit5.h"
+#include "app/CommandLine.h"
 #include "app/Options.h"
 #include "vcl/Menus.h"
 
@@ -82,7 +84,12 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string formRange = "erlaubt ist A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = ";
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
-      "--poisson, --hell, --export, --vergroessern.";
+      "--poisson, --hell, --sigma, --annahme, --tabelle, --export, --vergroessern.";
+  const std::string formSigma =
+      "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
+  const std::string formAnnahme =
+      "erlaubt ist S,A mit der Seite S zweiseitig, links oder rechts und α = A Prozent von 0,1 "
+      "bis 50, mit Komma oder Punkt, etwa zweiseitig,5 oder links,2.5.";
   const struct {
     QStringList args;
     std::string line;
@@ -123,6 +130,44 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"-n", "5", "-n", "6"}, "-n ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
       {{"--hell", "--hell"}, "--hell ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
       {{"-h", "--help"}, "--help ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
+      {{"--sigma", "2,5"}, "--sigma „2,5“ ist nicht erlaubt; " + formSigma},
+      {{"--sigma", "1,65"}, "--sigma „1,65“ ist nicht erlaubt; " + formSigma},
+      {{"--sigma", "0"}, "--sigma „0“ ist nicht erlaubt; " + formSigma},
+      {{"--sigma", "1,641"}, "--sigma „1,641“ ist nicht erlaubt; " + formSigma},
+      {{"--sigma", "zwei"}, "--sigma „zwei“ ist nicht erlaubt; " + formSigma},
+      {{"--sigma", ""}, "--sigma „“ ist nicht erlaubt; " + formSigma},
+      {{"--sigma", "2", "--sigma", "2"},
+       "--sigma ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
+      {{"--sigma"},
+       "--sigma braucht einen Wert C: Markiert die σ-Umgebung μ ± C·σ als Summationsbereich, C = "
+       "1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt."},
+      {{"--sigma=2"},
+       "„--sigma=2“ ist nicht erlaubt; erlaubt ist nur die Form „--sigma C“, Option und Wert "
+       "getrennt."},
+      {{"--annahme", "zweiseitig"}, "--annahme „zweiseitig“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", "beidseitig,5"}, "--annahme „beidseitig,5“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", "linksseitig,5"},
+       "--annahme „linksseitig,5“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", "Links,5"}, "--annahme „Links,5“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", "rechts,"}, "--annahme „rechts,“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", "rechts,0,05"}, "--annahme „rechts,0,05“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", "rechts,50,5"}, "--annahme „rechts,50,5“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", "zweiseitig,2,5,1"},
+       "--annahme „zweiseitig,2,5,1“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", ",5"}, "--annahme „,5“ ist nicht erlaubt; " + formAnnahme},
+      {{"--annahme", "links,5", "--annahme", "rechts,5"},
+       "--annahme ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
+      {{"--sigma", "2", "--annahme", "zweiseitig,2,5"},
+       "--sigma „2“ und --annahme „zweiseitig,2,5“ sind zusammen nicht erlaubt; erlaubt ist eine "
+       "der beiden Markierungen."},
+      {{"--annahme", "links,5", "--sigma", "1.96"},
+       "--sigma „1.96“ und --annahme „links,5“ sind zusammen nicht erlaubt; erlaubt ist eine der "
+       "beiden Markierungen."},
+      {{"--tabelle", "--tabelle"},
+       "--tabelle ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
+      {{"--tabelle", "--export", "bild.png"},
+       "--tabelle ist mit --export nicht erlaubt; erlaubt ist --tabelle nur, wenn das Programm "
+       "Fenster zeigt."},
       {{"--export", "bild.bmp"},
        "--export „bild.bmp“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, .svg "
        "oder .pdf."},
@@ -194,6 +239,10 @@ TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
 
 class ExportedState : public MainWindowTest {
  protected:
+  void TearDown() override {
+    if (f->Tabelle()) f->Tabelle()->Hide();
+    MainWindowTest::TearDown();
+  }
   QImage ShownChart() {
     f->Show();
     f->Bevel1->Hide();
@@ -231,6 +280,34 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
          Keys(f.ScrollBar5, Qt::Key_Right, 8);
          Keys(f.ScrollBar4, Qt::Key_Right, 3);
        }},
+      {"2σ at n = 100",
+       {"-n", "100", "--sigma", "2"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 80);
+         f.MarkiereSigma(200);
+       }},
+      {"1,96σ after a range, which it replaces",
+       {"-n", "60", "-p", "0.3", "--bereich", "0-3", "--sigma", "1,96"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 40);
+         Keys(f.ScrollBar3, Qt::Key_Left, 20);
+         Keys(f.ScrollBar5, Qt::Key_Right, 3);
+         f.MarkiereSigma(196);
+       }},
+      {"two-sided at 5 %",
+       {"-n", "100", "--annahme", "zweiseitig,5"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 80);
+         f.MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+       }},
+      {"left-sided at 2,5 % with the normal curve",
+       {"-n", "50", "-p", "0,4", "--annahme", "links,2,5", "--gauss"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 30);
+         Keys(f.ScrollBar3, Qt::Key_Left, 10);
+         QTest::mouseClick(f.BitBtn3->Handle(), Qt::LeftButton);
+         f.MarkiereAnnahme(Seite::links, {25, 1000});
+       }},
       {"light palette",
        {"--hell", "--gauss"},
        [](TForm1& f) {
@@ -254,6 +331,29 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
     ASSERT_EQ(exported.size(), QSize(700, 400));
     EXPECT_TRUE(exported == shown) << "the exported chart differs from the window's";
   }
+}
+
+// The table is a window: the command line is applied in-process, as main does.
+TEST_F(ExportedState, TabelleOpensTheTableBesideTheMainWindowWithTheMarking) {
+  const CommandLine plain = ParseCommandLine({"-n", "30", "--sigma", "1"});
+  ASSERT_EQ(plain.kind, CommandLine::Start) << plain.text;
+  ApplyStartState(*f, plain.state);
+  EXPECT_EQ(f->Tabelle(), nullptr) << "no table without the option";
+
+  Restart();
+  const CommandLine line = ParseCommandLine({"-n", "30", "--sigma", "1", "--tabelle"});
+  ASSERT_EQ(line.kind, CommandLine::Start) << line.text;
+  ApplyStartState(*f, line.state);
+  TForm5* t = f->Tabelle();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->Visible());
+  EXPECT_GE(t->Left(), f->Left() + f->Width()) << "beside the main window, not over it";
+  EXPECT_EQ(t->StringGrid1->RowCount(), 31);
+  const Grenzen g = SigmaUmgebung(30, 50, 100);
+  for (int k = 0; k <= 30; ++k)
+    EXPECT_EQ(t->StringGrid1->RowMarked(k), g.untere <= k && k <= g.obere) << k;
+  EXPECT_EQ(t->Label1->Caption(), "Summe P(" + std::to_string(g.untere) + " ≤ X ≤ " +
+                                      std::to_string(g.obere) + ") = " + f->Edit5->Text());
 }
 
 }  // namespace
