@@ -76,7 +76,9 @@ TEST_F(MainWindowLooks, GroupFramesAreEtched) {
       EXPECT_EQ(s.At(left, y), kShadow) << "left, y " << y;
       EXPECT_EQ(s.At(right - 1, y), kShadow) << "right, y " << y;
       EXPECT_EQ(s.At(right, y), kWhite) << "right, y " << y;
-      if (y > top && y < bottom - 1) EXPECT_EQ(s.At(left + 1, y), kWhite) << "left, y " << y;
+      if (y > top && y < bottom - 1) {
+        EXPECT_EQ(s.At(left + 1, y), kWhite) << "left, y " << y;
+      }
     }
     for (int x = left; x <= right; ++x) EXPECT_EQ(s.At(x, bottom), kWhite) << "bottom, x " << x;
     for (int x = left; x < right; ++x) EXPECT_EQ(s.At(x, bottom - 1), kShadow) << "bottom, x " << x;
