@@ -6,9 +6,15 @@
 #include "Unit4/Unit4.h"
 #include "vcl/Application.h"
 
-void CreateProgramWindows(TApplication& app) {
+void CreateProgramWindows(TApplication& app, bool hiddenAfterStart) {
   app.SetIcon(":/images/icon.png");
   app.CreateForm(Form1);
+  if (hiddenAfterStart) {
+    app.CreateFormAfterStart(Form2);
+    app.CreateFormAfterStart(Form3);
+    app.CreateFormAfterStart(Form4);
+    return;
+  }
   app.CreateForm(Form2);
   app.CreateForm(Form3);
   app.CreateForm(Form4);

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   TApplication app(argc, argv);
   app.Initialize();
   AnnounceIdentity(ProgramIdentity());
-  CreateProgramWindows(app);
+  // An export shows no window: nothing would make the hidden ones later.
+  CreateProgramWindows(app, state.exportFile.empty());
   ApplyStartState(*Form1, state);
   if (state.exportFile.empty()) return app.Run();
   const std::string message = Form1->SaveChart(state.exportFile);

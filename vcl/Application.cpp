@@ -23,10 +23,11 @@ TApplication* Application = nullptr;
 
 namespace {
 // Sees every input event before it is delivered, that is, after the previous
-// one was handled in full: the moment to paint a window that waits too long.
+// one was handled in full: the moment to paint a window that waits too long,
+// and the last moment for the windows still to be made.
 class RepaintPacer : public QObject {
  public:
-  explicit RepaintPacer(const std::vector<TForm*>& forms) : forms_(forms) {}
+  RepaintPacer(TApplication& app, const std::vector<TForm*>& forms) : app_(app), forms_(forms) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
@@ -37,6 +38,7 @@ class RepaintPacer : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::Wheel:
+        app_.CreatePendingForms();
         for (TForm* form : forms_) form->PaintIfOverdue();
         break;
       default:
@@ -46,6 +48,7 @@ class RepaintPacer : public QObject {
   }
 
  private:
+  TApplication& app_;
   const std::vector<TForm*>& forms_;
 };
 }  // namespace
@@ -61,7 +64,7 @@ TApplication::TApplication(int& argc, char** argv) {
   QApplication::setStyle(CreateLayerStyle());
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);
-  pacer_ = std::make_unique<RepaintPacer>(forms_);
+  pacer_ = std::make_unique<RepaintPacer>(*this, forms_);
   QCoreApplication::instance()->installEventFilter(pacer_.get());
   Application = this;
 }
@@ -100,6 +103,19 @@ void TApplication::Register(TForm* form) {
   DispatchEvent(form->OnCreate, form);
 }
 
+void TApplication::CreatePendingForms() {
+  // Taken first: a window's creation may process events that come back here.
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (auto& create : pending) create();
+}
+
+void TApplication::MainFormPainted() {
+  if (pending_.empty()) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [this] { CreatePendingForms(); }, Qt::QueuedConnection);
+}
+
 int TApplication::Run() {
   if (mainForm_) mainForm_->Show();
   return QApplication::exec();
@@ -112,6 +128,7 @@ std::string TApplication::Title() const {
 }
 
 void TApplication::DestroyForms() {
+  pending_.clear();
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
   forms_.clear();
   mainForm_ = nullptr;

@@ -2,6 +2,7 @@
 // The application object: the message boxes, the locale, the windows' order and the event loop.
 #include <QApplication>
 #include <QFont>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,17 @@ class TApplication {
     QApplication::setFont(previous);
     Register(form);
   }
+  // Like CreateForm, for a window hidden at start: made once the main window
+  // has painted, or before the first input event if that comes sooner, so the
+  // first picture does not wait for it. Windows made so keep their order.
+  template <class T>
+  void CreateFormAfterStart(T*& form) {
+    pending_.push_back([this, &form] { CreateForm(form); });
+  }
+  // Makes the windows still waiting, at once.
+  void CreatePendingForms();
+  // The main window has painted: the waiting windows follow from the event loop.
+  void MainFormPainted();
   // Shows the main window and runs the event loop until it is closed.
   int Run();
   TForm* MainForm() const { return mainForm_; }
@@ -44,6 +56,7 @@ class TApplication {
   std::unique_ptr<QApplication> ownApp_;
   std::unique_ptr<QObject> pacer_;  // paints windows that input would starve
   std::vector<TForm*> forms_;
+  std::vector<std::function<void()>> pending_;
   TForm* mainForm_ = nullptr;
 };
 

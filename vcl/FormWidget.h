@@ -27,6 +27,7 @@ class FormWidget : public QWidget {
     // inside the area Qt repaints.
     painter.setClipRegion(e->region());
     owner_->Paint(painter);
+    if (Application && Application->MainForm() == owner_) Application->MainFormPainted();
   }
 
   void closeEvent(QCloseEvent* e) override {

@@ -50,16 +50,25 @@ bool WaylandReachable() {
   return ok;
 }
 
-// Where Qt looks for its platform plugins: its own variable first.
+// Where Qt looks for its platform plugins: its own variable first. The names
+// are compared by hand: a wildcard filter would compile a regular expression
+// and map its library for the whole run.
 bool PlatformPluginInstalled(const char* plugin) {
   QStringList dirs;
   const std::string own = Env("QT_QPA_PLATFORM_PLUGIN_PATH");
   if (!own.empty()) dirs << QString::fromStdString(own);
   dirs << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+  const QString prefix = QStringLiteral("libq") + QLatin1String(plugin);
   for (const QString& d : dirs)
-    if (!QDir(d).entryList({QStringLiteral("libq%1*.so").arg(QLatin1String(plugin))}).isEmpty())
-      return true;
+    for (const QString& name : QDir(d).entryList(QDir::Files))
+      if (name.startsWith(prefix) && name.endsWith(QLatin1String(".so"))) return true;
   return false;
+}
+
+bool WaylandSession(const WindowSystemFacts& f) {
+  return f.platform.rfind("wayland", 0) == 0 ||
+         (f.platform.empty() &&
+          (f.sessionType == "wayland" || (!f.waylandDisplay.empty() && f.display.empty())));
 }
 
 }  // namespace
@@ -68,10 +77,7 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& f) {
   const bool waylandChosen = f.platform.rfind("wayland", 0) == 0;
   // Any other platform (offscreen, vnc, ...) is the user's own choice.
   if (!f.platform.empty() && f.platform != "xcb" && !waylandChosen) return {};
-  const bool waylandSession =
-      waylandChosen || (f.platform.empty() && (f.sessionType == "wayland" ||
-                                               (!f.waylandDisplay.empty() && f.display.empty())));
-  if (waylandSession) {
+  if (WaylandSession(f)) {
     if (f.waylandPlugin && f.waylandReachable) return {};
     if (f.x11Reachable) return {"xcb", {}};
     if (!f.waylandPlugin)
@@ -93,8 +99,11 @@ bool PrepareWindowSystem(const char* program) {
   const bool own = !f.platform.empty() && f.platform != "xcb" && f.platform.rfind("wayland", 0);
   if (!own) {
     f.x11Reachable = X11Reachable();
-    f.waylandPlugin = PlatformPluginInstalled("wayland");
-    f.waylandReachable = f.waylandPlugin && WaylandReachable();
+    // Outside a Wayland session a reachable X server decides alone.
+    if (!f.x11Reachable || WaylandSession(f)) {
+      f.waylandPlugin = PlatformPluginInstalled("wayland");
+      f.waylandReachable = f.waylandPlugin && WaylandReachable();
+    }
   }
   const WindowSystemChoice choice = ChooseWindowSystem(f);
   if (!choice.error.empty()) {
