@@ -45,8 +45,13 @@ struct DigitForm {
 DigitForm EighteenDigits(Extended value) {
   // std::to_chars is exact and ignores the locale: "[-]d.ddddddddddddddddde[+-]x".
   char buf[48];
+  // Most values are doubles widened: the double overload gives the same exact,
+  // correctly rounded digits several times faster than the long double one.
+  const auto narrow = static_cast<double>(value);
   const auto res =
-      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kDigits - 1);
+      static_cast<Extended>(narrow) == value
+          ? std::to_chars(buf, buf + sizeof buf, narrow, std::chars_format::scientific, kDigits - 1)
+          : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kDigits - 1);
   const char* p = buf;
   DigitForm f;
   if (*p == '-') {
