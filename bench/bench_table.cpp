@@ -62,6 +62,20 @@ class Paints : public QObject {
 
 enum class Table { Closed, Changed, Whole };
 
+// One step of the drag; a function of its own, so that callgrind can count the
+// steps alone (--toggle-collect=*Step*), without the set-up.
+[[gnu::noinline]] void Step(int position, Table mode, QImage& window, TForm5* t, QImage& table) {
+  Form1->ScrollBar3->SetPosition(position);
+  Form1->PaintGraphics(window);
+  benchmark::DoNotOptimize(window.constBits());
+  if (mode == Table::Changed) {
+    QCoreApplication::sendPostedEvents(t->Handle(), QEvent::UpdateRequest);
+  } else if (mode == Table::Whole) {
+    t->Handle()->render(&table);
+    benchmark::DoNotOptimize(table.constBits());
+  }
+}
+
 void ChangeOfP(benchmark::State& state, Table mode) {
   const bool withTable = mode != Table::Closed;
   HeaviestState();
@@ -89,15 +103,7 @@ void ChangeOfP(benchmark::State& state, Table mode) {
   int position = 50;
   for (auto _ : state) {
     position = position == 50 ? 51 : 50;
-    Form1->ScrollBar3->SetPosition(position);
-    Form1->PaintGraphics(window);
-    benchmark::DoNotOptimize(window.constBits());
-    if (mode == Table::Changed) {
-      QCoreApplication::sendPostedEvents(t->Handle(), QEvent::UpdateRequest);
-    } else if (mode == Table::Whole) {
-      t->Handle()->render(&table);
-      benchmark::DoNotOptimize(table.constBits());
-    }
+    Step(position, mode, window, t, table);
   }
   if (t) {
     static_cast<QAbstractScrollArea*>(t->StringGrid1->Handle())

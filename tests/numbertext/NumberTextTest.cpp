@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -183,6 +184,20 @@ TEST(IntegerText, DecimalDigitsWithSign) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(IntegerText(c.value), c.text);
+  }
+}
+
+// The probability routines treat an overflow or underflow flag as a fault, so
+// writing a value must raise none, also beyond double's range.
+TEST(NumberTexts, RaiseNoOverflowOrUnderflowFlag) {
+  const Extended values[] = {1e4000L, -1e4000L, 1e-4000L, 1e309L, 1e-310L, 4e-320L, 0.25L};
+  for (Extended v : values) {
+    SCOPED_TRACE(static_cast<double>(v > 1e300L ? 1e300L : v));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    (void)GeneralText(v);
+    (void)GeneralText(v, 6);
+    (void)FixedText(v, 7, 5);
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
   }
 }
 

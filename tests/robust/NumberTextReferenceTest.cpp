@@ -227,6 +227,34 @@ TEST(NumberTextAgainstReference, ValuesAtTheEdgesOfEachRule) {
   }
 }
 
+// Values that are doubles take a path of their own to their digits: random
+// doubles, and doubles whose exact expansion ends in a 5 right after the 18th
+// digit, so that the tie goes to even (down, then up).
+TEST(NumberTextAgainstReference, ValuesThatAreDoubles) {
+  SeparatorGuard guard;
+  std::vector<long double> values = {
+      1000000000.001953125L,
+      1000000000.005859375L,
+      100000000.0009765625L,
+      0.1,
+      1.0 / 3.0,
+      0.30000000000000004,
+      5e-324,
+      1.7976931348623157e308,
+  };
+  std::mt19937_64 random(20240612);
+  while (values.size() < 5000) {
+    const std::uint64_t bits = random();
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    if (std::isfinite(d)) values.push_back(d);
+  }
+  for (long double v : values) {
+    ASSERT_EQ(static_cast<long double>(static_cast<double>(v)), v);
+    EXPECT_EQ(Mismatches(v, ','), "");
+  }
+}
+
 TEST(NumberTextAgainstReference, CommittedFuzzCorpus) {
   SeparatorGuard guard;
   std::vector<std::filesystem::path> files;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -45,8 +46,18 @@ struct DigitForm {
 DigitForm EighteenDigits(Extended value) {
   // std::to_chars is exact and ignores the locale: "[-]d.ddddddddddddddddde[+-]x".
   char buf[48];
+  // Most values are doubles widened: the double overload gives the same exact,
+  // correctly rounded digits several times faster than the long double one.
+  // Only values in double's normal range are narrowed, so that no overflow or
+  // underflow flag is raised for a caller that watches them.
+  const Extended magnitude = std::fabs(value);
+  const bool inRange = magnitude >= std::numeric_limits<double>::min() &&
+                       magnitude <= std::numeric_limits<double>::max();
+  const double narrow = inRange ? static_cast<double>(value) : 0.0;
   const auto res =
-      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kDigits - 1);
+      inRange && static_cast<Extended>(narrow) == value
+          ? std::to_chars(buf, buf + sizeof buf, narrow, std::chars_format::scientific, kDigits - 1)
+          : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kDigits - 1);
   const char* p = buf;
   DigitForm f;
   if (*p == '-') {
