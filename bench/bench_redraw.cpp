@@ -6,15 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "Unit1/Unit1.h"
-#include "app/Windows.h"
 #include "floor_event.h"
-#include "vcl/Application.h"
 
 namespace {
 
@@ -102,14 +99,3 @@ void BM_Floor(benchmark::State& state) {
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  TApplication app(argc, argv);
-  app.Initialize();
-  CreateProgramWindows(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

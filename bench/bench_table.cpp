@@ -17,8 +17,6 @@
 
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
-#include "app/Windows.h"
-#include "vcl/Application.h"
 
 namespace {
 
@@ -128,14 +126,3 @@ BENCHMARK(BM_ChangeOfP_WithTablePaintedWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangeOfP_WithoutTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  TApplication app(argc, argv);
-  app.Initialize();
-  CreateProgramWindows(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
