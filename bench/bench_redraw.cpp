@@ -11,21 +11,10 @@
 #include <vector>
 
 #include "Unit1/Unit1.h"
+#include "WindowsBench.h"
 #include "floor_event.h"
 
 namespace {
-
-constexpr int kN = 200, kYScale = 500;
-
-void HeaviestState() {
-  Form1->Show();  // a shown window also collects the areas to repaint
-  Form1->ScrollBar1->SetPosition(kN);
-  Form1->ScrollBar2->SetPosition(kYScale);
-  Form1->ScrollBar5->SetPosition(kN);
-  Form1->ScrollBar4->SetPosition(0);
-  if (Form1->BitBtn3->Visible()) Form1->BitBtn3->Click();
-  if (Form1->BitBtn5->Visible()) Form1->BitBtn5->Click();
-}
 
 void BM_ChangeOfP(benchmark::State& state) {
   HeaviestState();
@@ -88,7 +77,7 @@ BENCHMARK(BM_Drag)->Unit(benchmark::kMicrosecond);
 // The tight floor (floor.cpp, mode "full", at the same y scale) on the same
 // drag: the whole event in plain loops, without text.
 void BM_Floor(benchmark::State& state) {
-  FloorStart(kYScale);
+  FloorStart(kHeaviestYScale);
   int position = 50, step = 1;
   std::size_t e = 0;
   for (auto _ : state) {

@@ -17,20 +17,9 @@
 
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
+#include "WindowsBench.h"
 
 namespace {
-
-constexpr int kN = 200, kYScale = 500;
-
-void HeaviestState() {
-  Form1->Show();
-  Form1->ScrollBar1->SetPosition(kN);
-  Form1->ScrollBar2->SetPosition(kYScale);
-  Form1->ScrollBar5->SetPosition(kN);
-  Form1->ScrollBar4->SetPosition(0);
-  if (Form1->BitBtn3->Visible()) Form1->BitBtn3->Click();
-  if (Form1->BitBtn5->Visible()) Form1->BitBtn5->Click();
-}
 
 // The window's height that shows exactly rows 90..120.
 bool ShowRows90To120(TForm5& t) {

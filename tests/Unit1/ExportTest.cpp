@@ -39,14 +39,6 @@ TColor At(const QImage& image, int x, int y) { return TColor(image.pixel(x, y) &
 
 class ExportTest : public MainWindowTest {
  protected:
-  // What the window shows in the chart's area, its frame taken away.
-  QImage ShownChart() {
-    f->Show();
-    f->Bevel1->Hide();
-    const QImage grab = f->Grab().copy(2, 104, 700, 400);
-    f->Bevel1->Show();
-    return grab;
-  }
   void Overlays() {
     f->BitBtn3->Click();
     f->BitBtn5->Click();

@@ -129,3 +129,11 @@ void MainWindowTest::Set(int n, int pHundredths, int yscale, int lower, int uppe
   f->ScrollBar5->SetPosition(upper);
   f->ScrollBar4->SetPosition(lower);
 }
+
+QImage MainWindowTest::ShownChart() {
+  f->Show();
+  f->Bevel1->Hide();
+  const QImage grab = f->Grab().copy(2, 104, 700, 400);
+  f->Bevel1->Show();
+  return grab;
+}

@@ -52,5 +52,8 @@ class MainWindowTest : public testing::Test {
   const TCanvas& Poisson() const { return *f->Image3->Canvas(); }
   const TCanvas& NormalPanel() const { return *f->Image4->Canvas(); }
 
+  // What the window shows in the chart's area, its frame taken away.
+  QImage ShownChart();
+
   std::unique_ptr<TForm1> f;
 };

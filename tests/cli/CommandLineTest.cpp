@@ -243,13 +243,6 @@ class ExportedState : public MainWindowTest {
     if (f->Tabelle()) f->Tabelle()->Hide();
     MainWindowTest::TearDown();
   }
-  QImage ShownChart() {
-    f->Show();
-    f->Bevel1->Hide();
-    const QImage grab = f->Grab().copy(2, 104, 700, 400);
-    f->Bevel1->Show();
-    return grab;
-  }
 };
 
 void Keys(TScrollBar* bar, Qt::Key key, int times = 1) {
