@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Unit1/Layout.h"
 #include "vcl/core/Extended.h"
 
 namespace Unit1 {
@@ -21,6 +22,8 @@ inline int Pitch(std::uint32_t n) { return Trunc(Extended(650) / (Extended(n) + 
 inline Extended PFromPosition(int position) { return Extended(position) / 100; }
 
 // The chart's x of outcome k.
-inline int OutcomeX(int pitch, std::uint32_t k) { return 80 + pitch * static_cast<int>(k); }
+inline int OutcomeX(int pitch, std::uint32_t k) {
+  return kFirstOutcomeX + pitch * static_cast<int>(k);
+}
 
 }  // namespace Unit1

@@ -227,15 +227,10 @@ void XClient::Click(unsigned long window, int x, int y) {
 }
 
 void XClient::Press(unsigned long window, int x, int y) {
-  Display* dpy = d_->dpy;
-  int rx, ry;
-  Window child;
-  XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
-  XTestFakeMotionEvent(dpy, DefaultScreen(dpy), rx, ry, CurrentTime);
-  XSync(dpy, False);
+  Move(window, x, y);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-  XSync(dpy, False);
+  XTestFakeButtonEvent(d_->dpy, 1, True, CurrentTime);
+  XSync(d_->dpy, False);
 }
 
 void XClient::Move(unsigned long window, int x, int y) {
