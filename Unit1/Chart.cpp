@@ -66,13 +66,16 @@ void TForm1::zeichnen() {
     summe = static_cast<double>(Extended(summe) + binomial(n, static_cast<std::uint32_t>(m), p));
   Edit5->SetText(ProbabilityText(summe));
 
+  gezeichnet_->binom.Setze(n, ScrollBar3->Position());
   for (std::uint32_t k = 0; k <= n; ++k) {
     const int ki = static_cast<int>(k);
     const TColor colour = lower <= ki && ki <= upper ? Palette.RangeBars : Palette.Bars;
     c.Pen.Color = colour;
     c.Brush.Color = colour;
     const int x = OutcomeX(pitch, k);
-    const Extended height = Extended(binomial(n, k, p)) * yscale * 10;
+    const double wert = binomial(n, k, p);
+    gezeichnet_->binom.werte[k] = wert;
+    const Extended height = Extended(wert) * yscale * 10;
     c.Rectangle(x - h, kBaseline - Round(height), x + h, kBaseline);
     if (n < 25 || (n < 100 && k % 5 == 0) || (n >= 100 && k % 10 == 0)) {
       c.Pen.Color = Palette.Axis;
@@ -83,7 +86,10 @@ void TForm1::zeichnen() {
       c.TextOut(x, kBaseline + kOutcomeLabelDrop, IntegerText(ki));
     }
   }
+}
 
-  // n, p and the limits are settled now; a hidden table does nothing.
+// After all three drawing routines: n, p and the limits are settled, and the
+// table takes the values they drew. A hidden table does nothing.
+void TForm1::TabelleNachfuehren() {
   if (tabelle_) tabelle_->Aktualisieren();
 }

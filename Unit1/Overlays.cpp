@@ -5,6 +5,7 @@
 #include "Unit1/ChartMath.h"
 #include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
+#include "Unit5/Unit5.h"
 #include "probability/Probability.h"
 
 using namespace Unit1;
@@ -38,10 +39,15 @@ void TForm1::gausszeichnen() {
   // gaussdichte(n, x, p) with its factor and sigma formed once for the curve.
   const GaussKurve density(n, p);
   c.MoveTo(kFirstOutcomeX, CurveY(density(0), ScrollBar2->Position()));
+  TGezeichnet::Spalte& spalte = gezeichnet_->gauss;
+  spalte.Setze(n, ScrollBar3->Position());
   for (int f = 0; f <= kCurveStepsPerOutcome * static_cast<int>(n); ++f) {
     const double x = static_cast<double>(Extended(f) / kCurveStepsPerOutcome);
     const int xf = kFirstOutcomeX + Round(Extended(pitch * f) / kCurveStepsPerOutcome);
-    c.LineTo(xf, CurveY(density(x), ScrollBar2->Position()));
+    const double wert = density(x);
+    // At every tenth point x is the outcome itself.
+    if (f % kCurveStepsPerOutcome == 0) spalte.werte[std::size_t(f / kCurveStepsPerOutcome)] = wert;
+    c.LineTo(xf, CurveY(wert, ScrollBar2->Position()));
   }
 
   TCanvas& panel = *Image4->Canvas();
@@ -60,7 +66,12 @@ void TForm1::poissonzeichnen() {
   c.Pen.Color = Palette.Poisson;
   ReadDistribution();
   const int pitch = Pitch(n);
-  c.MoveTo(kFirstOutcomeX, CurveY(poisson(n, 0, p), ScrollBar2->Position()));
-  for (std::uint32_t k = 1; k <= n; ++k)
-    c.LineTo(OutcomeX(pitch, k), CurveY(poisson(n, k, p), ScrollBar2->Position()));
+  TGezeichnet::Spalte& spalte = gezeichnet_->poisson;
+  spalte.Setze(n, ScrollBar3->Position());
+  spalte.werte[0] = poisson(n, 0, p);
+  c.MoveTo(kFirstOutcomeX, CurveY(spalte.werte[0], ScrollBar2->Position()));
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    spalte.werte[k] = poisson(n, k, p);
+    c.LineTo(OutcomeX(pitch, k), CurveY(spalte.werte[k], ScrollBar2->Position()));
+  }
 }

@@ -30,7 +30,8 @@ void TForm1::MarkiereAnnahme(Seite seite, Alpha alpha) {
 }
 
 void TForm1::ZeigeTabelle() {
-  if (!tabelle_) tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5}));
+  if (!tabelle_)
+    tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, gezeichnet_.get()}));
   tabelle_->Show();
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
   tabelle_->StringGrid1->SetFocus();

@@ -8,6 +8,7 @@
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
+#include "Unit5/Unit5.h"
 #include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
 
@@ -63,7 +64,8 @@ TForm1::TForm1()
              .Width = 712,
              .Height = 580,
              .Color = clTeal,
-             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
+             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
+      gezeichnet_(std::make_unique<TGezeichnet>()) {
   // The stored layout, in creation order. The normal overlay lies at left 2 like
   // the chart, so that its curve meets every bar centre.
   // clang-format off
@@ -161,6 +163,7 @@ void TForm1::ScrollBar1Change(TObject*) {
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
+  TabelleNachfuehren();
 }
 
 void TForm1::ScrollBar3Change(TObject*) {
@@ -168,6 +171,7 @@ void TForm1::ScrollBar3Change(TObject*) {
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
+  TabelleNachfuehren();
 }
 
 void TForm1::ScrollBar2Change(TObject*) {
@@ -180,11 +184,13 @@ void TForm1::ScrollBar2Change(TObject*) {
 void TForm1::ScrollBar4Change(TObject*) {
   Edit2->SetText(IntegerText(ScrollBar4->Position()));
   zeichnen();
+  TabelleNachfuehren();
 }
 
 void TForm1::ScrollBar5Change(TObject*) {
   Edit4->SetText(IntegerText(ScrollBar5->Position()));
   zeichnen();
+  TabelleNachfuehren();
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -11,6 +11,7 @@
 #include "vcl/Form.h"
 
 class TForm5;
+struct TGezeichnet;
 class TForm6;
 class TPopupMenu;
 class TMenuItem;
@@ -130,6 +131,10 @@ class TForm1 : public TForm {
     void operator()(TForm6* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
+  // The values the drawing routines drew, for the table. The table follows
+  // once all three have drawn.
+  std::unique_ptr<TGezeichnet> gezeichnet_;
+  void TabelleNachfuehren();
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
 };
 

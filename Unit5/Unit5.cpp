@@ -24,10 +24,10 @@ TForm5::TForm5(TTabellenQuelle quelle)
       quelle_(quelle) {
   // clang-format off
   StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = "Wertetabelle"});
-  Label1      = new TLabel(this,    {.Left = 8, .Top = 473, .Width = 536, .Height = 16});
-  Label2      = new TLabel(this,    {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
-  Label3      = new TLabel(this,    {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
-  Label4      = new TLabel(this,    {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
+  Label1      = new TValueLabel(this, {.Left = 8, .Top = 473, .Width = 536, .Height = 16});
+  Label2      = new TValueLabel(this, {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
+  Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
+  Label4      = new TValueLabel(this, {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
   // clang-format on
   StringGrid1->SetColumns({"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "Gauß", "Poisson"},
                           {48, 92, 92, 92, 92, 92});
@@ -78,12 +78,22 @@ void TForm5::Spalten() {
   poisson_.resize(zahl);
   bis_.resize(zahl);
   ab_.resize(zahl);
-  const GaussKurve dichte(n_, p);  // gaussdichte(n, k, p), its factor formed once
-  poissonreihe(n_, p, poisson_.data());
+  const TGezeichnet* g = quelle_.gezeichnet;
+  const auto genommen = [&](const TGezeichnet::Spalte& s, std::vector<double>& spalte) {
+    if (!g || !s.Fuer(n_, pos_)) return false;
+    spalte = s.werte;
+    return true;
+  };
+  if (!genommen(g ? g->binom : TGezeichnet::Spalte{}, binom_))
+    for (std::uint32_t k = 0; k <= n_; ++k) binom_[k] = binomial(n_, k, p);
+  if (!genommen(g ? g->gauss : TGezeichnet::Spalte{}, gauss_)) {
+    const GaussKurve dichte(n_, p);  // gaussdichte(n, k, p), its factor formed once
+    for (std::uint32_t k = 0; k <= n_; ++k) gauss_[k] = dichte(static_cast<double>(k));
+  }
+  if (!genommen(g ? g->poisson : TGezeichnet::Spalte{}, poisson_))
+    poissonreihe(n_, p, poisson_.data());
   Extended summe = 0;
   for (std::uint32_t k = 0; k <= n_; ++k) {
-    binom_[k] = binomial(n_, k, p);
-    gauss_[k] = dichte(static_cast<double>(k));
     summe += binom_[k];
     bis_[k] = summe;
   }

@@ -9,12 +9,30 @@
 #include "vcl/Grid.h"
 #include "vcl/core/Extended.h"
 
+// What the chart has drawn, outcome by outcome, with the n and p it was drawn
+// for: the table shows the same values and need not form them again. Each
+// drawing routine fills its own column.
+struct TGezeichnet {
+  struct Spalte {
+    std::uint32_t n = 0;
+    int pos = -1;  // -1: not drawn yet
+    std::vector<double> werte;
+    bool Fuer(std::uint32_t n_, int pos_) const { return pos == pos_ && n == n_; }
+    void Setze(std::uint32_t n_, int pos_) {
+      n = n_, pos = pos_;
+      werte.resize(n_ + 1);
+    }
+  };
+  Spalte binom, gauss, poisson;  // binomial, gaussdichte and poisson at each k
+};
+
 // The main window's state, as its scroll bars hold it.
 struct TTabellenQuelle {
   const TScrollBar* n;
   const TScrollBar* pos;  // p in hundredths
   const TScrollBar* untere;
   const TScrollBar* obere;
+  const TGezeichnet* gezeichnet = nullptr;  // none: the table forms every column
 };
 
 class TForm5 : public TForm {
@@ -23,10 +41,10 @@ class TForm5 : public TForm {
 
   // In creation order.
   TDataGrid* StringGrid1;
-  TLabel* Label1;  // the sum of the range
-  TLabel* Label2;  // the normal approximation's largest error
-  TLabel* Label3;  // the Poisson approximation's largest error
-  TLabel* Label4;  // the rule of thumb
+  TValueLabel* Label1;  // the sum of the range
+  TValueLabel* Label2;  // the normal approximation's largest error
+  TValueLabel* Label3;  // the Poisson approximation's largest error
+  TValueLabel* Label4;  // the rule of thumb
 
   void FormResize(TObject* Sender);
   void StringGrid1Copy(TObject* Sender);

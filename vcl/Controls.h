@@ -140,6 +140,18 @@ class TLabel : public TWinControl {
   TLabel(TWinControl* parent, const TControlProps& props);
   std::string Caption() const;
   void SetCaption(const std::string& caption);
+
+ protected:
+  struct Own {};  // the derived label attaches a widget of its own
+  TLabel(TWinControl* parent, const TControlProps& props, Own);
+};
+
+// A label whose one line changes at every step of a drag (a sum, an error):
+// drawn from glyph pictures rather than laid out and blended anew by Qt each
+// time. Its glyphs sit side by side as the font's advances place them.
+class TValueLabel : public TLabel {
+ public:
+  TValueLabel(TWinControl* parent, const TControlProps& props);
 };
 
 class TGroupBox : public TWinControl {

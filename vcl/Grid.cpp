@@ -2,19 +2,17 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
-#include <QGlyphRun>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRawFont>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
-#include <array>
 #include <vector>
 
+#include "GlyphPictures.h"
 #include "QtBridge.h"
 
 class GridModel : public QAbstractTableModel {
@@ -72,51 +70,6 @@ class GridModel : public QAbstractTableModel {
 };
 
 namespace {
-
-// Glyphs and advances of the printable ASCII characters of one font, looked up
-// once: number texts need no shaping, so their glyphs are placed side by side.
-class AsciiGlyphs {
- public:
-  void Use(const QFont& font) {
-    if (font == font_ && raw_.isValid()) return;
-    font_ = font;
-    raw_ = QRawFont::fromFont(font);
-    known_.fill(false);
-  }
-  const QRawFont& Raw() const { return raw_; }
-  // Appends the text's glyphs with pen positions from 0; false, and nothing
-  // appended, for a text with any other character.
-  bool Place(const std::string& text, QList<quint32>& glyphs, QList<QPointF>& positions,
-             qreal& width) {
-    if (!raw_.isValid()) return false;
-    for (unsigned char ch : text)
-      if (ch < 32 || ch > 126 || !Know(ch)) return false;
-    qreal pen = 0;
-    for (unsigned char ch : text) {
-      glyphs.append(glyph_[ch]);
-      positions.append(QPointF(pen, 0));
-      pen += advance_[ch];
-    }
-    width = pen;
-    return true;
-  }
-
- private:
-  bool Know(unsigned char ch) {
-    if (known_[ch]) return true;
-    const auto g = raw_.glyphIndexesForString(QString(QChar(ch)));
-    if (g.size() != 1) return false;
-    glyph_[ch] = g[0];
-    advance_[ch] = raw_.advancesForGlyphIndexes(g).value(0).x();
-    known_[ch] = true;
-    return true;
-  }
-  QFont font_;
-  QRawFont raw_;
-  std::array<bool, 128> known_{};
-  std::array<quint32, 128> glyph_{};
-  std::array<qreal, 128> advance_{};
-};
 
 // Paints its viewport itself: the cells in view are filled and their texts
 // gathered into one glyph run per text colour, without the per-cell style
@@ -185,88 +138,67 @@ class GridView : public QTableView {
           QRect(area.right() + 1, area.top(), whole.right() - area.right(), area.height()), ground);
 
     glyphs_.Use(option.font);
-    const QRawFont& raw = glyphs_.Raw();
-    for (auto& run : runs_) run.glyphs.clear(), run.positions.clear();
-    fallback_.clear();
-
+    const GlyphPictures::Target target = GlyphPictures::Target::Of(painter);
     QItemSelectionModel* selection = selectionModel();
-    const QColor grounds[3] = {base, markGround, highlight};
+    const QRgb grounds[3] = {base.rgba(), markGround.rgba(), highlight.rgba()};
+    const QRgb pens[3] = {text.rgba(), markText.rgba(), highlightText.rgba()};
+    cells_.clear();
     for (int row = top; row <= bottom; ++row) {
       const int y = rowViewportPosition(row), h = rowHeight(row) - grid;
       const bool marked = owner_->RowMarked(row);
-      // Neighbouring cells of one ground are filled as one block, the grid's
-      // pixels between them too: its lines are drawn over them afterwards.
-      int from = 0, ground = -1;
-      const auto fill = [&](int to) {
-        if (ground >= 0) painter.fillRect(QRect(from, y, to - from, h + grid), grounds[ground]);
-      };
-      for (int col = left; col <= right; ++col) {
-        const QRect cell(columnViewportPosition(col), y, columnWidth(col) - grid, h);
-        const bool selected = selection && selection->isSelected(model()->index(row, col));
-        const int colour = selected ? 2 : marked ? 1 : 0;
-        if (colour != ground) {
-          fill(cell.left());
-          from = cell.left();
-          ground = colour;
-        }
-        if (col == right) fill(cell.left() + columnWidth(col));
-        const std::string s = owner_->CellText(col, row);
-        const QRect r = cell.adjusted(3, 0, -4, 0);
-        Run& run = runs_[std::size_t(colour)];
-        const auto first = run.positions.size();
-        qreal width = 0;
-        if (!glyphs_.Place(s, run.glyphs, run.positions, width)) {
-          fallback_.push_back({r, colour, QString::fromStdString(s)});
-          continue;
-        }
-        const qreal x = r.right() + 1 - width;
-        const qreal baseline =
-            r.top() + (r.height() - (raw.ascent() + raw.descent())) / 2 + raw.ascent();
-        for (auto i = first; i < run.positions.size(); ++i)
-          run.positions[i] += QPointF(x, baseline);
-      }
+      // Whole rows are selected, so a row has one ground.
+      const bool selected = selection && selection->isSelected(model()->index(row, left));
+      const int colour = selected ? 2 : marked ? 1 : 0;
+      // The row's cells and the grid's pixels between them as one block: the
+      // lines are drawn over it afterwards.
+      const int x0 = columnViewportPosition(left);
+      const int x1 = columnViewportPosition(right) + columnWidth(right);
+      GlyphPictures::Fill(painter, target, QRect(x0, y, x1 - x0, h + grid), grounds[colour]);
+      for (int col = left; col <= right; ++col)
+        cells_.push_back(
+            {col, row, QRect(columnViewportPosition(col), y, columnWidth(col) - grid, h), colour});
     }
     if (grid) {
+      const QRgb line = gridColor.rgba();
       for (int row = top; row <= bottom; ++row) {
         const int y = rowViewportPosition(row) + rowHeight(row) - grid;
-        painter.fillRect(QRect(area.left(), y, area.width(), 1), gridColor);
+        GlyphPictures::Fill(painter, target, QRect(area.left(), y, area.width(), 1), line);
       }
       for (int col = left; col <= right; ++col) {
         const int x = columnViewportPosition(col) + columnWidth(col) - grid;
-        painter.fillRect(QRect(x, area.top(), 1, area.height()), gridColor);
+        GlyphPictures::Fill(painter, target, QRect(x, area.top(), 1, area.height()), line);
       }
     }
-    const QColor pens[3] = {text, markText, highlightText};
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
-      if (runs_[i].glyphs.isEmpty()) continue;
-      painter.setPen(pens[i]);
-      QGlyphRun run;
-      run.setRawFont(raw);
-      run.setGlyphIndexes(runs_[i].glyphs);
-      run.setPositions(runs_[i].positions);
-      painter.drawGlyphRun(QPointF(0, 0), run);
-    }
-    painter.setFont(option.font);
-    for (const auto& f : fallback_) {
-      painter.setPen(pens[f.colour]);
-      painter.drawText(f.rect, Qt::AlignRight | Qt::AlignVCenter, f.text);
+    // Right-aligned, 3 pixels in from the left and 4 from the right,
+    // vertically centred.
+    for (const auto& c : cells_) {
+      const std::string s = owner_->CellText(c.col, c.row);
+      const QRect r = c.room.adjusted(3, 0, -4, 0);
+      if (glyphs_.Lay(s, line_)) {
+        const int baseline = r.top() + (r.height() - glyphs_.Height()) / 2 + glyphs_.Ascent();
+        glyphs_.Draw(painter, target, line_, (r.right() + 1) * 4 - line_.width, baseline,
+                     pens[c.colour], grounds[c.colour], c.room);
+      } else {
+        painter.save();
+        painter.setClipRect(c.room);
+        painter.setFont(option.font);
+        painter.setPen(QColor::fromRgba(pens[c.colour]));
+        painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(s));
+        painter.restore();
+      }
     }
   }
 
  private:
-  struct Run {
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-  };
-  struct Fallback {
-    QRect rect;
-    int colour;
-    QString text;
+  struct Cell {
+    int col, row;
+    QRect room;  // the cell less its grid lines
+    int colour;  // plain, marked, selected
   };
   TDataGrid* owner_;
-  AsciiGlyphs glyphs_;
-  std::array<Run, 3> runs_;  // plain, marked, selected
-  std::vector<Fallback> fallback_;
+  GlyphPictures glyphs_;
+  GlyphPictures::Line line_;
+  std::vector<Cell> cells_;
 };
 
 QString Escaped(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }

@@ -2,10 +2,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
 #include "Controls.h"
+#include "GlyphPictures.h"
 
 namespace {
 QString JoinLines(const std::vector<std::string>& lines) {
@@ -82,14 +84,57 @@ std::string TRichEdit::Text() const {
   return static_cast<QTextEdit*>(widget_)->toPlainText().toStdString();
 }
 
-TLabel::TLabel(TWinControl* parent, const TControlProps& props)
-    : TWinControl(parent, parent->Form(), props) {
-  auto* label = new QLabel(QString::fromStdString(props.Caption));
+namespace {
+void PlainLabel(QLabel* label) {
   label->setWordWrap(false);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setMargin(0);
   label->setIndent(0);
   label->setTextFormat(Qt::PlainText);
+}
+
+// Opaque: it paints its own ground in its window's colour, so that the window
+// need not paint under it first at every change.
+class ValueLabel : public QLabel {
+ public:
+  explicit ValueLabel(const QString& text) : QLabel(text) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPainter painter(this);
+    const GlyphPictures::Target target = GlyphPictures::Target::Of(painter);
+    const QRgb ground = palette().color(QPalette::Window).rgba();
+    GlyphPictures::Fill(painter, target, rect(), ground);
+    glyphs_.Use(font());
+    if (!glyphs_.Lay(QStringView(text()), line_)) {
+      painter.end();
+      QLabel::paintEvent(e);  // a character that needs another font
+      return;
+    }
+    const QRgb pen = palette().color(foregroundRole()).rgba();
+    glyphs_.Draw(painter, target, line_, 0, glyphs_.Ascent(), pen, ground, rect());
+  }
+
+ private:
+  GlyphPictures glyphs_;
+  GlyphPictures::Line line_;
+};
+}  // namespace
+
+TLabel::TLabel(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
+  auto* label = new QLabel(QString::fromStdString(props.Caption));
+  PlainLabel(label);
+  Attach(label);
+}
+
+TLabel::TLabel(TWinControl* parent, const TControlProps& props, Own)
+    : TWinControl(parent, parent->Form(), props) {}
+
+TValueLabel::TValueLabel(TWinControl* parent, const TControlProps& props)
+    : TLabel(parent, props, Own{}) {
+  auto* label = new ValueLabel(QString::fromStdString(props.Caption));
+  PlainLabel(label);
   Attach(label);
 }
 

@@ -109,6 +109,30 @@ TEST_F(TableTest, HowGoodEachApproximationIs) {
   EXPECT_EQ(t()->Label2->Caption(), "Gauß-Näherung: größte Abweichung 1 bei k = 0");
 }
 
+// The table takes the values the chart drew; a table that forms every column
+// itself must show the same, also after changes where a limit is carried along.
+TEST_F(TableTest, TakesTheChartsValuesAsItWouldFormThem) {
+  f->ZeigeTabelle();
+  TForm5 own({f->ScrollBar1, f->ScrollBar3, f->ScrollBar4, f->ScrollBar5});
+  own.Show();
+  const struct {
+    int n, pos, lower, upper;
+  } states[] = {{20, 50, 8, 12}, {200, 1, 0, 200}, {200, 99, 150, 200}, {1, 37, 0, 1},
+                {30, 0, 0, 5},   {30, 100, 2, 30}, {10, 50, 8, 12},     {137, 63, 60, 90}};
+  for (const auto& s : states) {
+    SCOPED_TRACE("n=" + std::to_string(s.n) + " pos=" + std::to_string(s.pos));
+    Set(s.n, s.pos, 150, s.lower, s.upper);
+    own.Aktualisieren();
+    EXPECT_EQ(t()->StringGrid1->AsTabText(), own.StringGrid1->AsTabText());
+    for (auto [a, b] : {std::pair{t()->Label1, own.Label1},
+                        {t()->Label2, own.Label2},
+                        {t()->Label3, own.Label3},
+                        {t()->Label4, own.Label4}})
+      EXPECT_EQ(a->Caption(), b->Caption());
+  }
+  own.Hide();
+}
+
 TEST_F(TableTest, MarksTheRangeAndShowsTheMainWindowsSum) {
   f->ZeigeTabelle();
   Set(20, 50, 150, 8, 12);

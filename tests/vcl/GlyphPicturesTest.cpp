@@ -1,0 +1,157 @@
+// Text drawn from glyph pictures must give exactly the pixels that Qt draws for
+// the same glyphs at the same places, and leave to Qt whatever it cannot copy.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+#include <string>
+
+#include "TestApp.h"
+#include "vcl/GlyphPictures.h"
+#include "vcl/QtBridge.h"
+
+namespace {
+
+struct Drawn {
+  QImage image;
+  bool direct = false;  // whether the pictures were copied, not drawn by Qt
+};
+
+// One line on a plain ground, through the pictures where the painter allows it
+// (`viaQt` false) or through Qt's glyph run (`viaQt` true).
+Drawn DrawLine(GlyphPictures& glyphs, const std::string& text, int x4, QRgb pen, QRgb ground,
+               QImage::Format format, bool viaQt, QRect plain = QRect(4, 4, 200, 24)) {
+  Drawn d{QImage(220, 32, format)};
+  d.image.fill(QColor::fromRgb(0x123456));
+  QPainter painter(&d.image);
+  painter.fillRect(plain, QColor::fromRgba(ground));
+  GlyphPictures::Line line;
+  EXPECT_TRUE(glyphs.Lay(std::string_view(text), line)) << text;
+  const GlyphPictures::Target target =
+      viaQt ? GlyphPictures::Target{} : GlyphPictures::Target::Of(painter);
+  d.direct = bool(target);
+  glyphs.Draw(painter, target, line, x4, plain.top() + glyphs.Ascent() + 3, pen, ground, plain);
+  return d;
+}
+
+QFont TableFont() { return ToQWidgetFont(TFont{.Name = "Arial", .Height = 12}); }
+
+TEST(GlyphPicturesTest, CopiesGiveQtsOwnPixels) {
+  GlyphPictures glyphs;
+  glyphs.Use(TableFont());
+  const char* texts[] = {"0,176197",          "9,53674E-7",    "-1,5",
+                         "1234567890",        "W/\\j ff",      "AVAWA ,,,;",
+                         "größte Abweichung", "n·p·(1−p) > 9", ""};
+  const struct {
+    QRgb pen, ground;
+  } colours[] = {{0xff000000, 0xffffffff},
+                 {0xffffffff, 0xffff0000},
+                 {0xffffffff, 0xff308cc6},
+                 {0xff000000, 0xff008080}};
+  int copied = 0;
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const auto& c : colours)
+      for (const char* text : texts)
+        for (int x4 : {40, 41, 42, 43, 57}) {
+          SCOPED_TRACE(std::string(text) + " at " + std::to_string(x4) + " quarters, format " +
+                       std::to_string(int(format)) + ", ground " +
+                       QColor(c.ground).name().toStdString());
+          const Drawn fast = DrawLine(glyphs, text, x4, c.pen, c.ground, format, false);
+          const Drawn qt = DrawLine(glyphs, text, x4, c.pen, c.ground, format, true);
+          EXPECT_TRUE(fast.direct);
+          ASSERT_EQ(fast.image, qt.image);
+          copied += fast.direct;
+        }
+  EXPECT_GT(copied, 0);
+  // Something was drawn at all: the ground is not all there is.
+  const Drawn d =
+      DrawLine(glyphs, "0,176197", 40, 0xff000000, 0xffffffff, QImage::Format_RGB32, false);
+  EXPECT_NE(d.image.copy(10, 4, 60, 24), QImage(60, 24, QImage::Format_RGB32));
+  EXPECT_NE(d.image.pixel(15, 14), 0xffffffff);
+}
+
+TEST(GlyphPicturesTest, TextsThatLeaveTheirRoomAreCutAsQtCutsThem) {
+  GlyphPictures glyphs;
+  glyphs.Use(TableFont());
+  const QRect room(20, 6, 30, 13);  // narrower and lower than the text
+  for (int x4 : {0, 50, 77, 150, 180}) {
+    SCOPED_TRACE(x4);
+    const Drawn fast = DrawLine(glyphs, "0,123456789", x4, 0xff000000, 0xffffffff,
+                                QImage::Format_RGB32, false, room);
+    const Drawn qt = DrawLine(glyphs, "0,123456789", x4, 0xff000000, 0xffffffff,
+                              QImage::Format_RGB32, true, room);
+    EXPECT_EQ(fast.image, qt.image);
+    // Nothing outside the room.
+    for (int y = 0; y < fast.image.height(); ++y)
+      for (int x = 0; x < fast.image.width(); ++x) {
+        if (!room.contains(x, y)) ASSERT_EQ(fast.image.pixel(x, y), 0xff123456) << x << "," << y;
+      }
+  }
+}
+
+TEST(GlyphPicturesTest, WritesDirectlyOnlyWhereThePainterAllowsIt) {
+  QImage plain(40, 20, QImage::Format_RGB32);
+  {
+    QPainter p(&plain);
+    EXPECT_TRUE(GlyphPictures::Target::Of(p));
+    p.translate(3, 2);
+    EXPECT_TRUE(GlyphPictures::Target::Of(p));
+    EXPECT_EQ(GlyphPictures::Target::Of(p).offset, QPoint(3, 2));
+    p.translate(0.5, 0);
+    EXPECT_FALSE(GlyphPictures::Target::Of(p));  // between pixels
+    p.resetTransform();
+    p.scale(2, 2);
+    EXPECT_FALSE(GlyphPictures::Target::Of(p));
+    p.resetTransform();
+    p.setClipRect(0, 0, 10, 10);
+    EXPECT_FALSE(GlyphPictures::Target::Of(p));
+  }
+  QImage scaled(40, 20, QImage::Format_RGB32);
+  scaled.setDevicePixelRatio(2);
+  QImage eightBit(40, 20, QImage::Format_Indexed8);
+  QImage rgb16(40, 20, QImage::Format_RGB16);
+  for (QImage* image : {&scaled, &rgb16}) {
+    QPainter p(image);
+    EXPECT_FALSE(GlyphPictures::Target::Of(p));
+  }
+}
+
+TEST(GlyphPicturesTest, FillsAsQtFills) {
+  for (const QRect r : {QRect(0, 0, 40, 20), QRect(3, 4, 1, 12), QRect(5, 5, 3, 3),
+                        QRect(-5, 10, 30, 30), QRect(2, 1, 17, 2)}) {
+    QImage fast(40, 20, QImage::Format_RGB32), qt(40, 20, QImage::Format_RGB32);
+    fast.fill(Qt::white);
+    qt.fill(Qt::white);
+    {
+      QPainter p(&fast);
+      p.translate(1, 1);
+      GlyphPictures::Fill(p, GlyphPictures::Target::Of(p), r, 0xffff0000);
+    }
+    {
+      QPainter p(&qt);
+      p.translate(1, 1);
+      p.fillRect(r, QColor(Qt::red));
+    }
+    EXPECT_EQ(fast, qt) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
+}
+
+TEST(GlyphPicturesTest, TextsTheFontCannotShowAreLeftToQt) {
+  GlyphPictures glyphs;
+  glyphs.Use(TableFont());
+  GlyphPictures::Line line;
+  EXPECT_TRUE(glyphs.Lay(std::string_view("P(X ≤ k) = 0,5"), line));
+  EXPECT_EQ(line.glyphs.size(), 14u);
+  EXPECT_EQ(line.quarters.front(), 0);
+  EXPECT_GT(line.width, line.quarters.back());
+  EXPECT_FALSE(glyphs.Lay(std::string_view("漢字"), line));  // not in the face
+  EXPECT_TRUE(line.glyphs.empty());
+  EXPECT_FALSE(glyphs.Lay(std::string_view("0,5\xff"), line));   // not UTF-8
+  EXPECT_FALSE(glyphs.Lay(std::string_view("\xe2\x89"), line));  // cut short
+  EXPECT_TRUE(glyphs.Lay(QStringView(u"Gauß-Näherung"), line));
+  EXPECT_EQ(line.glyphs.size(), 13u);
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+#include "GlyphPictures.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Qt's blend of an opaque pen over an opaque pixel by a glyph's coverage, for
+// all four bytes at once: (pen * a + pixel * (255 - a)) / 255, rounded.
+QRgb Blend(QRgb pen, QRgb pixel, std::uint32_t a) {
+  const std::uint32_t b = 255 - a;
+  std::uint32_t lo = (pen & 0xff00ffu) * a + (pixel & 0xff00ffu) * b;
+  lo = ((lo + ((lo >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  std::uint32_t hi = ((pen >> 8) & 0xff00ffu) * a + ((pixel >> 8) & 0xff00ffu) * b;
+  hi = (hi + ((hi >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return hi | lo;
+}
+
+// Rows of a few pixels, as glyphs have: a library call per row costs more than
+// the pixels. SSE2 is part of every x86-64.
+inline void CopyRow(QRgb* to, const QRgb* from, int n) {
+#if defined(__SSE2__)
+  if (n >= 4) {
+    int x = 0;
+    for (; x + 4 <= n; x += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+    if (x < n)  // the last four again, overlapping
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)));
+    return;
+  }
+#endif
+  for (int x = 0; x < n; ++x) to[x] = from[x];
+}
+
+inline void FillRow(QRgb* to, int n, QRgb colour) {
+#if defined(__SSE2__)
+  if (n >= 4) {
+    const __m128i four = _mm_set1_epi32(int(colour));
+    int x = 0;
+    for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
+    if (x < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), four);
+    return;
+  }
+#endif
+  for (int x = 0; x < n; ++x) to[x] = colour;
+}
+
+// Room around a glyph's box in its picture, so that nothing Qt draws is cut off.
+constexpr int kMargin = 4;
+// More pictures than the texts of a few views need: then they are all drawn anew.
+constexpr std::size_t kMostPictures = 4096;
+
+bool Opaque(QRgb c) { return qAlpha(c) == 255; }
+
+// The next code point of UTF-8 text, or -1 for a malformed sequence.
+char32_t NextUtf8(std::string_view s, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i++);
+  if (c < 0x80) return c;
+  const int more = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : -1;
+  if (more < 0 || i + std::size_t(more) > s.size()) return char32_t(-1);
+  char32_t v = c & (0x3f >> more);
+  for (int k = 0; k < more; ++k) {
+    if ((byte(i) & 0xc0) != 0x80) return char32_t(-1);
+    v = v << 6 | (byte(i++) & 0x3f);
+  }
+  return v;
+}
+
+char32_t NextUtf16(QStringView s, qsizetype& i) {
+  const QChar c = s[i++];
+  if (c.isHighSurrogate() && i < s.size() && s[i].isLowSurrogate())
+    return QChar::surrogateToUcs4(c, s[i++]);
+  return c.unicode();
+}
+
+}  // namespace
+
+GlyphPictures::Target GlyphPictures::Target::Of(QPainter& painter) {
+  Target t;
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping()) return t;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return t;
+  auto* image = static_cast<QImage*>(device);
+  if (image->format() != QImage::Format_RGB32 &&
+      image->format() != QImage::Format_ARGB32_Premultiplied)
+    return t;
+  if (image->devicePixelRatio() != 1.0) return t;
+  const QTransform m = painter.deviceTransform();
+  if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) ||
+      m.dy() != std::floor(m.dy()))
+    return t;
+  const QRegion system = engine->systemClip();
+  if (system.rectCount() > 1) return t;
+  t.clip = system.isEmpty() ? image->rect() : system.boundingRect() & image->rect();
+  t.offset = QPoint(int(m.dx()), int(m.dy()));
+  t.image = image;
+  return t;
+}
+
+void GlyphPictures::Use(const QFont& font) {
+  if (raw_.isValid() && font == font_) return;
+  font_ = font;
+  raw_ = QRawFont::fromFont(font);
+  ascent_ = qRound(raw_.ascent());
+  descent_ = qRound(raw_.descent());
+  std::fill(std::begin(ascii_), std::end(ascii_), Glyph{});
+  others_.clear();
+  palettes_.clear();
+  pictureCount_ = 0;
+}
+
+GlyphPictures::Glyph GlyphPictures::Find(char32_t c) {
+  Glyph* g = nullptr;
+  if (c < 128) {
+    g = &ascii_[c];
+  } else {
+    g = &others_[c];
+  }
+  if (g->advance >= 0 || g->index) return *g;
+  const char32_t one[1] = {c};
+  const auto indexes = raw_.glyphIndexesForString(QString::fromUcs4(one, 1));
+  // Glyph 0 is the font's box for a missing character: such text needs Qt's
+  // fallback fonts.
+  if (indexes.size() == 1 && indexes[0] != 0) {
+    g->index = indexes[0];
+    g->advance = raw_.advancesForGlyphIndexes(indexes).value(0).x();
+  } else {
+    g->index = 1;  // looked up: missing
+    g->advance = -1;
+  }
+  return *g;
+}
+
+namespace {
+template <typename Text, typename Next, typename Find>
+bool LayOut(Text text, Next next, Find find, GlyphPictures::Line& line) {
+  line.glyphs.clear();
+  line.quarters.clear();
+  line.width = 0;
+  qreal pen = 0;
+  for (decltype(text.size()) i = 0; i < text.size();) {
+    const char32_t c = next(text, i);
+    const auto g = find(c);
+    if (c == char32_t(-1) || g.advance < 0) {
+      line.glyphs.clear();
+      line.quarters.clear();
+      return false;
+    }
+    line.glyphs.push_back(g.index);
+    line.quarters.push_back(qRound(pen * 4));
+    pen += g.advance;
+  }
+  line.width = qRound(pen * 4);
+  return true;
+}
+}  // namespace
+
+bool GlyphPictures::Lay(QStringView text, Line& line) {
+  if (!raw_.isValid()) return false;
+  return LayOut(
+      text, NextUtf16, [this](char32_t c) { return Find(c); }, line);
+}
+
+bool GlyphPictures::Lay(std::string_view utf8, Line& line) {
+  if (!raw_.isValid()) return false;
+  return LayOut(
+      utf8, NextUtf8, [this](char32_t c) { return Find(c); }, line);
+}
+
+void GlyphPictures::Fill(QPainter& painter, const Target& target, const QRect& r, QRgb colour) {
+  if (!target || !Opaque(colour)) {
+    painter.fillRect(r, QColor::fromRgba(colour));
+    return;
+  }
+  const QRect d = r.translated(target.offset) & target.clip;
+  if (d.isEmpty()) return;
+  QImage& image = *target.image;
+  const qsizetype stride = image.bytesPerLine();
+  uchar* row = image.bits() + d.top() * stride + d.left() * qsizetype(sizeof(QRgb));
+  for (int y = 0; y < d.height(); ++y, row += stride)
+    FillRow(reinterpret_cast<QRgb*>(row), d.width(), colour);
+}
+
+GlyphPictures::Palette& GlyphPictures::PaletteFor(QRgb pen, QRgb ground, int format) {
+  for (auto& p : palettes_)
+    if (p.pen == pen && p.ground == ground && p.format == format) return p;
+  if (palettes_.size() >= 16) {
+    palettes_.clear();
+    pictureCount_ = 0;
+  }
+  palettes_.push_back(Palette{pen, ground, format});
+  Palette& p = palettes_.back();
+  // Whether Qt blends by coverage alone shows in any glyph with edges between
+  // pixels; decided before the first glyph can fall on another.
+  const Glyph probe = Find(U'0');
+  if (probe.advance >= 0) Draw(p, probe.index, 1);
+  return p;
+}
+
+const GlyphPictures::Picture& GlyphPictures::PictureFor(Palette& palette, quint32 glyph,
+                                                        int quarter) {
+  const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
+  auto& recent = palette.recent[key & 255];
+  if (recent.second && recent.first == key) return *recent.second;
+  if (pictureCount_ >= kMostPictures) {
+    for (auto& p : palettes_) p.pictures.clear(), p.recent.fill({});
+    pictureCount_ = 0;
+  }
+  auto [it, fresh] = palette.pictures.try_emplace(key);
+  if (fresh) {
+    it->second = Draw(palette, glyph, quarter);
+    ++pictureCount_;
+  }
+  recent = {key, &it->second};
+  return it->second;
+}
+
+GlyphPictures::Picture GlyphPictures::Draw(Palette& palette, quint32 glyph, int quarter) const {
+  Picture p;
+  const QRectF box = raw_.boundingRect(glyph);
+  const int left = int(std::floor(box.left())), top = int(std::floor(box.top()));
+  const int w = int(std::ceil(box.right())) - left + 2 * kMargin;
+  const int h = int(std::ceil(box.bottom())) - top + 2 * kMargin;
+  // The pen's whole pixel in the picture.
+  const QPoint pen(kMargin - left, kMargin - top);
+  const auto draw = [&](QImage& image) {
+    QPainter painter(&image);
+    painter.setPen(QColor::fromRgba(palette.pen));
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(pen.x() + quarter / 4.0, pen.y())});
+    painter.drawGlyphRun(QPointF(0, 0), run);
+  };
+  QImage onGround(w, h, QImage::Format(palette.format));
+  onGround.fill(QColor::fromRgba(palette.ground));
+  draw(onGround);
+  // On a transparent ground the alpha that Qt writes is the coverage itself.
+  QImage coverage(w, h, QImage::Format_ARGB32_Premultiplied);
+  coverage.fill(Qt::transparent);
+  draw(coverage);
+  const QRgb ground = reinterpret_cast<const QRgb*>(onGround.constScanLine(0))[0];
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+    const auto* c = reinterpret_cast<const QRgb*>(onGround.constScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      if (qAlpha(a[x])) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        if (Blend(palette.pen, ground, qAlpha(a[x])) != c[x]) palette.blends = false;
+      } else if (c[x] != ground) {
+        return p;  // drawn where nothing is covered: not a blend by coverage
+      }
+    }
+  }
+  p.usable = true;
+  if (x1 < 0) return p;  // a space
+  if (x0 == 0 || y0 == 0 || x1 == w - 1 || y1 == h - 1) {
+    p.usable = false;  // may reach beyond the picture
+    return p;
+  }
+  p.left = x0 - pen.x(), p.top = y0 - pen.y();
+  p.width = x1 - x0 + 1, p.height = y1 - y0 + 1;
+  p.colour.resize(std::size_t(p.width * p.height));
+  p.coverage.resize(p.colour.size());
+  for (int y = 0; y < p.height; ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(coverage.constScanLine(y0 + y)) + x0;
+    const auto* c = reinterpret_cast<const QRgb*>(onGround.constScanLine(y0 + y)) + x0;
+    for (int x = 0; x < p.width; ++x) {
+      p.colour[std::size_t(y * p.width + x)] = c[x];
+      p.coverage[std::size_t(y * p.width + x)] = std::uint8_t(qAlpha(a[x]));
+    }
+  }
+  return p;
+}
+
+void GlyphPictures::DrawByQt(QPainter& painter, const QList<quint32>& glyphs,
+                             const QList<QPointF>& at, QRgb pen, const QRect& plain) const {
+  QGlyphRun run;
+  run.setRawFont(raw_);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(at);
+  painter.setPen(QColor::fromRgba(pen));
+  // Clipping costs Qt more than the glyphs: only where they leave their room.
+  if (plain.contains(run.boundingRect().toAlignedRect())) {
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    return;
+  }
+  painter.save();
+  painter.setClipRect(plain, Qt::IntersectClip);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+  painter.restore();
+}
+
+void GlyphPictures::DrawLineByQt(QPainter& painter, const Line& line, int x4, int baseline,
+                                 QRgb pen, const QRect& plain) const {
+  QList<quint32> glyphs(line.glyphs.begin(), line.glyphs.end());
+  QList<QPointF> at;
+  at.reserve(glyphs.size());
+  for (int q : line.quarters) at.append(QPointF((x4 + q) / 4.0, baseline));
+  DrawByQt(painter, glyphs, at, pen, plain);
+}
+
+void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& line, int x4,
+                         int baseline, QRgb pen, QRgb ground, const QRect& plain) {
+  if (line.glyphs.empty()) return;
+  const auto position = [&](std::size_t i) {
+    return QPointF((x4 + line.quarters[i]) / 4.0, baseline);
+  };
+  if (!target || !Opaque(pen) || !Opaque(ground)) {
+    DrawLineByQt(painter, line, x4, baseline, pen, plain);
+    return;
+  }
+  Palette& palette = PaletteFor(pen, ground, int(target.image->format()));
+  QImage& image = *target.image;
+  const qsizetype stride = image.bytesPerLine();
+  uchar* const bits = image.bits();
+  // Where the glyphs may write, in logical pixels: Qt clips to the same.
+  const QRect room = target.clip.translated(-target.offset) & plain;
+  const int right = room.right(), bottom = room.bottom();
+  int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
+  for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+    const quint32 glyph = line.glyphs[i];
+    const int at = x4 + line.quarters[i];
+    const Picture& p = PictureFor(palette, glyph, at & 3);
+    const int left = (at >> 2) + p.left, top = baseline + p.top;
+    const bool over = left < reached;
+    if (!p.usable || (over && !palette.blends)) {
+      DrawByQt(painter, {glyph}, {position(i)}, pen, plain);
+      const QRect drawn = raw_.boundingRect(glyph).translated(position(i)).toAlignedRect();
+      reached = std::max(reached, drawn.right() + 2);
+      continue;
+    }
+    if (p.width == 0) continue;
+    reached = std::max(reached, left + p.width);
+    // The picture's part inside the room.
+    const int x0 = std::max(left, room.left()), x1 = std::min(left + p.width - 1, right);
+    const int y0 = std::max(top, room.top()), y1 = std::min(top + p.height - 1, bottom);
+    if (x0 > x1 || y0 > y1) continue;
+    const int n = x1 - x0 + 1;
+    std::size_t from = std::size_t((y0 - top) * p.width + (x0 - left));
+    uchar* row = bits + (y0 + target.offset.y()) * stride;
+    const int dx = x0 + target.offset.x();
+    if (!over) {
+      for (int y = y0; y <= y1; ++y, row += stride, from += std::size_t(p.width))
+        CopyRow(reinterpret_cast<QRgb*>(row) + dx, &p.colour[from], n);
+      continue;
+    }
+    // Over its neighbour's pixels: the covered ones blended as Qt blends them.
+    for (int y = y0; y <= y1; ++y, row += stride, from += std::size_t(p.width)) {
+      QRgb* d = reinterpret_cast<QRgb*>(row) + dx;
+      for (int x = 0; x < n; ++x) {
+        const std::uint32_t a = p.coverage[from + std::size_t(x)];
+        if (a)
+          d[x] = d[x] == palette.ground ? p.colour[from + std::size_t(x)] : Blend(pen, d[x], a);
+      }
+    }
+  }
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Internal to the layer: single lines of text for views that draw many texts
+// anew at every step of a drag. Qt lays out and blends every glyph of every
+// text each time, which costs more than the rest of such a view; here each
+// glyph is drawn by Qt once per quarter-pixel position, text colour and ground,
+// and its pixels are copied from then on.
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QRect>
+#include <QRgb>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+class QImage;
+
+class GlyphPictures {
+ public:
+  // One line, its glyphs side by side from the pen at 0 as the font's advances
+  // place them (no shaping: the texts of these views need none), each pen
+  // position at a quarter pixel, where Qt places glyphs anyway.
+  struct Line {
+    std::vector<quint32> glyphs;
+    std::vector<int> quarters;  // each glyph's pen position, in quarter pixels
+    int width = 0;              // in quarter pixels
+  };
+
+  // Where the painter's pixels can be written directly: a 32-bit image in
+  // device pixels, moved by whole pixels, clipped to one rectangle. Taken once
+  // per paint; an empty one leaves every glyph and fill to the painter.
+  struct Target {
+    QImage* image = nullptr;
+    QPoint offset;  // device = logical + offset
+    QRect clip;     // in device pixels
+    static Target Of(QPainter& painter);
+    explicit operator bool() const { return image != nullptr; }
+  };
+
+  // The font of the next lines; the pictures of another font are dropped.
+  void Use(const QFont& font);
+  const QRawFont& Raw() const { return raw_; }
+  // The line's baseline below its top, in whole pixels.
+  int Ascent() const { return ascent_; }
+  int Height() const { return ascent_ + descent_; }
+
+  // False, and the line left empty, for a text with a character the font has
+  // no glyph for: that one needs Qt's font fallback.
+  bool Lay(QStringView text, Line& line);
+  bool Lay(std::string_view utf8, Line& line);
+
+  // An opaque fill, written directly where the target allows.
+  static void Fill(QPainter& painter, const Target& target, const QRect& r, QRgb colour);
+
+  // Draws the line with its pen at x4 quarter pixels and its baseline at
+  // `baseline` (logical coordinates) in `pen`, over `plain`, a rectangle that
+  // holds nothing but `ground` (both opaque). Glyphs that would leave `plain`
+  // are clipped to it.
+  void Draw(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
+            QRgb pen, QRgb ground, const QRect& plain);
+
+ private:
+  // One glyph at one quarter position, as Qt draws it on the ground: the box of
+  // the pixels it covers, relative to the pen's whole pixel and the baseline.
+  struct Picture {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<QRgb> colour;  // width * height; the ground where nothing is covered
+    std::vector<std::uint8_t> coverage;
+    bool usable = false;  // false: Qt draws this glyph itself, every time
+  };
+  struct Palette {
+    QRgb pen, ground;
+    int format;
+    // Qt's pixels are the plain blend of pen and ground by coverage, so a glyph
+    // that covers pixels of its neighbour is blended over them here as Qt would.
+    bool blends = true;
+    std::unordered_map<std::uint32_t, Picture> pictures;  // glyph * 4 + quarter
+    // The last pictures asked for, by the key's low bits: most lines use a
+    // dozen glyphs, and the map costs more than their pixels.
+    std::array<std::pair<std::uint32_t, const Picture*>, 256> recent{};
+  };
+  Palette& PaletteFor(QRgb pen, QRgb ground, int format);
+  const Picture& PictureFor(Palette& palette, quint32 glyph, int quarter);
+  Picture Draw(Palette& palette, quint32 glyph, int quarter) const;
+  void DrawByQt(QPainter& painter, const QList<quint32>& glyphs, const QList<QPointF>& at, QRgb pen,
+                const QRect& plain) const;
+  void DrawLineByQt(QPainter& painter, const Line& line, int x4, int baseline, QRgb pen,
+                    const QRect& plain) const;
+
+  QFont font_;
+  QRawFont raw_;
+  int ascent_ = 0, descent_ = 0;
+  struct Glyph {
+    quint32 index = 0;
+    qreal advance = -1;  // -1: not looked up yet
+  };
+  Glyph Find(char32_t c);
+  Glyph ascii_[128];
+  std::unordered_map<char32_t, Glyph> others_;
+  std::vector<Palette> palettes_;
+  std::size_t pictureCount_ = 0;
+};
