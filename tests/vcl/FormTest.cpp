@@ -161,6 +161,53 @@ TEST_F(PaintOrderTest, TransparentPictureKeysAlikeIntoImagesAndOtherDevices) {
   }
 }
 
+// An opaque indexed picture is copied through its colour table straight into
+// 32-bit images (sixteen pixels of one colour at a time) and by Qt into other
+// formats: each pixel the picture's own where the clip lets it through, also
+// where a clip cuts a run of one colour.
+TEST_F(PaintOrderTest, IndexedPictureCopiesItsPixelsIntoEveryFormat) {
+  TCanvas* c = below_->Canvas();
+  ASSERT_EQ(below_->Picture()->format(), QImage::Format_Indexed8);
+  c->Pen.Color = clLime;
+  c->MoveTo(0, 2);
+  c->LineTo(30, 19);  // rows of one colour beside rows of two
+  c->Pen.Color = clYellow;
+  c->MoveTo(0, 0);
+  c->LineTo(30, 0);
+  const struct {
+    const char* what;
+    QRegion clip;
+    QPoint shift;
+  } table[] = {
+      {"whole", QRegion(), QPoint(0, 0)},
+      {"clipped inside a run", QRegion(3, 1, 19, 7) + QRegion(21, 12, 5, 30), QPoint(0, 0)},
+      {"moved and clipped", QRegion(0, 0, 23, 15), QPoint(5, 9)},
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    for (QImage::Format f :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+      QImage target(60, 40, f);
+      {
+        QPainter painter(&target);
+        painter.fillRect(QRect(0, 0, 60, 40), Qt::black);
+        painter.translate(t.shift);
+        if (!t.clip.isEmpty()) painter.setClipRegion(t.clip);
+        below_->Paint(painter);
+      }
+      const QImage got = target.convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+          const QPoint p = QPoint(x, y) - t.shift;  // in the window, as the clip is
+          const bool shown =
+              QRect(0, 0, 30, 20).contains(p) && (t.clip.isEmpty() || t.clip.contains(p));
+          ASSERT_EQ(At(got, x, y), shown ? c->Pixel(p.x(), p.y()) : clBlack)
+              << "format " << f << " at " << x << ", " << y;
+        }
+    }
+  }
+}
+
 // Between two input events a window paints its changed pictures at once when
 // its last paint is long past, without waiting for the event loop; unchanged
 // or hidden windows are left alone.
