@@ -37,6 +37,21 @@ QImage ReadPicture(const QString& path) {
   return image;
 }
 
+namespace {
+
+// What the canvas draws into: an indexed PNG stays indexed (a quarter of the
+// bytes) where its table is opaque, anything else becomes 32 bits.
+QImage DrawableForm(const QImage& loaded) {
+  if (loaded.format() == QImage::Format_Indexed8) {
+    const QList<QRgb> table = loaded.colorTable();
+    if (std::all_of(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; }))
+      return loaded;
+  }
+  return loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
 // The stored picture is decoded when first needed: most belong to windows
 // that are hidden at start, and decoding them all would slow the start.
 TImage::TImage(TForm* form, const TControlProps& props)
@@ -53,7 +68,7 @@ void TImage::Load() const {
     // A missing resource must not stop the window: the control stays empty.
     qWarning("TImage: cannot load %s", path.c_str());
   } else {
-    picture_ = std::make_unique<QImage>(loaded.convertToFormat(QImage::Format_RGB32));
+    picture_ = std::make_unique<QImage>(DrawableForm(loaded));
   }
 }
 
@@ -93,9 +108,9 @@ void TImage::LoadPicture(const std::string& path) {
     return;
   }
   if (picture_)
-    *picture_ = loaded.convertToFormat(QImage::Format_RGB32);  // the canvas keeps drawing here
+    *picture_ = DrawableForm(loaded);  // the canvas keeps drawing here
   else
-    picture_ = std::make_unique<QImage>(loaded.convertToFormat(QImage::Format_RGB32));
+    picture_ = std::make_unique<QImage>(DrawableForm(loaded));
   PictureChanged();
 }
 
@@ -246,6 +261,7 @@ bool TImage::PaintInto(QPainter& painter) {
 
 void TImage::Paint(QPainter& painter) {
   repaintPending_ = false;
+  if (width_ <= 0 || height_ <= 0) return;  // shows nothing: no need to decode it
   Load();
   if (!picture_) return;
   if (PaintInto(painter)) {

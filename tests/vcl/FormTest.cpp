@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -306,6 +307,69 @@ TEST(PictureTest, LoadedPictureStaysWhenTheStoredOneWasNeverDecoded) {
   ASSERT_TRUE(image->HasPicture());
   EXPECT_EQ(image->Picture()->pixel(0, 0), QColor(Qt::blue).rgb());
   EXPECT_EQ(image->Canvas()->Pixel(3, 2), RGB(0, 0, 255));
+}
+
+// A palette PNG stays a byte a pixel where its table is opaque, and the canvas
+// draws on in it; one with a translucent entry, or of true colour, becomes 32 bits.
+TEST(PictureTest, StoredIndexedPictureStaysIndexedWhereItsTableIsOpaque) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QRgb translucent = qRgba(0, 0, 255, 128);
+  const struct {
+    const char* what;
+    QImage::Format stored;
+    QRgb second;
+    QImage::Format held;
+  } table[] = {
+      {"opaque palette", QImage::Format_Indexed8, qRgb(0, 0, 255), QImage::Format_Indexed8},
+      {"translucent entry", QImage::Format_Indexed8, translucent, QImage::Format_RGB32},
+      {"true colour", QImage::Format_RGB32, qRgb(0, 0, 255), QImage::Format_RGB32},
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    QImage picture(7, 5, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(255, 0, 0), t.second});
+    picture.fill(0);
+    picture.setPixel(3, 2, 1);
+    const QString path = dir.filePath(QString::fromLatin1(t.what) + ".png");
+    ASSERT_TRUE(picture.convertToFormat(t.stored).save(path));
+    TForm form({.Width = 108, .Height = 127});
+    auto* image = new TImage(&form, {.Width = 7, .Height = 5, .Picture = path.toStdString()});
+    ASSERT_TRUE(image->HasPicture());
+    EXPECT_EQ(image->Picture()->format(), t.held);
+    TCanvas* c = image->Canvas();
+    EXPECT_EQ(c->Pixel(0, 0), clRed);
+    EXPECT_EQ(c->Pixel(3, 2), clBlue);
+    c->Pen.Color = clLime;
+    c->MoveTo(0, 4);
+    c->LineTo(7, 4);
+    EXPECT_EQ(c->Pixel(6, 4), clLime);
+    EXPECT_EQ(c->Pixel(6, 3), clRed);
+    EXPECT_EQ(image->Picture()->format(), t.held);
+  }
+}
+
+// A control of no width shows nothing, so painting its window leaves its
+// stored picture undecoded until someone asks for it.
+TEST(PictureTest, PaintingLeavesThePictureOfAControlWithoutAreaUndecoded) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("late.png"));
+  QImage picture(4, 3, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(path));
+  TForm form({.Width = 108, .Height = 127, .Color = kGround});
+  auto* none = new TImage(
+      &form, {.Left = 2, .Top = 2, .Width = 0, .Height = 3, .Picture = path.toStdString()});
+  auto* shown = new TImage(
+      &form, {.Left = 20, .Top = 2, .Width = 4, .Height = 3, .Picture = path.toStdString()});
+  QImage target(100, 100, QImage::Format_RGB32);
+  form.PaintGraphics(target);
+  EXPECT_EQ(At(target, 2, 2), kGround);
+  EXPECT_EQ(At(target, 20, 2), clRed);
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_TRUE(shown->HasPicture());
+  EXPECT_FALSE(none->HasPicture()) << "decoded only now, from a file that is gone";
 }
 
 // ---------------------------------------------------------------- windows
