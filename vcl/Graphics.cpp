@@ -245,7 +245,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     painter.setPen(Qt::white);
     painter.drawText(0, fonts.metrics.ascent(), s);
     painter.end();
-    it = fonts.masks.emplace(s, std::move(mask)).first;
+    // Kept at a byte a pixel, as up to 1024 of them stay: any glyph pixel 255.
+    QImage bytes(mask.size(), QImage::Format_Grayscale8);
+    for (int row = 0; row < mask.height(); ++row) {
+      auto in = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+      uchar* out = bytes.scanLine(row);
+      for (int col = 0; col < mask.width(); ++col) out[col] = (in[col] & 0xFFFFFFu) ? 255 : 0;
+    }
+    it = fonts.masks.emplace(s, std::move(bytes)).first;
   }
   const QImage& mask = it->second;
   const int cellWidth = s.isEmpty() ? 0 : mask.width();
@@ -260,10 +267,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const int x0 = std::max(x, 0), x1 = std::min(x + cellWidth, width_);
   const int y0 = std::max(y, 0), y1 = std::min(y + mask.height(), height_);
   for (int row = y0; row < y1; ++row) {
-    auto in = reinterpret_cast<const QRgb*>(mask.constScanLine(row - y));
+    const uchar* in = mask.constScanLine(row - y);
     unsigned char* out = bits_ + row * stride_;
     for (int col = x0; col < x1; ++col) {
-      if ((in[col - x] & 0xFFFFFFu) != 0)
+      if (in[col - x] != 0)
         Store(out, col, ink, indexed_);
       else if (Brush.Solid)
         Store(out, col, ground, indexed_);
