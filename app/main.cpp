@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +13,10 @@
 #include "vcl/Startup.h"
 
 int main(int argc, char** argv) {
+  // One malloc arena for the few threads (the font configuration's reader, Qt's
+  // X event queue and D-Bus): an arena of a thread's own keeps resident what its
+  // thread freed, where the main thread could have used it again.
+  mallopt(M_ARENA_MAX, 1);
   // Read before the application object exists: help and version need no
   // display, the scale and the platform must be in place before it.
   const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -176,9 +176,9 @@ class TBevel : public TGraphicControl {
 };
 
 // Owns its picture: the stored one, or a white bitmap of its own size made at
-// the first use of Canvas(). Drawn unscaled from its top-left corner, clipped to
-// the control; when Transparent, without the colour of the picture's bottom-left
-// pixel, taken at painting time.
+// the first use of Canvas() (indexed, a byte a pixel; see TCanvas). Drawn
+// unscaled from its top-left corner, clipped to the control; when Transparent,
+// without the colour of the picture's bottom-left pixel, taken at painting time.
 class TImage : public TGraphicControl {
  public:
   TImage(TForm* form, const TControlProps& props);
@@ -194,7 +194,7 @@ class TImage : public TGraphicControl {
 
  private:
   void PictureChanged();
-  bool PaintKeyedInto(QPainter& painter);
+  bool PaintInto(QPainter& painter);
   void Load() const;
   mutable std::string stored_;  // the stored picture, until it is decoded
   mutable std::unique_ptr<QImage> picture_;

@@ -83,7 +83,9 @@ void TForm::Paint(QPainter& painter) {
   QRegion background(0, 0, ClientWidth(), ClientHeight());
   for (const TGraphicControl* g : graphics_) {
     const auto* image = dynamic_cast<const TImage*>(g);
-    if (!image || !image->Visible() || image->Transparent() || !image->HasPicture()) continue;
+    if (!image || !image->Visible() || image->Transparent() || image->Width() <= 0 ||
+        image->Height() <= 0 || !image->HasPicture())
+      continue;
     const QRect covered = QRect(image->Left(), image->Top(), image->Width(), image->Height()) &
                           QRect(QPoint(image->Left(), image->Top()), image->Picture()->size());
     background -= covered;

@@ -58,6 +58,7 @@ int TCanvas::Height() const { return image_->height(); }
 
 TColor TCanvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return clBlack;
+  if (image_->format() != QImage::Format_RGB32) return TColor(image_->pixel(x, y) & 0xFFFFFFu);
   auto line = reinterpret_cast<const QRgb*>(image_->constScanLine(y));
   return TColor(line[x] & 0xFFFFFFu);
 }
@@ -68,9 +69,31 @@ void TCanvas::Changed() {
   if (onChange_) onChange_();
 }
 
+std::uint32_t TCanvas::Ink(TColor c) {
+  const QRgb rgb = 0xFF000000u | c;
+  if (image_->format() != QImage::Format_Indexed8) return rgb;
+  const int count = image_->colorCount();
+  for (int i = 0; i < count; ++i)
+    if (image_->color(i) == rgb) return std::uint32_t(i);
+  if (count < 256) {
+    image_->setColorCount(count + 1);
+    image_->setColor(count, rgb);
+    return std::uint32_t(count);
+  }
+  *image_ = image_->convertToFormat(QImage::Format_RGB32);
+  return rgb;
+}
+
+void TCanvas::ForgetColoursUnder(int x1, int x2, int y1, int y2) {
+  if (image_->format() == QImage::Format_Indexed8 && x1 <= 0 && y1 <= 0 && x2 >= image_->width() &&
+      y2 >= image_->height())
+    image_->setColorCount(0);
+}
+
 void TCanvas::BeginDraw() {
-  bits_ = reinterpret_cast<std::uint32_t*>(image_->bits());
-  stride_ = image_->bytesPerLine() / 4;
+  bits_ = image_->bits();
+  stride_ = image_->bytesPerLine();
+  indexed_ = image_->format() == QImage::Format_Indexed8;
   width_ = image_->width();
   height_ = image_->height();
 }
@@ -85,22 +108,34 @@ void FillPixels(std::uint32_t* p, int count, std::uint32_t v) {
   for (; i + 4 <= count; i += 4) std::memcpy(p + i, &q, sizeof q);
   for (; i < count; ++i) p[i] = v;
 }
+
+void Store(unsigned char* row, int x, std::uint32_t v, bool indexed) {
+  if (indexed)
+    row[x] = static_cast<unsigned char>(v);
+  else
+    reinterpret_cast<std::uint32_t*>(row)[x] = v;
+}
 }  // namespace
 
-void TCanvas::Plot(int x, int y, TColor c) {
+void TCanvas::Plot(int x, int y, std::uint32_t v) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  bits_[y * stride_ + x] = 0xFF000000u | c;
+  Store(bits_ + y * stride_, x, v, indexed_);
 }
 
 // Clipped to the picture; the row pointer found once per row.
-void TCanvas::FillBlock(int x1, int x2, int y1, int y2, TColor c) {
+void TCanvas::FillBlock(int x1, int x2, int y1, int y2, std::uint32_t v) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, width_);
   y1 = std::max(y1, 0);
   y2 = std::min(y2, height_);
   if (x1 >= x2) return;
-  const std::uint32_t v = 0xFF000000u | c;
-  for (int y = y1; y < y2; ++y) FillPixels(bits_ + y * stride_ + x1, x2 - x1, v);
+  for (int y = y1; y < y2; ++y) {
+    unsigned char* row = bits_ + y * stride_;
+    if (indexed_)
+      std::memset(row + x1, static_cast<unsigned char>(v), std::size_t(x2 - x1));
+    else
+      FillPixels(reinterpret_cast<std::uint32_t*>(row) + x1, x2 - x1, v);
+  }
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -108,17 +143,21 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (record_)
     record_->push_back(
         {.Kind = TCanvasOp::Rectangle, .Rect = {x1, y1, x2, y2}, .Pen = Pen, .Brush = Brush});
-  BeginDraw();
   const int w = std::max(1, Pen.Width);
   // The border lies inside the area, w pixels thick.
-  if (x2 - x1 <= 2 * w || y2 - y1 <= 2 * w) {
-    FillBlock(x1, x2, y1, y2, Pen.Color);
+  const bool allBorder = x2 - x1 <= 2 * w || y2 - y1 <= 2 * w;
+  if (allBorder || (Brush.Solid && Brush.Color == Pen.Color)) ForgetColoursUnder(x1, x2, y1, y2);
+  const std::uint32_t pen = Ink(Pen.Color);
+  const std::uint32_t brush = allBorder || !Brush.Solid ? 0 : Ink(Brush.Color);
+  BeginDraw();
+  if (allBorder) {
+    FillBlock(x1, x2, y1, y2, pen);
   } else {
-    FillBlock(x1, x2, y1, y1 + w, Pen.Color);
-    FillBlock(x1, x1 + w, y1 + w, y2 - w, Pen.Color);
-    if (Brush.Solid) FillBlock(x1 + w, x2 - w, y1 + w, y2 - w, Brush.Color);
-    FillBlock(x2 - w, x2, y1 + w, y2 - w, Pen.Color);
-    FillBlock(x1, x2, y2 - w, y2, Pen.Color);
+    FillBlock(x1, x2, y1, y1 + w, pen);
+    FillBlock(x1, x1 + w, y1 + w, y2 - w, pen);
+    if (Brush.Solid) FillBlock(x1 + w, x2 - w, y1 + w, y2 - w, brush);
+    FillBlock(x2 - w, x2, y1 + w, y2 - w, pen);
+    FillBlock(x1, x2, y2 - w, y2, pen);
   }
   Changed();
 }
@@ -127,8 +166,10 @@ void TCanvas::FillRect(const TRect& r) {
   if (record_ && Brush.Solid)
     record_->push_back({.Kind = TCanvasOp::FillRect, .Rect = r, .Brush = Brush});
   if (Brush.Solid) {
+    ForgetColoursUnder(r.Left, r.Right, r.Top, r.Bottom);
+    const std::uint32_t v = Ink(Brush.Color);
     BeginDraw();
-    FillBlock(r.Left, r.Right, r.Top, r.Bottom, Brush.Color);
+    FillBlock(r.Left, r.Right, r.Top, r.Bottom, v);
   }
   Changed();
 }
@@ -145,7 +186,7 @@ void TCanvas::LineTo(int x, int y) {
   const int w = std::max(1, Pen.Width);
   if (record_ && (x0 != x || y0 != y))
     record_->push_back({.Kind = TCanvasOp::Line, .Rect = {x0, y0, x, y}, .Pen = Pen});
-  const TColor c = Pen.Color;
+  const std::uint32_t c = Ink(Pen.Color);
   BeginDraw();
   if (y0 == y && x0 != x) {
     // Columns from x0 towards x, x itself left out.
@@ -165,10 +206,9 @@ void TCanvas::LineTo(int x, int y) {
       if (w == 1) {
         Plot(px, py, c);
       } else if (px >= 0 && py >= 0 && px + w <= width_ && py + w <= height_) {
-        const std::uint32_t v = 0xFF000000u | c;
-        for (std::uint32_t* row = bits_ + py * stride_ + px; row < bits_ + (py + w) * stride_;
+        for (unsigned char* row = bits_ + py * stride_; row < bits_ + (py + w) * stride_;
              row += stride_)
-          for (int i = 0; i < w; ++i) row[i] = v;
+          for (int i = 0; i < w; ++i) Store(row, px + i, c, indexed_);
       } else {
         FillBlock(px, px + w, py, py + w, c);
       }
@@ -205,7 +245,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     painter.setPen(Qt::white);
     painter.drawText(0, fonts.metrics.ascent(), s);
     painter.end();
-    it = fonts.masks.emplace(s, std::move(mask)).first;
+    // Kept at a byte a pixel, as up to 1024 of them stay: any glyph pixel 255.
+    QImage bytes(mask.size(), QImage::Format_Grayscale8);
+    for (int row = 0; row < mask.height(); ++row) {
+      auto in = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+      uchar* out = bytes.scanLine(row);
+      for (int col = 0; col < mask.width(); ++col) out[col] = (in[col] & 0xFFFFFFu) ? 255 : 0;
+    }
+    it = fonts.masks.emplace(s, std::move(bytes)).first;
   }
   const QImage& mask = it->second;
   const int cellWidth = s.isEmpty() ? 0 : mask.width();
@@ -215,18 +262,18 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
                         .Brush = Brush,
                         .Font = Font,
                         .Text = text});
-  const QRgb ink = 0xFF000000u | Font.Color, ground = 0xFF000000u | Brush.Color;
+  const std::uint32_t ink = Ink(Font.Color), ground = Brush.Solid ? Ink(Brush.Color) : 0;
   BeginDraw();
   const int x0 = std::max(x, 0), x1 = std::min(x + cellWidth, width_);
   const int y0 = std::max(y, 0), y1 = std::min(y + mask.height(), height_);
   for (int row = y0; row < y1; ++row) {
-    auto in = reinterpret_cast<const QRgb*>(mask.constScanLine(row - y));
-    QRgb* out = bits_ + row * stride_;
+    const uchar* in = mask.constScanLine(row - y);
+    unsigned char* out = bits_ + row * stride_;
     for (int col = x0; col < x1; ++col) {
-      if ((in[col - x] & 0xFFFFFFu) != 0)
-        out[col] = ink;
+      if (in[col - x] != 0)
+        Store(out, col, ink, indexed_);
       else if (Brush.Solid)
-        out[col] = ground;
+        Store(out, col, ground, indexed_);
     }
   }
   penX_ = x + cellWidth;

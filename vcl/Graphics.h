@@ -59,7 +59,10 @@ struct TRect {
 
 class TCanvas {
  public:
-  // Draws into `image` (Format_RGB32), which must outlive the canvas.
+  // Draws into `image`, which must outlive the canvas: Format_RGB32, or
+  // Format_Indexed8, whose colour table grows with the colours drawn (a fill of
+  // the whole picture starts it afresh) and which turns into Format_RGB32 when a
+  // 257th colour comes.
   explicit TCanvas(QImage* image);
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;
@@ -95,18 +98,25 @@ class TCanvas {
 
  private:
   void Changed();
+  // The stored value of a colour: the pixel itself, or its place in the colour
+  // table. Before BeginDraw, as a new colour may detach or widen the picture.
+  std::uint32_t Ink(TColor c);
+  // An indexed picture that a fill of this area covers whole gets a fresh table.
+  void ForgetColoursUnder(int x1, int x2, int y1, int y2);
   // The pixels for one drawing call: taken anew each call, as the picture may
   // have been shared (and so detached) in between.
   void BeginDraw();
-  void Plot(int x, int y, TColor c);
-  void FillBlock(int x1, int x2, int y1, int y2, TColor c);  // columns x1..x2-1, rows y1..y2-1
+  void Plot(int x, int y, std::uint32_t v);
+  // Columns x1..x2-1, rows y1..y2-1, in a value from Ink.
+  void FillBlock(int x1, int x2, int y1, int y2, std::uint32_t v);
 
   struct FontCache;
   const FontCache& Fonts() const;
 
   QImage* image_;
-  std::uint32_t* bits_ = nullptr;
-  std::ptrdiff_t stride_ = 0;  // in pixels
+  unsigned char* bits_ = nullptr;
+  std::ptrdiff_t stride_ = 0;  // in bytes
+  bool indexed_ = false;       // one byte a pixel
   int width_ = 0, height_ = 0;
   int penX_ = 0, penY_ = 0;
   std::function<void()> onChange_;

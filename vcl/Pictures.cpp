@@ -37,6 +37,21 @@ QImage ReadPicture(const QString& path) {
   return image;
 }
 
+namespace {
+
+// What the canvas draws into: an indexed PNG stays indexed (a quarter of the
+// bytes) where its table is opaque, anything else becomes 32 bits.
+QImage DrawableForm(const QImage& loaded) {
+  if (loaded.format() == QImage::Format_Indexed8) {
+    const QList<QRgb> table = loaded.colorTable();
+    if (std::all_of(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; }))
+      return loaded;
+  }
+  return loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
 // The stored picture is decoded when first needed: most belong to windows
 // that are hidden at start, and decoding them all would slow the start.
 TImage::TImage(TForm* form, const TControlProps& props)
@@ -53,7 +68,7 @@ void TImage::Load() const {
     // A missing resource must not stop the window: the control stays empty.
     qWarning("TImage: cannot load %s", path.c_str());
   } else {
-    picture_ = std::make_unique<QImage>(loaded.convertToFormat(QImage::Format_RGB32));
+    picture_ = std::make_unique<QImage>(DrawableForm(loaded));
   }
 }
 
@@ -71,9 +86,12 @@ TCanvas* TImage::Canvas() {
   Load();
   if (!canvas_) {
     if (!picture_) {
-      picture_ =
-          std::make_unique<QImage>(std::max(width_, 1), std::max(height_, 1), QImage::Format_RGB32);
-      picture_->fill(ToQColor(clWhite));
+      // A byte a pixel: the canvas draws in a few flat colours, and the chart's
+      // three pictures would hold 3.4 MB in 32 bits.
+      picture_ = std::make_unique<QImage>(std::max(width_, 1), std::max(height_, 1),
+                                          QImage::Format_Indexed8);
+      picture_->setColorTable({ToQColor(clWhite).rgb()});
+      picture_->fill(0);
     }
     canvas_ = std::make_unique<TCanvas>(picture_.get());
     canvas_->SetOnChange([this] { PictureChanged(); });
@@ -90,9 +108,9 @@ void TImage::LoadPicture(const std::string& path) {
     return;
   }
   if (picture_)
-    *picture_ = loaded.convertToFormat(QImage::Format_RGB32);  // the canvas keeps drawing here
+    *picture_ = DrawableForm(loaded);  // the canvas keeps drawing here
   else
-    picture_ = std::make_unique<QImage>(loaded.convertToFormat(QImage::Format_RGB32));
+    picture_ = std::make_unique<QImage>(DrawableForm(loaded));
   PictureChanged();
 }
 
@@ -106,11 +124,19 @@ void TImage::PictureChanged() {
 
 namespace {
 
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+
+bool AllSet(const void* mask) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, mask, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t(0);
+}
+
 // Copies the pixels of `in` that are not `key` (alpha ignored) to `out`, made
 // opaque. Four pixels a turn, and none written where all four are the key: an
 // overlay is mostly its key colour.
 void KeyedRow(const QRgb* in, QRgb* out, int count, QRgb key) {
-  using Quad = std::uint32_t __attribute__((vector_size(16)));
   const Quad opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
   const Quad keys = {key, key, key, key};
   int x = 0;
@@ -119,9 +145,7 @@ void KeyedRow(const QRgb* in, QRgb* out, int count, QRgb key) {
     std::memcpy(&a, in + x, sizeof a);
     a |= opaque;
     const Quad isKey = a == keys;  // all bits set where the key is
-    std::uint64_t halves[2];
-    std::memcpy(halves, &isKey, sizeof halves);
-    if ((halves[0] & halves[1]) == ~std::uint64_t(0)) continue;
+    if (AllSet(&isKey)) continue;
     Quad d;
     std::memcpy(&d, out + x, sizeof d);
     d = (d & isKey) | (a & ~isKey);
@@ -133,13 +157,64 @@ void KeyedRow(const QRgb* in, QRgb* out, int count, QRgb key) {
   }
 }
 
+// The same for a picture of a byte a pixel, `colours` its table made opaque:
+// sixteen pixels at a glance, skipped where all hold the key's index.
+void KeyedRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* colours,
+              std::uint8_t keyIndex) {
+  const QRgb key = colours[keyIndex];
+  Bytes keys;
+  std::memset(&keys, keyIndex, sizeof keys);
+  int x = 0;
+  for (; x + 16 <= count; x += 16) {
+    Bytes a;
+    std::memcpy(&a, in + x, sizeof a);
+    const Bytes isKey = a == keys;
+    if (AllSet(&isKey)) continue;
+    for (int i = x; i < x + 16; ++i)
+      if (colours[in[i]] != key) out[i] = colours[in[i]];
+  }
+  for (; x < count; ++x)
+    if (colours[in[x]] != key) out[x] = colours[in[x]];
+}
+
+// Every pixel through the table; sixteen of one index (the ground, a bar's
+// width) are stored four at a time.
+void OpaqueRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* colours) {
+  int x = 0;
+  for (; x + 16 <= count; x += 16) {
+    Bytes a, first;
+    std::memcpy(&a, in + x, sizeof a);
+    std::memset(&first, in[x], sizeof first);
+    const Bytes same = a == first;
+    if (AllSet(&same)) {
+      const QRgb v = colours[in[x]];
+      const Quad q = {v, v, v, v};
+      for (int i = 0; i < 16; i += 4) std::memcpy(out + x + i, &q, sizeof q);
+      continue;
+    }
+    for (int i = x; i < x + 16; ++i) out[i] = colours[in[i]];
+  }
+  for (; x < count; ++x) out[x] = colours[in[x]];
+}
+
+// The colour table of an indexed picture made opaque, 256 entries long.
+void OpaqueColours(const QImage& picture, QRgb (&colours)[256]) {
+  const int count = std::min(picture.colorCount(), 256);
+  for (int i = 0; i < count; ++i) colours[i] = picture.color(i) | 0xFF000000u;
+  std::fill(colours + count, colours + 256, 0xFF000000u);
+}
+
 }  // namespace
 
-// The picture's pixels other than its key straight into the image the painter
-// draws on (a window's buffer, too): no keyed copy, no blending. Only where the
-// painter maps pixels one to one (an image of 32 bits, no scaling); false
-// leaves it to the general path.
-bool TImage::PaintKeyedInto(QPainter& painter) {
+// The picture's pixels (other than its key, if transparent) straight into the
+// image the painter draws on (a window's buffer, too): no keyed copy, no
+// blending, no conversion of an indexed picture. Only where the painter maps
+// pixels one to one (an image of 32 bits, no scaling); false leaves it to the
+// general path, as it does an opaque picture of 32 bits, which Qt copies by rows.
+bool TImage::PaintInto(QPainter& painter) {
+  const QImage& picture = *picture_;
+  const bool indexed = picture.format() == QImage::Format_Indexed8;
+  if (!transparent_ && !indexed) return false;
   QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return false;
   auto* target = static_cast<QImage*>(device);
@@ -151,48 +226,67 @@ bool TImage::PaintKeyedInto(QPainter& painter) {
   if (target->devicePixelRatio() != 1 || t.type() > QTransform::TxTranslate ||
       t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
     return false;
-  const QImage& picture = *picture_;
   const int w = picture.width(), h = picture.height();
   QRegion area(QRect(left_, top_, std::min(width_, w), std::min(height_, h)));
   if (painter.hasClipping()) area &= painter.clipRegion();
   const QPoint offset(int(t.dx()), int(t.dy()));
   area.translate(offset);
   area &= target->rect();
-  const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
   const int originX = left_ + offset.x(), originY = top_ + offset.y();
   uchar* bits = target->bits();
   const qsizetype bpl = target->bytesPerLine();
+  auto out = [&](int y, int x) { return reinterpret_cast<QRgb*>(bits + y * bpl) + x; };
+  if (!indexed) {
+    const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
+    for (const QRect& r : area)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        KeyedRow(
+            reinterpret_cast<const QRgb*>(picture.constScanLine(y - originY)) + r.left() - originX,
+            out(y, r.left()), r.width(), key);
+    return true;
+  }
+  QRgb colours[256];
+  OpaqueColours(picture, colours);
+  const auto keyIndex = std::uint8_t(picture.pixelIndex(0, h - 1));
   for (const QRect& r : area)
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      KeyedRow(
-          reinterpret_cast<const QRgb*>(picture.constScanLine(y - originY)) + r.left() - originX,
-          reinterpret_cast<QRgb*>(bits + y * bpl) + r.left(), r.width(), key);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const std::uint8_t* in = picture.constScanLine(y - originY) + r.left() - originX;
+      if (transparent_)
+        KeyedRow(in, out(y, r.left()), r.width(), colours, keyIndex);
+      else
+        OpaqueRow(in, out(y, r.left()), r.width(), colours);
+    }
   return true;
 }
 
 void TImage::Paint(QPainter& painter) {
   repaintPending_ = false;
+  if (width_ <= 0 || height_ <= 0) return;  // shows nothing: no need to decode it
   Load();
   if (!picture_) return;
+  if (PaintInto(painter)) {
+    keyed_.reset();  // not needed while painters take this path
+    return;
+  }
   const QImage* source = picture_.get();
   if (transparent_) {
-    if (PaintKeyedInto(painter)) {
-      keyed_.reset();  // not needed while painters take this path
-      return;
-    }
     if (keyedStale_ || !keyed_) {
       const QImage& picture = *picture_;
       const int w = picture.width(), h = picture.height();
       if (!keyed_ || keyed_->size() != picture.size())
         keyed_ = std::make_unique<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
-      // The key colour is the bottom-left pixel as it is now; opaque RGB32
-      // pixels are valid premultiplied ones as they stand.
+      // The key colour is the bottom-left pixel as it is now; opaque pixels
+      // are valid premultiplied ones as they stand.
+      const bool indexed = picture.format() == QImage::Format_Indexed8;
+      QRgb colours[256] = {};
+      if (indexed) OpaqueColours(picture, colours);
       const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
       for (int y = 0; y < h; ++y) {
-        auto in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const uchar* line = picture.constScanLine(y);
         auto out = reinterpret_cast<QRgb*>(keyed_->scanLine(y));
         for (int x = 0; x < w; ++x) {
-          const QRgb px = in[x] | 0xFF000000u;
+          const QRgb px =
+              indexed ? colours[line[x]] : reinterpret_cast<const QRgb*>(line)[x] | 0xFF000000u;
           out[x] = px == key ? 0u : px;
         }
       }

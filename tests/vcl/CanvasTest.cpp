@@ -186,6 +186,142 @@ TEST_F(CanvasTest, EveryDrawingReportsAChangeButMovingThePenDoesNot) {
   }
 }
 
+// ---------------------------------------------------------------- indexed pictures
+
+QImage IndexedWhite(int w, int h) {
+  QImage image(w, h, QImage::Format_Indexed8);
+  image.setColorTable({0xFFFFFFFFu});
+  image.fill(0);
+  return image;
+}
+
+// The same drawing on a picture of 32 bits and on an indexed one of an odd
+// width (its rows padded): every pixel alike, and still a byte a pixel.
+TEST(IndexedCanvasTest, DrawsThePixelsOfA32BitPicture) {
+  const struct {
+    const char* what;
+    std::function<void(TCanvas&)> draw;
+  } table[] = {
+      {"lines of pen 1 and 2, into and beyond the edges",
+       [](TCanvas& c) {
+         c.Pen.Color = clRed;
+         c.MoveTo(-4, 2);
+         c.LineTo(30, 9);
+         c.Pen.Color = clLime;
+         c.Pen.Width = 2;
+         c.MoveTo(3, 20);
+         c.LineTo(22, -1);
+         c.LineTo(22, 12);
+         c.LineTo(1, 12);
+       }},
+      {"rectangles: border and brush, a clear brush, clipped",
+       [](TCanvas& c) {
+         c.Pen.Color = clBlue;
+         c.Brush.Color = clYellow;
+         c.Rectangle(2, 3, 15, 11);
+         c.Pen.Width = 2;
+         c.Brush.Solid = false;
+         c.Pen.Color = clFuchsia;
+         c.Rectangle(10, 6, 40, 40);
+       }},
+      {"a fill, text in a solid and in a clear brush",
+       [](TCanvas& c) {
+         c.Brush.Color = clTeal;
+         c.FillRect({-3, 8, 12, 30});
+         c.Font.Color = clBlack;
+         c.Brush.Color = clAqua;
+         c.TextOut(1, 1, "7,5");
+         c.Brush.Solid = false;
+         c.Font.Color = clRed;
+         c.TextOut(9, 6, "Hg");
+       }},
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    QImage wide(23, 17, QImage::Format_RGB32);
+    wide.fill(Qt::white);
+    QImage narrow = IndexedWhite(23, 17);
+    TCanvas reference(&wide), canvas(&narrow);
+    t.draw(reference);
+    t.draw(canvas);
+    EXPECT_EQ(narrow.format(), QImage::Format_Indexed8);
+    int drawn = 0;
+    for (int y = 0; y < 17; ++y)
+      for (int x = 0; x < 23; ++x) {
+        drawn += reference.Pixel(x, y) != clWhite;
+        ASSERT_EQ(canvas.Pixel(x, y), reference.Pixel(x, y)) << x << ", " << y;
+      }
+    EXPECT_GT(drawn, 20);
+  }
+}
+
+// 256 colours fit the table; the next one turns the picture into 32 bits with
+// every pixel kept.
+TEST(IndexedCanvasTest, AColourBeyondTheTableWidensThePicture) {
+  QImage image = IndexedWhite(16, 17);
+  TCanvas c(&image);
+  const auto dot = [&](int x, int y, TColor colour) {
+    c.Pen.Color = colour;
+    c.MoveTo(x, y);
+    c.LineTo(x + 1, y);
+  };
+  for (int i = 1; i < 256; ++i) dot(i % 16, i / 16, RGB(i, 0, 0));
+  EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+  EXPECT_EQ(image.colorCount(), 256);
+  dot(3, 16, clLime);
+  EXPECT_EQ(image.format(), QImage::Format_RGB32);
+  EXPECT_EQ(c.Pixel(0, 0), clWhite);
+  for (int i = 1; i < 256; ++i) ASSERT_EQ(c.Pixel(i % 16, i / 16), RGB(i, 0, 0)) << i;
+  EXPECT_EQ(c.Pixel(3, 16), clLime);
+  EXPECT_EQ(c.Pixel(4, 16), clWhite);
+}
+
+// What a drawing covers whole in one colour leaves no other colour behind, so
+// the table starts afresh; anything less keeps it.
+TEST(IndexedCanvasTest, CoveringThePictureInOneColourStartsAFreshTable) {
+  QImage image = IndexedWhite(9, 7);
+  TCanvas c(&image);
+  c.Pen.Color = clRed;
+  c.MoveTo(0, 3);
+  c.LineTo(9, 3);
+  c.Brush.Color = clBlue;
+  c.FillRect({0, 0, 9, 6});  // the last row stays white
+  EXPECT_EQ(image.colorCount(), 3);
+  const struct {
+    const char* what;
+    std::function<void()> draw;
+    int colours;
+    TColor inside, corner;
+  } table[] = {
+      {"a fill beyond the edges",
+       [&] {
+         c.FillRect({-2, -1, 20, 9});
+       },
+       1, clBlue, clBlue},
+      {"a rectangle of one colour",
+       [&] {
+         c.Pen.Color = c.Brush.Color = clYellow;
+         c.Rectangle(0, 0, 9, 7);
+       },
+       1, clYellow, clYellow},
+      {"a rectangle with another border",
+       [&] {
+         c.Pen.Color = clBlack;
+         c.Brush.Color = clAqua;
+         c.Rectangle(0, 0, 9, 7);
+       },
+       3, clAqua, clBlack},
+      {"a rectangle all border", [&] { c.Rectangle(0, 0, 9, 2); }, 3, clAqua, clBlack},
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    t.draw();
+    EXPECT_EQ(image.colorCount(), t.colours);
+    EXPECT_EQ(c.Pixel(4, 4), t.inside);
+    EXPECT_EQ(c.Pixel(8, 6), t.corner);
+  }
+}
+
 class TextOutTest : public testing::Test {
  protected:
   TextOutTest() : image_(90, 40, QImage::Format_RGB32), canvas_(&image_) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -161,6 +162,53 @@ TEST_F(PaintOrderTest, TransparentPictureKeysAlikeIntoImagesAndOtherDevices) {
   }
 }
 
+// An opaque indexed picture is copied through its colour table straight into
+// 32-bit images (sixteen pixels of one colour at a time) and by Qt into other
+// formats: each pixel the picture's own where the clip lets it through, also
+// where a clip cuts a run of one colour.
+TEST_F(PaintOrderTest, IndexedPictureCopiesItsPixelsIntoEveryFormat) {
+  TCanvas* c = below_->Canvas();
+  ASSERT_EQ(below_->Picture()->format(), QImage::Format_Indexed8);
+  c->Pen.Color = clLime;
+  c->MoveTo(0, 2);
+  c->LineTo(30, 19);  // rows of one colour beside rows of two
+  c->Pen.Color = clYellow;
+  c->MoveTo(0, 0);
+  c->LineTo(30, 0);
+  const struct {
+    const char* what;
+    QRegion clip;
+    QPoint shift;
+  } table[] = {
+      {"whole", QRegion(), QPoint(0, 0)},
+      {"clipped inside a run", QRegion(3, 1, 19, 7) + QRegion(21, 12, 5, 30), QPoint(0, 0)},
+      {"moved and clipped", QRegion(0, 0, 23, 15), QPoint(5, 9)},
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    for (QImage::Format f :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+      QImage target(60, 40, f);
+      {
+        QPainter painter(&target);
+        painter.fillRect(QRect(0, 0, 60, 40), Qt::black);
+        painter.translate(t.shift);
+        if (!t.clip.isEmpty()) painter.setClipRegion(t.clip);
+        below_->Paint(painter);
+      }
+      const QImage got = target.convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+          const QPoint p = QPoint(x, y) - t.shift;  // in the window, as the clip is
+          const bool shown =
+              QRect(0, 0, 30, 20).contains(p) && (t.clip.isEmpty() || t.clip.contains(p));
+          ASSERT_EQ(At(got, x, y), shown ? c->Pixel(p.x(), p.y()) : clBlack)
+              << "format " << f << " at " << x << ", " << y;
+        }
+    }
+  }
+}
+
 // Between two input events a window paints its changed pictures at once when
 // its last paint is long past, without waiting for the event loop; unchanged
 // or hidden windows are left alone.
@@ -259,6 +307,69 @@ TEST(PictureTest, LoadedPictureStaysWhenTheStoredOneWasNeverDecoded) {
   ASSERT_TRUE(image->HasPicture());
   EXPECT_EQ(image->Picture()->pixel(0, 0), QColor(Qt::blue).rgb());
   EXPECT_EQ(image->Canvas()->Pixel(3, 2), RGB(0, 0, 255));
+}
+
+// A palette PNG stays a byte a pixel where its table is opaque, and the canvas
+// draws on in it; one with a translucent entry, or of true colour, becomes 32 bits.
+TEST(PictureTest, StoredIndexedPictureStaysIndexedWhereItsTableIsOpaque) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QRgb translucent = qRgba(0, 0, 255, 128);
+  const struct {
+    const char* what;
+    QImage::Format stored;
+    QRgb second;
+    QImage::Format held;
+  } table[] = {
+      {"opaque palette", QImage::Format_Indexed8, qRgb(0, 0, 255), QImage::Format_Indexed8},
+      {"translucent entry", QImage::Format_Indexed8, translucent, QImage::Format_RGB32},
+      {"true colour", QImage::Format_RGB32, qRgb(0, 0, 255), QImage::Format_RGB32},
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    QImage picture(7, 5, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(255, 0, 0), t.second});
+    picture.fill(0);
+    picture.setPixel(3, 2, 1);
+    const QString path = dir.filePath(QString::fromLatin1(t.what) + ".png");
+    ASSERT_TRUE(picture.convertToFormat(t.stored).save(path));
+    TForm form({.Width = 108, .Height = 127});
+    auto* image = new TImage(&form, {.Width = 7, .Height = 5, .Picture = path.toStdString()});
+    ASSERT_TRUE(image->HasPicture());
+    EXPECT_EQ(image->Picture()->format(), t.held);
+    TCanvas* c = image->Canvas();
+    EXPECT_EQ(c->Pixel(0, 0), clRed);
+    EXPECT_EQ(c->Pixel(3, 2), clBlue);
+    c->Pen.Color = clLime;
+    c->MoveTo(0, 4);
+    c->LineTo(7, 4);
+    EXPECT_EQ(c->Pixel(6, 4), clLime);
+    EXPECT_EQ(c->Pixel(6, 3), clRed);
+    EXPECT_EQ(image->Picture()->format(), t.held);
+  }
+}
+
+// A control of no width shows nothing, so painting its window leaves its
+// stored picture undecoded until someone asks for it.
+TEST(PictureTest, PaintingLeavesThePictureOfAControlWithoutAreaUndecoded) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("late.png"));
+  QImage picture(4, 3, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(path));
+  TForm form({.Width = 108, .Height = 127, .Color = kGround});
+  auto* none = new TImage(
+      &form, {.Left = 2, .Top = 2, .Width = 0, .Height = 3, .Picture = path.toStdString()});
+  auto* shown = new TImage(
+      &form, {.Left = 20, .Top = 2, .Width = 4, .Height = 3, .Picture = path.toStdString()});
+  QImage target(100, 100, QImage::Format_RGB32);
+  form.PaintGraphics(target);
+  EXPECT_EQ(At(target, 2, 2), kGround);
+  EXPECT_EQ(At(target, 20, 2), clRed);
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_TRUE(shown->HasPicture());
+  EXPECT_FALSE(none->HasPicture()) << "decoded only now, from a file that is gone";
 }
 
 // ---------------------------------------------------------------- windows
