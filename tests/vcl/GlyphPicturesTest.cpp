@@ -86,7 +86,8 @@ TEST(GlyphPicturesTest, TextsThatLeaveTheirRoomAreCutAsQtCutsThem) {
     // Nothing outside the room.
     for (int y = 0; y < fast.image.height(); ++y)
       for (int x = 0; x < fast.image.width(); ++x) {
-        if (!room.contains(x, y)) ASSERT_EQ(fast.image.pixel(x, y), 0xff123456) << x << "," << y;
+        if (room.contains(x, y)) continue;
+        ASSERT_EQ(fast.image.pixel(x, y), 0xff123456) << x << "," << y;
       }
   }
 }
