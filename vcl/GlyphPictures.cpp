@@ -105,10 +105,20 @@ GlyphPictures::Target GlyphPictures::Target::Of(QPainter& painter) {
       m.dy() != std::floor(m.dy()))
     return t;
   const QRegion system = engine->systemClip();
-  if (system.rectCount() > 1) return t;
+  t.several = system.rectCount() > 1;
   t.clip = system.isEmpty() ? image->rect() : system.boundingRect() & image->rect();
   t.offset = QPoint(int(m.dx()), int(m.dy()));
   t.image = image;
+  t.bits = image->bits();
+  t.format = int(image->format());
+  t.stride = image->bytesPerLine();
+  return t;
+}
+
+GlyphPictures::Target GlyphPictures::Target::Within(const QRect& rect) const {
+  Target t = *this;
+  t.clip &= rect.translated(offset);
+  t.several = false;
   return t;
 }
 
@@ -189,9 +199,8 @@ void GlyphPictures::Fill(QPainter& painter, const Target& target, const QRect& r
   }
   const QRect d = r.translated(target.offset) & target.clip;
   if (d.isEmpty()) return;
-  QImage& image = *target.image;
-  const qsizetype stride = image.bytesPerLine();
-  uchar* row = image.bits() + d.top() * stride + d.left() * qsizetype(sizeof(QRgb));
+  const qsizetype stride = target.stride;
+  uchar* row = target.bits + d.top() * stride + d.left() * qsizetype(sizeof(QRgb));
   for (int y = 0; y < d.height(); ++y, row += stride)
     FillRow(reinterpret_cast<QRgb*>(row), d.width(), colour);
 }
@@ -316,24 +325,27 @@ void GlyphPictures::DrawLineByQt(QPainter& painter, const Line& line, int x4, in
   DrawByQt(painter, glyphs, at, pen, plain);
 }
 
-void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& line, int x4,
-                         int baseline, QRgb pen, QRgb ground, const QRect& plain) {
-  if (line.glyphs.empty()) return;
+QRect GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& line, int x4,
+                          int baseline, QRgb pen, QRgb ground, const QRect& plain) {
+  if (line.glyphs.empty()) return {};
   const auto position = [&](std::size_t i) {
     return QPointF((x4 + line.quarters[i]) / 4.0, baseline);
   };
   if (!target || !Opaque(pen) || !Opaque(ground)) {
     DrawLineByQt(painter, line, x4, baseline, pen, plain);
-    return;
+    Box covered;
+    for (std::size_t i = 0; i < line.glyphs.size(); ++i)
+      covered.Add(QtBox(line.glyphs[i], position(i)));
+    return covered.Rect() & plain;
   }
-  Palette& palette = PaletteFor(pen, ground, int(target.image->format()));
-  QImage& image = *target.image;
-  const qsizetype stride = image.bytesPerLine();
-  uchar* const bits = image.bits();
+  Palette& palette = PaletteFor(pen, ground, target.format);
+  const qsizetype stride = target.stride;
+  uchar* const bits = target.bits;
   // Where the glyphs may write, in logical pixels: Qt clips to the same.
   const QRect room = target.clip.translated(-target.offset) & plain;
   const int right = room.right(), bottom = room.bottom();
   int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
+  Box covered;
   for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
     const quint32 glyph = line.glyphs[i];
     const int at = x4 + line.quarters[i];
@@ -342,12 +354,14 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const bool over = left < reached;
     if (!p.usable || (over && !palette.blends)) {
       DrawByQt(painter, {glyph}, {position(i)}, pen, plain);
-      const QRect drawn = raw_.boundingRect(glyph).translated(position(i)).toAlignedRect();
-      reached = std::max(reached, drawn.right() + 2);
+      const QRect drawn = QtBox(glyph, position(i));
+      reached = std::max(reached, drawn.right() + 1);
+      covered.Add(drawn);
       continue;
     }
     if (p.width == 0) continue;
     reached = std::max(reached, left + p.width);
+    covered.Add(left, top, p.width, p.height);
     // The picture's part inside the room.
     const int x0 = std::max(left, room.left()), x1 = std::min(left + p.width - 1, right);
     const int y0 = std::max(top, room.top()), y1 = std::min(top + p.height - 1, bottom);
@@ -371,4 +385,32 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
       }
     }
   }
+  return covered.Rect() & plain;
+}
+
+QRect GlyphPictures::QtBox(quint32 glyph, QPointF at) const {
+  // Qt's own drawing of a glyph: its outline's box, and a pixel of edge around.
+  return raw_.boundingRect(glyph).translated(at).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect GlyphPictures::Extent(const Line& line, int x4, int baseline, QRgb pen, QRgb ground,
+                            int format, std::size_t from) {
+  if (!Opaque(pen) || !Opaque(ground)) {
+    Box covered;
+    for (std::size_t i = from; i < line.glyphs.size(); ++i)
+      covered.Add(QtBox(line.glyphs[i], QPointF((x4 + line.quarters[i]) / 4.0, baseline)));
+    return covered.Rect();
+  }
+  // The pictures Draw copies in these colours, or Qt's box where it draws.
+  Palette& palette = PaletteFor(pen, ground, format);
+  Box covered;
+  for (std::size_t i = from; i < line.glyphs.size(); ++i) {
+    const int at = x4 + line.quarters[i];
+    const Picture& p = PictureFor(palette, line.glyphs[i], at & 3);
+    if (!p.usable)
+      covered.Add(QtBox(line.glyphs[i], QPointF(at / 4.0, baseline)));
+    else if (p.width)
+      covered.Add((at >> 2) + p.left, baseline + p.top, p.width, p.height);
+  }
+  return covered.Rect();
 }

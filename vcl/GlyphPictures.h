@@ -11,8 +11,10 @@
 #include <QRect>
 #include <QRgb>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +24,20 @@ class QImage;
 
 class GlyphPictures {
  public:
+  // A rectangle grown glyph by glyph; QRect's union is a call into the library.
+  struct Box {
+    int left = std::numeric_limits<int>::max(), top = left;
+    int right = std::numeric_limits<int>::min(), bottom = right;  // inclusive
+    void Add(int l, int t, int w, int h) {
+      left = std::min(left, l), top = std::min(top, t);
+      right = std::max(right, l + w - 1), bottom = std::max(bottom, t + h - 1);
+    }
+    void Add(const QRect& r) { Add(r.left(), r.top(), r.width(), r.height()); }
+    QRect Rect() const {
+      return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+  };
+
   // One line, its glyphs side by side from the pen at 0 as the font's advances
   // place them (no shaping: the texts of these views need none), each pen
   // position at a quarter pixel, where Qt places glyphs anyway.
@@ -36,10 +52,19 @@ class GlyphPictures {
   // per paint; an empty one leaves every glyph and fill to the painter.
   struct Target {
     QImage* image = nullptr;
+    uchar* bits = nullptr;  // the image's, taken once: each bits() asks whether to detach
+    qsizetype stride = 0;
+    int format = 0;
     QPoint offset;  // device = logical + offset
     QRect clip;     // in device pixels
+    // Qt paints a region of several rectangles: the target is usable only
+    // narrowed to one of them.
+    bool several = false;
     static Target Of(QPainter& painter);
-    explicit operator bool() const { return image != nullptr; }
+    // Narrowed to `rect`, one of the rectangles of the region being painted
+    // (logical coordinates).
+    Target Within(const QRect& rect) const;
+    explicit operator bool() const { return image != nullptr && !several; }
   };
 
   // The font of the next lines; the pictures of another font are dropped.
@@ -61,8 +86,15 @@ class GlyphPictures {
   // `baseline` (logical coordinates) in `pen`, over `plain`, a rectangle that
   // holds nothing but `ground` (both opaque). Glyphs that would leave `plain`
   // are clipped to it.
-  void Draw(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
-            QRgb pen, QRgb ground, const QRect& plain);
+  // Returns the pixels the glyphs cover, within `plain`.
+  QRect Draw(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
+             QRgb pen, QRgb ground, const QRect& plain);
+
+  // The pixels Draw would cover with the line in these colours on a target of
+  // this format.
+  // From glyph `from` on.
+  QRect Extent(const Line& line, int x4, int baseline, QRgb pen, QRgb ground, int format,
+               std::size_t from = 0);
 
  private:
   // One glyph at one quarter position, as Qt draws it on the ground: the box of
@@ -89,6 +121,7 @@ class GlyphPictures {
   Picture Draw(Palette& palette, quint32 glyph, int quarter) const;
   void DrawByQt(QPainter& painter, const QList<quint32>& glyphs, const QList<QPointF>& at, QRgb pen,
                 const QRect& plain) const;
+  QRect QtBox(quint32 glyph, QPointF at) const;
   void DrawLineByQt(QPainter& painter, const Line& line, int x4, int baseline, QRgb pen,
                     const QRect& plain) const;
 

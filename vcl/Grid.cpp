@@ -1,15 +1,21 @@
 #include "Grid.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QAction>
+#include <QBackingStore>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 #include "GlyphPictures.h"
@@ -72,14 +78,77 @@ class GridModel : public QAbstractTableModel {
 namespace {
 
 // Paints its viewport itself: the cells in view are filled and their texts
-// gathered into one glyph run per text colour, without the per-cell style
-// options and delegate calls of the item view, which cost more than the cells.
-// The pixels are those of the item view with a delegate that fills the cell
-// and writes its text right-aligned, 3 pixels in from the left and 4 from the
+// drawn from glyph pictures, without the per-cell style options and delegate
+// calls of the item view, which cost more than the cells. Each cell is filled
+// and its text written right-aligned, 3 pixels in from the left and 4 from the
 // right, vertically centred.
+//
+// When only the values change, only what changed is painted anew: for each
+// cell in view whose text changed, the pixels of the old and of the new text.
+// Everything else on the screen stays as painted, as Qt keeps it.
 class GridView : public QTableView {
  public:
   explicit GridView(TDataGrid* owner) : owner_(owner) {}
+
+  // The values behind the cells changed.
+  void ValuesChanged(GridModel* model) {
+    const Layout now = CurrentLayout();
+    // A screen reader hears of every change through the model; and a view that
+    // moved or was never painted this way is painted whole.
+    if (QAccessible::isActive() || !isVisible() || !shown_.valid || !(now == shown_.layout)) {
+      shown_.valid = false;
+      model->AllChanged();
+      return;
+    }
+    // One band a row, as high as any changed text in it needs, so that the
+    // rectangles form a region as they are: sorted, one height a band.
+    rects_.clear();
+    for (int row = now.top; row <= now.bottom; ++row) {
+      const std::size_t first = rects_.size();
+      int bandTop = std::numeric_limits<int>::max(), bandBottom = std::numeric_limits<int>::min();
+      const int colour = Colour(row, now.left);
+      for (int col = now.left; col <= now.right; ++col) {
+        Cell& c = shown_.At(row, col);
+        std::string text = owner_->CellText(col, row);
+        if (c.known && colour == c.colour && text == c.text) continue;
+        const QRect room = Room(now, row, col);
+        const bool sameGround = c.known && colour == c.colour;
+        std::swap(c.line, old_.line);
+        old_.x4 = c.x4, old_.baseline = c.baseline, old_.laidOk = c.laidOk, old_.ink = c.ink;
+        c.colour = colour;
+        Lay(c, text, room);
+        c.known = true;
+        c.text = std::move(text);
+        // A new ground: the whole cell. Else the old text's pixels and the new
+        // one's, from the first glyph that differs: the ones before it stay.
+        QRect r = room;
+        if (sameGround) {
+          r = (old_.ink | c.ink) & room;
+          if (old_.laidOk && c.laidOk) {
+            std::size_t same = 0;
+            const auto& a = old_.line;
+            const auto& b = c.line;
+            while (same < a.glyphs.size() && same < b.glyphs.size() &&
+                   a.glyphs[same] == b.glyphs[same] &&
+                   old_.x4 + a.quarters[same] == c.x4 + b.quarters[same])
+              ++same;
+            const QRect changed = InkOf(old_, room, colour, same) | InkOf(c, room, colour, same);
+            r.setLeft(std::max(r.left(), changed.isEmpty() ? r.right() + 1 : changed.left()));
+          }
+        }
+        if (r.isEmpty()) continue;
+        rects_.push_back(r);
+        bandTop = std::min(bandTop, r.top());
+        bandBottom = std::max(bandBottom, r.bottom());
+      }
+      for (std::size_t i = first; i < rects_.size(); ++i)
+        rects_[i].setCoords(rects_[i].left(), bandTop, rects_[i].right(), bandBottom);
+    }
+    if (rects_.empty()) return;
+    QRegion dirty;
+    dirty.setRects(rects_.data(), int(rects_.size()));
+    viewport()->update(dirty);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -97,108 +166,245 @@ class GridView : public QTableView {
   }
 
   void paintEvent(QPaintEvent* e) override {
-    // The viewport is opaque: every pixel outside the cells is filled here once,
-    // instead of the whole viewport first and the cells over it.
+    // The viewport is opaque: every pixel of the region is filled here once.
     QPainter painter(viewport());
     const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
     const int rows = model()->rowCount(), cols = model()->columnCount();
-    QRect area = e->rect();
-    const int top = rows && cols ? rowAt(area.top()) : -1;
-    if (top < 0) {
-      painter.fillRect(area, ground);
+    if (!rows || !cols) {
+      painter.fillRect(e->rect(), ground);
+      shown_.valid = false;
       return;
+    }
+    const Layout now = CurrentLayout();
+    // Only the paints onto the screen tell what it shows; a picture of the view
+    // (grab, render) is painted from scratch.
+    QBackingStore* store = viewport()->backingStore();
+    const bool onScreen = store && painter.paintEngine() &&
+                          painter.paintEngine()->paintDevice() == store->paintDevice();
+    Shown& shown = onScreen ? shown_ : scratch_;
+    if (!onScreen) scratch_.valid = false;
+    // What is known of the screen holds only where it was painted with this
+    // layout, or is painted whole now.
+    bool known = shown.valid && now == shown.layout;
+    if (!known) {
+      shown.Reset(now);
+      known = QRegion(viewport()->rect()).subtracted(e->region()).isEmpty();
+    }
+    const GlyphPictures::Target target = GlyphPictures::Target::Of(painter);
+    if (target.image && onScreen) format_ = target.format;
+    const int grid = showGrid() ? 1 : 0;
+    for (const QRect& r : e->region()) {
+      const GlyphPictures::Target part = target.Within(r);
+      const int top = RowAt(now, r.top()), left = ColumnAt(now, r.left());
+      if (top < 0 || left < 0) {
+        painter.fillRect(r, ground);
+        continue;
+      }
+      int bottom = RowAt(now, r.bottom()), right = ColumnAt(now, r.right());
+      if (bottom < 0) bottom = rows - 1;
+      if (right < 0) right = cols - 1;
+      // Below the last row and right of the last column: the view's ground.
+      // The layout holds every cell in view, so the rows and columns found lie in it.
+      const int cellsBottom = RowY(now, bottom) + now.rowHeight - 1;
+      const int cellsRight = ColumnX(now, right) + ColumnWidth(now, right) - 1;
+      if (r.bottom() > cellsBottom)
+        painter.fillRect(QRect(r.left(), cellsBottom + 1, r.width(), r.bottom() - cellsBottom),
+                         ground);
+      if (r.right() > cellsRight)
+        painter.fillRect(QRect(cellsRight + 1, r.top(), r.right() - cellsRight,
+                               std::min(r.bottom(), cellsBottom) - r.top() + 1),
+                         ground);
+      const QRect cells = r & QRect(QPoint(r.left(), r.top()), QPoint(cellsRight, cellsBottom));
+      // Each row's cells and the grid's pixels between them as one block: the
+      // lines are drawn over it afterwards.
+      for (int row = top; row <= bottom; ++row) {
+        const QRect block(0, RowY(now, row), now.size.width(), now.rowHeight);
+        GlyphPictures::Fill(painter, part, block & cells,
+                            now.grounds[std::size_t(Colour(row, left))]);
+      }
+      if (grid) {
+        for (int row = top; row <= bottom; ++row) {
+          const int y = RowY(now, row) + now.rowHeight - grid;
+          GlyphPictures::Fill(painter, part, QRect(cells.left(), y, cells.width(), 1) & cells,
+                              now.line);
+        }
+        for (int col = left; col <= right; ++col) {
+          const int x = ColumnX(now, col) + ColumnWidth(now, col) - grid;
+          GlyphPictures::Fill(painter, part, QRect(x, cells.top(), 1, cells.height()) & cells,
+                              now.line);
+        }
+      }
+      for (int row = top; row <= bottom; ++row)
+        for (int col = left; col <= right; ++col) {
+          const QRect room = Room(now, row, col);
+          const QRect plain = room & r;
+          if (plain.isEmpty()) continue;
+          const int colour = Colour(row, left);
+          Cell* c = shown.Has(row, col) ? &shown.At(row, col) : &spare_;
+          if (c == &spare_ || colour != c->colour || !c->known) {
+            // Part of a cell whose other pixels are not known: nothing is.
+            if (plain != (room & viewport()->rect())) known = false;
+            c->text = owner_->CellText(col, row);
+            c->colour = colour;
+            c->known = true;
+            Lay(*c, c->text, room);
+          }
+          if (!c->laidOk) {
+            DrawByQt(painter, *c, room, plain, now.pens[std::size_t(colour)]);
+            continue;
+          }
+          glyphs_.Draw(painter, part, c->line, c->x4, c->baseline, now.pens[std::size_t(colour)],
+                       now.grounds[std::size_t(colour)], plain);
+        }
+    }
+    shown.valid = known;
+  }
+
+ private:
+  // What the cells' places and colours depend on: when any of it changes,
+  // the view is painted whole.
+  struct Layout {
+    QSize size;
+    int vertical = 0, horizontal = 0, rowHeight = 0;
+    int firstY = 0;  // the top row's place; every row is rowHeight high
+    int top = -1, bottom = -1, left = -1, right = -1;
+    std::vector<int> columns;  // the columns' places and widths in view
+    std::array<QRgb, 3> grounds{}, pens{};
+    QRgb line = 0;
+    QFont font;
+    bool operator==(const Layout&) const = default;
+  };
+  struct Cell {
+    std::string text;
+    bool known = false;   // text and colour are the cell's
+    int colour = -1;      // plain, marked, selected
+    bool laidOk = false;  // laid out from the font's own glyphs
+    GlyphPictures::Line line;
+    int x4 = 0, baseline = 0;
+    QRect ink;  // the pixels its text covers
+  };
+  struct Shown {
+    bool valid = false;  // painted since the layout was last taken
+    Layout layout;
+    std::vector<Cell> cells;
+    bool Has(int row, int col) const {
+      return row >= layout.top && row <= layout.bottom && col >= layout.left && col <= layout.right;
+    }
+    Cell& At(int row, int col) {
+      const int cols = layout.right - layout.left + 1;
+      return cells[std::size_t((row - layout.top) * cols + col - layout.left)];
+    }
+    void Reset(const Layout& now) {
+      layout = now;
+      cells.assign(std::size_t(std::max(0, now.bottom - now.top + 1) *
+                               std::max(0, now.right - now.left + 1)),
+                   Cell{});
+    }
+  };
+
+  Layout CurrentLayout() {
+    Layout l;
+    l.size = viewport()->size();
+    l.vertical = verticalOffset();
+    l.horizontal = horizontalOffset();
+    const int rows = model()->rowCount(), cols = model()->columnCount();
+    l.top = rows && cols ? rowAt(0) : -1;
+    if (l.top >= 0) {
+      l.bottom = rowAt(l.size.height() - 1);
+      if (l.bottom < 0) l.bottom = rows - 1;
+      l.left = std::max(0, columnAt(0));
+      l.right = columnAt(l.size.width() - 1);
+      if (l.right < 0) l.right = cols - 1;
+      l.rowHeight = rowHeight(l.top);
+      l.firstY = rowViewportPosition(l.top);
+      for (int col = l.left; col <= l.right; ++col) {
+        l.columns.push_back(columnViewportPosition(col));
+        l.columns.push_back(columnWidth(col));
+      }
     }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QPalette& pal = option.palette;
-    const QColor base = pal.color(QPalette::Base), text = pal.color(QPalette::Text);
-    const QColor markGround = ToQColor(owner_->MarkColor);
-    const QColor markText = ToQColor(owner_->MarkFontColor);
-    const QColor highlight = pal.color(QPalette::Highlight);
-    const QColor highlightText = pal.color(QPalette::HighlightedText);
-    const int grid = showGrid() ? 1 : 0;
-    const QColor gridColor = QColor::fromRgba(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-
-    int bottom = rowAt(area.bottom());
-    if (bottom < 0) bottom = rows - 1;
-    int left = columnAt(area.left());
-    if (left < 0) left = 0;
-    int right = columnAt(area.right());
-    if (right < 0) right = cols - 1;
-    const QRect whole = area;
-    area.setBottom(std::min(area.bottom(), rowViewportPosition(bottom) + rowHeight(bottom) - 1));
-    area.setRight(std::min(area.right(), columnViewportPosition(right) + columnWidth(right) - 1));
-    if (whole.bottom() > area.bottom())
-      painter.fillRect(
-          QRect(whole.left(), area.bottom() + 1, whole.width(), whole.bottom() - area.bottom()),
-          ground);
-    if (whole.right() > area.right())
-      painter.fillRect(
-          QRect(area.right() + 1, area.top(), whole.right() - area.right(), area.height()), ground);
-
+    l.grounds = {pal.color(QPalette::Base).rgba(), ToQColor(owner_->MarkColor).rgba(),
+                 pal.color(QPalette::Highlight).rgba()};
+    l.pens = {pal.color(QPalette::Text).rgba(), ToQColor(owner_->MarkFontColor).rgba(),
+              pal.color(QPalette::HighlightedText).rgba()};
+    l.line = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor,
+                                                                   &option, this)))
+                 .rgba();
+    l.font = option.font;
     glyphs_.Use(option.font);
-    const GlyphPictures::Target target = GlyphPictures::Target::Of(painter);
-    QItemSelectionModel* selection = selectionModel();
-    const QRgb grounds[3] = {base.rgba(), markGround.rgba(), highlight.rgba()};
-    const QRgb pens[3] = {text.rgba(), markText.rgba(), highlightText.rgba()};
-    cells_.clear();
-    for (int row = top; row <= bottom; ++row) {
-      const int y = rowViewportPosition(row), h = rowHeight(row) - grid;
-      const bool marked = owner_->RowMarked(row);
-      // Whole rows are selected, so a row has one ground.
-      const bool selected = selection && selection->isSelected(model()->index(row, left));
-      const int colour = selected ? 2 : marked ? 1 : 0;
-      // The row's cells and the grid's pixels between them as one block: the
-      // lines are drawn over it afterwards.
-      const int x0 = columnViewportPosition(left);
-      const int x1 = columnViewportPosition(right) + columnWidth(right);
-      GlyphPictures::Fill(painter, target, QRect(x0, y, x1 - x0, h + grid), grounds[colour]);
-      for (int col = left; col <= right; ++col)
-        cells_.push_back(
-            {col, row, QRect(columnViewportPosition(col), y, columnWidth(col) - grid, h), colour});
-    }
-    if (grid) {
-      const QRgb line = gridColor.rgba();
-      for (int row = top; row <= bottom; ++row) {
-        const int y = rowViewportPosition(row) + rowHeight(row) - grid;
-        GlyphPictures::Fill(painter, target, QRect(area.left(), y, area.width(), 1), line);
-      }
-      for (int col = left; col <= right; ++col) {
-        const int x = columnViewportPosition(col) + columnWidth(col) - grid;
-        GlyphPictures::Fill(painter, target, QRect(x, area.top(), 1, area.height()), line);
-      }
-    }
-    // Right-aligned, 3 pixels in from the left and 4 from the right,
-    // vertically centred.
-    for (const auto& c : cells_) {
-      const std::string s = owner_->CellText(c.col, c.row);
-      const QRect r = c.room.adjusted(3, 0, -4, 0);
-      if (glyphs_.Lay(s, line_)) {
-        const int baseline = r.top() + (r.height() - glyphs_.Height()) / 2 + glyphs_.Ascent();
-        glyphs_.Draw(painter, target, line_, (r.right() + 1) * 4 - line_.width, baseline,
-                     pens[c.colour], grounds[c.colour], c.room);
-      } else {
-        painter.save();
-        painter.setClipRect(c.room);
-        painter.setFont(option.font);
-        painter.setPen(QColor::fromRgba(pens[c.colour]));
-        painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(s));
-        painter.restore();
-      }
-    }
+    return l;
   }
 
- private:
-  struct Cell {
-    int col, row;
-    QRect room;  // the cell less its grid lines
-    int colour;  // plain, marked, selected
-  };
+  // Whole rows are selected, so a row has one ground.
+  int Colour(int row, int col) const {
+    const QItemSelectionModel* selection = selectionModel();
+    if (selection && selection->isSelected(model()->index(row, col))) return 2;
+    return owner_->RowMarked(row) ? 1 : 0;
+  }
+
+  // The cell less its grid lines.
+  QRect Room(const Layout& l, int row, int col) const {
+    const int grid = showGrid() ? 1 : 0;
+    if (row < l.top || row > l.bottom || col < l.left || col > l.right)
+      return QRect(columnViewportPosition(col), rowViewportPosition(row), columnWidth(col) - grid,
+                   rowHeight(row) - grid);
+    const std::size_t c = std::size_t(2 * (col - l.left));
+    return QRect(l.columns[c], RowY(l, row), l.columns[c + 1] - grid, l.rowHeight - grid);
+  }
+  // The row and the column at a place in view, -1 where there is none.
+  static int RowAt(const Layout& l, int y) {
+    if (l.top < 0 || y < l.firstY) return -1;
+    const int row = l.top + (y - l.firstY) / l.rowHeight;
+    return row <= l.bottom ? row : -1;
+  }
+  static int ColumnAt(const Layout& l, int x) {
+    for (std::size_t c = 0; c + 1 < l.columns.size(); c += 2)
+      if (x >= l.columns[c] && x < l.columns[c] + l.columns[c + 1]) return l.left + int(c / 2);
+    return -1;
+  }
+  int RowY(const Layout& l, int row) const { return l.firstY + (row - l.top) * l.rowHeight; }
+  int ColumnX(const Layout& l, int col) const { return l.columns[std::size_t(2 * (col - l.left))]; }
+  int ColumnWidth(const Layout& l, int col) const {
+    return l.columns[std::size_t(2 * (col - l.left)) + 1];
+  }
+
+  // Lays the text out in its cell, and where it will cover pixels there.
+  void Lay(Cell& c, const std::string& text, const QRect& room) {
+    c.laidOk = glyphs_.Lay(std::string_view(text), c.line);
+    const QRect r = room.adjusted(3, 0, -4, 0);
+    c.x4 = (r.right() + 1) * 4 - c.line.width;
+    c.baseline = r.top() + (r.height() - glyphs_.Height()) / 2 + glyphs_.Ascent();
+    c.ink = InkOf(c, room, c.colour);
+  }
+
+  // Where a text covers pixels drawn in its cell's colours, from its glyph `from` on.
+  QRect InkOf(const Cell& c, const QRect& room, int colour, std::size_t from = 0) {
+    if (!c.laidOk || colour < 0) return room;
+    return glyphs_.Extent(c.line, c.x4, c.baseline, shown_.layout.pens[std::size_t(colour)],
+                          shown_.layout.grounds[std::size_t(colour)], format_, from) &
+           room;
+  }
+
+  void DrawByQt(QPainter& painter, const Cell& c, const QRect& room, const QRect& plain, QRgb pen) {
+    painter.save();
+    painter.setClipRect(plain);
+    painter.setFont(font());
+    painter.setPen(QColor::fromRgba(pen));
+    painter.drawText(room.adjusted(3, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::fromStdString(c.text));
+    painter.restore();
+  }
+
   TDataGrid* owner_;
   GlyphPictures glyphs_;
-  GlyphPictures::Line line_;
-  std::vector<Cell> cells_;
+  Shown shown_;                        // what the screen shows
+  Shown scratch_;                      // for a paint elsewhere
+  Cell spare_;                         // a cell outside the layout taken
+  Cell old_;                           // what a changing cell showed
+  int format_ = QImage::Format_RGB32;  // of the screen's pixels, as last painted
+  std::vector<QRect> rects_;           // what changed, cell by cell
 };
 
 QString Escaped(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
@@ -248,7 +454,7 @@ void TDataGrid::SetRowCount(int rows) {
   model_->RowsChanged(more);
 }
 
-void TDataGrid::Refresh() { model_->AllChanged(); }
+void TDataGrid::Refresh() { static_cast<GridView*>(widget_)->ValuesChanged(model_); }
 
 std::string TDataGrid::CellText(int col, int row) const {
   return OnGetText ? OnGetText(col, row) : std::string();

@@ -6,7 +6,11 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QTableView>
+#include <cstdio>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +131,71 @@ TEST_F(GridTest, RefreshReachesTheWindowsNextRepaint) {
     EXPECT_NE(before.copy(cell), after.copy(cell));
     EXPECT_EQ(after.copy(cell), Rendered().copy(cell));
   }
+}
+
+// When only values change, the grid paints only what changed; what the screen
+// then shows must be what a whole new paint shows, whatever came before: texts
+// longer and shorter, sharing their first digits or not, marks, a selected row,
+// scrolling and a smaller grid.
+TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
+  QWidget* window = form_.Handle();
+  const auto shown = [&] {
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    const auto* store = static_cast<QImage*>(window->backingStore()->paintDevice());
+    const QPoint at = Viewport()->mapTo(window, QPoint(0, 0));
+    return store->copy(QRect(at, Viewport()->size())).convertToFormat(QImage::Format_RGB32);
+  };
+  // The area Qt was asked to paint at the last change.
+  struct Painted : QObject {
+    double area = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint)
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+          area += double(r.width()) * r.height();
+      return false;
+    }
+  } painted;
+  Viewport()->installEventFilter(&painted);
+  std::set<int> marked;
+  grid_->OnGetMarked = [&](int row) { return marked.count(row) > 0; };
+  std::mt19937 random(20261230);
+  const auto number = [&] {
+    static const char* forms[] = {"0,0%d", "0,%d", "%dE-7", "%d", "-%d,5", "0,00%d"};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, forms[random() % 6], int(random() % 200000));
+    return std::string(buf);
+  };
+  grid_->SetTopRow(40);
+  shown();
+  int partial = 0;
+  for (int step = 0; step < 240; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const unsigned what = random() % 16;
+    if (what == 0) {
+      marked.clear();
+      for (int k = 0, n = int(random() % 8); k < n; ++k) marked.insert(40 + int(random() % 12));
+    } else if (what == 1) {
+      View()->selectRow(40 + int(random() % 12));
+    } else if (what == 2) {
+      grid_->SetTopRow(38 + int(random() % 5));
+    } else if (what == 3) {
+      grid_->SetBounds(0, 0, 240 - int(random() % 40), 200 - int(random() % 30));
+      QApplication::processEvents();
+    }
+    // Most steps change some values, as a drag does.
+    for (auto& row : texts_)
+      for (auto& cell : row)
+        if (random() % 3 == 0) cell = number();
+    painted.area = 0;
+    grid_->Refresh();
+    const QImage screen = shown();
+    const double whole = double(Viewport()->width()) * Viewport()->height();
+    if (what > 3 && painted.area > 0 && painted.area < 0.9 * whole) ++partial;
+    ASSERT_EQ(screen, Rendered());
+  }
+  Viewport()->removeEventFilter(&painted);
+  // Most plain value changes were painted in part, not whole.
+  EXPECT_GT(partial, 150);
 }
 
 }  // namespace
