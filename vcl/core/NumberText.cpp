@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "vcl/core/NumberTextExact.h"
 
 namespace {
 
@@ -17,18 +20,17 @@ std::atomic<std::uint32_t> g_separator{'.'};
 // afterwards (each text has at most one).
 constexpr char kPlaceholder = '.';
 
-std::string WithSeparator(std::string text, std::uint32_t packed) {
-  if (packed <= 0xFF) return text;
+void WithSeparator(std::string& text, std::uint32_t packed) {
+  if (packed <= 0xFF) return;
   const auto at = text.find(kPlaceholder);
-  if (at == std::string::npos) return text;
+  if (at == std::string::npos) return;
   char bytes[4];
   int n = 0;
   for (; n < 4 && (packed >> (8 * n)) != 0; ++n) bytes[n] = char((packed >> (8 * n)) & 0xFF);
   text.replace(at, 1, bytes, std::size_t(n));
-  return text;
 }
 
-std::string FixedTextWith(Extended value, int precision, int decimals, char sep);
+std::string FixedTextWith(Extended value, int precision, int decimals, char sep, bool shortcut);
 
 char OneByte(std::uint32_t packed) { return packed <= 0xFF ? char(packed) : kPlaceholder; }
 
@@ -75,6 +77,89 @@ DigitForm EighteenDigits(Extended value) {
   return f;
 }
 
+// 10^n for 0 <= n <= 27, exact in the 64-bit significand, and 10^(28j) for the
+// steps between, correctly rounded by the compiler: any 10^n a double's digits
+// need is one of each, with at most one rounding in the step.
+constexpr Extended kPowersOfTen[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                       1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                       1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                       1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kLowestStep = -12;
+constexpr Extended kPowerSteps[] = {1e-336L, 1e-308L, 1e-280L, 1e-252L, 1e-224L, 1e-196L,
+                                    1e-168L, 1e-140L, 1e-112L, 1e-84L,  1e-56L,  1e-28L,
+                                    1e0L,    1e28L,   1e56L,   1e84L,   1e112L,  1e140L,
+                                    1e168L,  1e196L,  1e224L,  1e252L,  1e280L,  1e308L};
+
+// |v| x 10^n for a double's magnitude and -336 <= n < 336: within 1.5 units of
+// the last bit, never beyond long double's normal range, so no flag but inexact.
+Extended Scaled(Extended magnitude, int n) {
+  const int step = (n >= 0 ? n : n - 27) / 28;  // floor
+  return magnitude * kPowerSteps[step - kLowestStep] * kPowersOfTen[n - 28 * step];
+}
+
+// How far from a tie the scaled value must lie for its rounding to be that of
+// the 18-digit form, for k kept digits: 10^(k-17), over ten times the half unit
+// of the 18th digit the conversion may move it and the error of Scaled together.
+constexpr Extended kTieMargin[16] = {1e-17L, 1e-16L, 1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L,
+                                     1e-9L,  1e-8L,  1e-7L,  1e-6L,  1e-5L,  1e-4L,  1e-3L,  1e-2L};
+
+// The short way to a digit form for the cut to min(K + D, P) digits, P <= 15:
+// the kept digits and one more that makes Cut round up or not, from the value
+// scaled to that many digits. Cut then rounds as it rounds the 18-digit form, and
+// carry, trailing zeros and K stay its work. The error bound holds for any long
+// double, not only for widened doubles: the table's sums are of the other kind.
+// Only for magnitudes in double's normal range whose scaled value lies clearly
+// away from a tie; false for all others.
+bool ShortDigits(Extended value, int P, int D, DigitForm& f) {
+  const Extended magnitude = std::fabs(value);
+  if (!(magnitude >= std::numeric_limits<double>::min() &&
+        magnitude <= std::numeric_limits<double>::max()))
+    return false;
+  // 2^e <= |v| < 2^(e+1) but where the narrowing rounds up into the next
+  // binade; floor(e log10 2) + 1 is then within one of K.
+  const auto narrow = static_cast<double>(magnitude);
+  const int e = int((std::bit_cast<std::uint64_t>(narrow) >> 52) & 0x7FF) - 1023;
+  int K = ((e * 78913) >> 18) + 1;
+  Extended s = Scaled(magnitude, P - K);
+  if (s >= kPowersOfTen[P]) {
+    ++K;
+    s = Scaled(magnitude, P - K);
+  } else if (s < kPowersOfTen[P - 1]) {
+    --K;
+    s = Scaled(magnitude, P - K);
+  }
+  if (s < kPowersOfTen[P - 1] || s >= kPowersOfTen[P]) return false;
+
+  f.K = K;
+  f.negative = value < 0;
+  const int keep = std::min(K + D, P);
+  if (keep < 0) {  // the cut leaves nothing
+    f.d[0] = '0';
+    return true;
+  }
+  if (keep < P) s = Scaled(magnitude, keep - K);  // in [10^(keep-1), 10^keep)
+
+  const auto whole = static_cast<std::uint64_t>(s);
+  const Extended frac = s - static_cast<Extended>(whole);
+  if (std::fabs(frac - 0.5L) <= kTieMargin[keep]) return false;
+  // A rescaled s may stray by rounding to keep - 1 or keep + 1 digits.
+  if (keep == 0) {
+    if (whole != 0) return false;
+  } else {
+    const auto res = std::to_chars(f.d, f.d + keep, whole);
+    if (res.ec != std::errc() || res.ptr != f.d + keep) return false;
+  }
+  f.d[keep] = frac > 0.5L ? '5' : '0';
+  return true;
+}
+
+// The uncut form the cut to min(K + D, P) digits starts from, written in place:
+// a copy of it loaded right after its bytes were stored stalls on the store.
+void DigitsForCut(Extended value, int P, int D, bool shortcut, DigitForm& f) {
+  if (shortcut && P <= 15 && ShortDigits(value, P, D, f)) return;
+  f = EighteenDigits(value);
+}
+
 // Keeps the first `keep` digits (0 <= keep <= 18); a dropped digit of 5 or more
 // raises the last kept one with carry. Nines all the way up become "1" with K one higher.
 void Cut(DigitForm& f, int keep) {
@@ -112,9 +197,8 @@ std::string ZeroFixed(int decimals, char sep) {
   return out;
 }
 
-// The general text of a finite, non-zero value from its uncut 18-digit form.
-std::string GeneralFromDigits(DigitForm f, int P, char sep) {
-  Cut(f, P);
+// The general text of a finite, non-zero value from its form cut to P digits.
+std::string GeneralFromCut(DigitForm& f, int P, char sep) {
   DropTrailingZeros(f);
 
   // Longest text: sign, "0", separator, three zeros and 18 digits; or the
@@ -147,6 +231,12 @@ std::string GeneralFromDigits(DigitForm f, int P, char sep) {
   return std::string(buf, o);
 }
 
+// The general text from the uncut form, which it cuts.
+std::string GeneralFromDigits(DigitForm& f, int P, char sep) {
+  Cut(f, P);
+  return GeneralFromCut(f, P, sep);
+}
+
 }  // namespace
 
 std::string IntegerText(std::int32_t value) {
@@ -158,32 +248,60 @@ std::string IntegerText(std::int32_t value) {
   return out;
 }
 
-std::string GeneralText(Extended value, int precision) {
+namespace {
+
+std::string GeneralTextWith(Extended value, int precision, bool shortcut) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return "0";
   const std::uint32_t packed = g_separator.load(std::memory_order_relaxed);
-  return WithSeparator(
-      GeneralFromDigits(EighteenDigits(value), std::clamp(precision, 1, kDigits), OneByte(packed)),
-      packed);
+  const int P = std::clamp(precision, 1, kDigits);
+  // No D limits the cut: K + D > P for every K a double has.
+  DigitForm f;
+  DigitsForCut(value, P, 1000, shortcut, f);
+  std::string text = GeneralFromDigits(f, P, OneByte(packed));
+  WithSeparator(text, packed);
+  return text;
+}
+
+std::string FixedTextWith(Extended value, int precision, int decimals, bool shortcut) {
+  const std::uint32_t packed = g_separator.load(std::memory_order_relaxed);
+  std::string text = FixedTextWith(value, precision, decimals, OneByte(packed), shortcut);
+  WithSeparator(text, packed);
+  return text;
+}
+
+}  // namespace
+
+std::string GeneralText(Extended value, int precision) {
+  return GeneralTextWith(value, precision, true);
 }
 
 std::string FixedText(Extended value, int precision, int decimals) {
-  const std::uint32_t packed = g_separator.load(std::memory_order_relaxed);
-  return WithSeparator(FixedTextWith(value, precision, decimals, OneByte(packed)), packed);
+  return FixedTextWith(value, precision, decimals, true);
+}
+
+std::string ExactGeneralText(Extended value, int precision) {
+  return GeneralTextWith(value, precision, false);
+}
+
+std::string ExactFixedText(Extended value, int precision, int decimals) {
+  return FixedTextWith(value, precision, decimals, false);
 }
 
 namespace {
-std::string FixedTextWith(Extended value, int precision, int decimals, char sep) {
+std::string FixedTextWith(Extended value, int precision, int decimals, char sep, bool shortcut) {
   const int P = std::clamp(precision, 1, kDigits);
   const int D = std::max(decimals, 0);
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return ZeroFixed(D, sep);
 
-  const DigitForm uncut = EighteenDigits(value);
-  if (uncut.K + D < 0) return ZeroFixed(D, sep);
-  DigitForm f = uncut;
+  DigitForm f;
+  DigitsForCut(value, P, D, shortcut, f);
+  if (f.K + D < 0) return ZeroFixed(D, sep);
   Cut(f, std::min(f.K + D, P));
-  if (f.K > P) return GeneralFromDigits(uncut, P, sep);
+  // K > P after the cut means K >= P before it: the cut kept P digits, as the
+  // general text's own cut would.
+  if (f.K > P) return GeneralFromCut(f, P, sep);
 
   // A digit survived exactly when one was kept (the leading digit of the
   // 18-digit form is never 0); a negative value that rounds to zero has no sign.
@@ -211,7 +329,9 @@ std::string FixedTextWith(Extended value, int precision, int decimals, char sep)
 
 std::string DecimalSeparatorText() {
   const std::uint32_t packed = g_separator.load(std::memory_order_relaxed);
-  return packed <= 0xFF ? std::string(1, char(packed)) : WithSeparator(".", packed);
+  std::string text(1, packed <= 0xFF ? char(packed) : kPlaceholder);
+  WithSeparator(text, packed);
+  return text;
 }
 
 char DecimalSeparator() {
