@@ -403,6 +403,12 @@ std::string ExactFixedText(Extended value, int precision, int decimals) {
   return FixedTextWith(value, precision, decimals, false);
 }
 
+bool GeneralTakesShortWay(Extended value, int precision) {
+  const int P = std::clamp(precision, 1, kDigits);
+  DigitForm f;
+  return std::isfinite(value) && value != 0 && P <= 15 && ShortDigits(value, P, 1000, f);
+}
+
 namespace {
 std::string FixedTextWith(const Extended& value, int precision, int decimals, char sep,
                           bool shortcut) {

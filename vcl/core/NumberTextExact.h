@@ -8,3 +8,7 @@
 
 std::string ExactGeneralText(Extended value, int precision);
 std::string ExactFixedText(Extended value, int precision, int decimals);
+
+// Whether GeneralText(value, precision) takes the short way, so that the tests
+// know they compare it and not the full conversion with itself.
+bool GeneralTakesShortWay(Extended value, int precision);
