@@ -168,8 +168,9 @@ struct DoubleScaling {
     return true;
   }
   static Real Power(int k) { return kDoublePowers[k]; }
-  // 10^(k-15): over eight times the half unit of the last bit of s < 10^k and
-  // the half unit of the 18th digit together.
+  // 10^(k-15). The one rounding of s cannot pass a tie N + 1/2, which a double
+  // holds exactly, so only the half unit of the 18th digit must be covered; the
+  // rest is room to spare.
   static Real Margin(int k) {
     constexpr double margins[13] = {1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
                                     1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3};
