@@ -26,6 +26,39 @@ std::vector<Extended> Values() {
   return values;
 }
 
+// The value table's columns at precision 6 for B(30; 0,3): the probabilities,
+// the normal and the Poisson approximation (doubles), and the sums up to and from
+// k (long doubles), 155 texts as one drag step forms them.
+std::vector<Extended> TableValues(bool withSums) {
+  constexpr std::uint32_t n = 30;
+  constexpr double p = 0.3;
+  std::vector<Extended> values;
+  Extended upTo = 0;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    values.push_back(binomial(n, k, p));
+    values.push_back(gaussdichte(n, k, p));
+    values.push_back(poisson(n, k, p));
+    upTo += binomial(n, k, p);
+    if (withSums) values.push_back(upTo);
+  }
+  Extended from = 0;
+  for (std::uint32_t k = n + 1; withSums && k-- > 0;) {
+    from += binomial(n, k, p);
+    values.push_back(from);
+  }
+  return values;
+}
+
+void BM_GeneralText6(benchmark::State& state) {
+  SetDecimalSeparator(',');
+  const std::vector<Extended> values = TableValues(state.range(0) != 0);
+  for (auto _ : state) {
+    for (Extended v : values) benchmark::DoNotOptimize(GeneralText(v, 6));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(BM_GeneralText6)->ArgName("sums")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 std::string FloorText(Extended value) {
   char buf[48];
   const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
