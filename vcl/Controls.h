@@ -152,6 +152,8 @@ class TLabel : public TWinControl {
 class TValueLabel : public TLabel {
  public:
   TValueLabel(TWinControl* parent, const TControlProps& props);
+  // Paints anew only from the first glyph that changed.
+  void SetCaption(const std::string& caption);
 };
 
 class TGroupBox : public TWinControl {

@@ -132,6 +132,7 @@ void GlyphPictures::Use(const QFont& font) {
   others_.clear();
   palettes_.clear();
   pictureCount_ = 0;
+  reach_ = 0;
 }
 
 GlyphPictures::Glyph GlyphPictures::Find(char32_t c) {
@@ -234,6 +235,9 @@ const GlyphPictures::Picture& GlyphPictures::PictureFor(Palette& palette, quint3
   if (fresh) {
     it->second = Draw(palette, glyph, quarter);
     ++pictureCount_;
+    const Picture& p = it->second;
+    reach_ = std::min(reach_, p.usable ? (p.width ? p.left : 0)
+                                       : int(std::floor(raw_.boundingRect(glyph).left())) - 1);
   }
   recent = {key, &it->second};
   return it->second;

@@ -92,6 +92,11 @@ class GlyphPictures {
 
   // The pixels Draw would cover with the line in these colours on a target of
   // this format.
+  // How far left of its pen's whole pixel any glyph drawn so far reaches
+  // (0 or less): no glyph of a line from glyph i on covers a pixel left of
+  // glyph i's pen by more.
+  int LeftReach() const { return reach_; }
+
   // From glyph `from` on.
   QRect Extent(const Line& line, int x4, int baseline, QRgb pen, QRgb ground, int format,
                std::size_t from = 0);
@@ -137,4 +142,5 @@ class GlyphPictures {
   std::unordered_map<char32_t, Glyph> others_;
   std::vector<Palette> palettes_;
   std::size_t pictureCount_ = 0;
+  int reach_ = 0;
 };

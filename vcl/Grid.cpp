@@ -132,8 +132,11 @@ class GridView : public QTableView {
                    a.glyphs[same] == b.glyphs[same] &&
                    old_.x4 + a.quarters[same] == c.x4 + b.quarters[same])
               ++same;
-            const QRect changed = InkOf(old_, room, colour, same) | InkOf(c, room, colour, same);
-            r.setLeft(std::max(r.left(), changed.isEmpty() ? r.right() + 1 : changed.left()));
+            const auto pen = [](const Cell& x, std::size_t i) {
+              return (x.x4 + (i < x.line.quarters.size() ? x.line.quarters[i] : x.line.width)) >> 2;
+            };
+            const int from = std::min(pen(old_, same), pen(c, same)) + glyphs_.LeftReach();
+            r.setLeft(std::max(r.left(), from));
           }
         }
         if (r.isEmpty()) continue;

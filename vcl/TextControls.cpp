@@ -1,5 +1,6 @@
 // Fields and captions: edits, memos, rich edits, labels and group boxes.
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -99,6 +100,37 @@ class ValueLabel : public QLabel {
  public:
   explicit ValueLabel(const QString& text) : QLabel(text) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+  // Only the glyphs from the first that differs on are painted anew.
+  void SetValue(const QString& value) {
+    if (value == text()) return;
+    glyphs_.Use(font());
+    const bool wasLaid = laid_ && laidText_ == text();
+    GlyphPictures::Line next;
+    const bool laid = glyphs_.Lay(QStringView(value), next);
+    int from = 0;
+    if (wasLaid && laid) {
+      std::size_t same = 0;
+      while (same < line_.glyphs.size() && same < next.glyphs.size() &&
+             line_.glyphs[same] == next.glyphs[same] && line_.quarters[same] == next.quarters[same])
+        ++same;
+      const auto pen = [](const GlyphPictures::Line& l, std::size_t i) {
+        return (i < l.quarters.size() ? l.quarters[i] : l.width) >> 2;
+      };
+      // Making the new glyphs' pictures tells how far left they reach.
+      glyphs_.Extent(next, 0, glyphs_.Ascent(), palette().color(foregroundRole()).rgba(),
+                     palette().color(QPalette::Window).rgba(), QImage::Format_RGB32);
+      from = std::max(0, std::min(pen(line_, same), pen(next, same)) + glyphs_.LeftReach());
+    }
+    // QLabel repaints itself whole on a new text; the part that changed is enough.
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setText(value);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    line_ = std::move(next);
+    laid_ = laid;
+    laidText_ = value;
+    update(QRect(from, 0, width() - from, height()));
+  }
+
  protected:
   void paintEvent(QPaintEvent* e) override {
     QPainter painter(this);
@@ -106,7 +138,11 @@ class ValueLabel : public QLabel {
     const QRgb ground = palette().color(QPalette::Window).rgba();
     GlyphPictures::Fill(painter, target, rect(), ground);
     glyphs_.Use(font());
-    if (!glyphs_.Lay(QStringView(text()), line_)) {
+    if (!laid_ || laidText_ != text()) {
+      laid_ = glyphs_.Lay(QStringView(text()), line_);
+      laidText_ = text();
+    }
+    if (!laid_) {
       painter.end();
       QLabel::paintEvent(e);  // a character that needs another font
       return;
@@ -117,7 +153,9 @@ class ValueLabel : public QLabel {
 
  private:
   GlyphPictures glyphs_;
-  GlyphPictures::Line line_;
+  GlyphPictures::Line line_;  // laid out from laidText_
+  QString laidText_;
+  bool laid_ = false;
 };
 }  // namespace
 
@@ -136,6 +174,10 @@ TValueLabel::TValueLabel(TWinControl* parent, const TControlProps& props)
   auto* label = new ValueLabel(QString::fromStdString(props.Caption));
   PlainLabel(label);
   Attach(label);
+}
+
+void TValueLabel::SetCaption(const std::string& caption) {
+  static_cast<ValueLabel*>(widget_)->SetValue(QString::fromStdString(caption));
 }
 
 std::string TLabel::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }

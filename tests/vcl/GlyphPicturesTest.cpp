@@ -2,13 +2,19 @@
 // the same glyphs at the same places, and leave to Qt whatever it cannot copy.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
+#include <QWidget>
 #include <string>
 
 #include "TestApp.h"
+#include "vcl/Controls.h"
+#include "vcl/Form.h"
 #include "vcl/GlyphPictures.h"
 #include "vcl/QtBridge.h"
 
@@ -153,6 +159,56 @@ TEST(GlyphPicturesTest, TextsTheFontCannotShowAreLeftToQt) {
   EXPECT_FALSE(glyphs.Lay(std::string_view("\xe2\x89"), line));  // cut short
   EXPECT_TRUE(glyphs.Lay(QStringView(u"Gauß-Näherung"), line));
   EXPECT_EQ(line.glyphs.size(), 13u);
+}
+
+// A label of changing values paints anew only from the first glyph that
+// changed; the screen must then show what a whole new paint shows.
+TEST(GlyphPicturesTest, AValueLabelShowsEachNewCaptionWhole) {
+  TForm form({.Caption = "label", .Width = 420, .Height = 60, .Color = clTeal});
+  auto* label =
+      new TValueLabel(&form, {.Left = 8,
+                              .Top = 8,
+                              .Width = 400,
+                              .Height = 16,
+                              .Font = TFont{.Name = "Arial", .Height = 11, .Bold = true}});
+  form.Show();
+  QApplication::processEvents();
+  QWidget* window = form.Handle();
+  const auto shown = [&] {
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    const auto* store = static_cast<QImage*>(window->backingStore()->paintDevice());
+    return store->copy(QRect(label->Handle()->mapTo(window, QPoint(0, 0)), label->Handle()->size()))
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const auto whole = [&] {
+    QImage image(label->Handle()->size(), QImage::Format_RGB32);
+    label->Handle()->render(&image);
+    return image;
+  };
+  const char* captions[] = {"Gauß-Näherung: größte Abweichung 0,00221536 bei k = 10",
+                            "Gauß-Näherung: größte Abweichung 0,0504205 bei k = 1",
+                            "Gauß-Näherung: größte Abweichung 1 bei k = 0",
+                            "Gauß-Näherung: größte Abweichung 0,0504205 bei k = 100",
+                            "Summe P(8 ≤ X ≤ 12) = 0,73682",
+                            "Summe P(8 ≤ X ≤ 12) = 0,73682",
+                            "",
+                            "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 25, erfüllt",
+                            "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 1,98, nicht erfüllt",
+                            "x 漢字",  // a character the face lacks
+                            "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 5, nicht erfüllt"};
+  shown();
+  for (const char* caption : captions) {
+    SCOPED_TRACE(caption);
+    label->SetCaption(caption);
+    EXPECT_EQ(label->Caption(), caption);
+    ASSERT_EQ(shown(), whole());
+  }
+  // Some text at all: more than a few pixels differ from the ground.
+  const QImage last = whole();
+  int ink = 0;
+  for (int y = 0; y < last.height(); ++y)
+    for (int x = 0; x < last.width(); ++x) ink += last.pixel(x, y) != last.pixel(0, 0);
+  EXPECT_GT(ink, 100);
 }
 
 }  // namespace
