@@ -189,6 +189,23 @@ bool GlyphPictures::Lay(QStringView text, Line& line) {
 
 bool GlyphPictures::Lay(std::string_view utf8, Line& line) {
   if (!raw_.isValid()) return false;
+  // Number texts are ASCII, their glyphs long known: no decoding, no look-up.
+  const std::size_t n = utf8.size();
+  line.glyphs.resize(n);
+  line.quarters.resize(n);
+  qreal pen = 0;
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c >= 128 || ascii_[c].advance < 0) break;
+    line.glyphs[i] = ascii_[c].index;
+    line.quarters[i] = qRound(pen * 4);
+    pen += ascii_[c].advance;
+  }
+  if (i == n) {
+    line.width = qRound(pen * 4);
+    return true;
+  }
   return LayOut(
       utf8, NextUtf8, [this](char32_t c) { return Find(c); }, line);
 }

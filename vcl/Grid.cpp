@@ -196,6 +196,14 @@ class GridView : public QTableView {
     const GlyphPictures::Target target = GlyphPictures::Target::Of(painter);
     if (target.image && onScreen) format_ = target.format;
     const int grid = showGrid() ? 1 : 0;
+    // Each row's colour, asked once: the selection model is slow to ask.
+    colours_.assign(std::size_t(std::max(0, now.bottom - now.top + 1)), -1);
+    const auto colourOf = [&](int row) {
+      if (row < now.top || row > now.bottom) return Colour(row, now.left);
+      int& c = colours_[std::size_t(row - now.top)];
+      if (c < 0) c = Colour(row, now.left);
+      return c;
+    };
     for (const QRect& r : e->region()) {
       const GlyphPictures::Target part = target.Within(r);
       const int top = RowAt(now, r.top()), left = ColumnAt(now, r.left());
@@ -222,10 +230,11 @@ class GridView : public QTableView {
       // lines are drawn over it afterwards.
       for (int row = top; row <= bottom; ++row) {
         const QRect block(0, RowY(now, row), now.size.width(), now.rowHeight);
-        GlyphPictures::Fill(painter, part, block & cells,
-                            now.grounds[std::size_t(Colour(row, left))]);
+        GlyphPictures::Fill(painter, part, block & cells, now.grounds[std::size_t(colourOf(row))]);
       }
-      if (grid) {
+      // A part of one cell, as a change of values paints, holds no grid line.
+      const bool inOneCell = top == bottom && left == right && (Room(now, top, left) & r) == r;
+      if (grid && !inOneCell) {
         for (int row = top; row <= bottom; ++row) {
           const int y = RowY(now, row) + now.rowHeight - grid;
           GlyphPictures::Fill(painter, part, QRect(cells.left(), y, cells.width(), 1) & cells,
@@ -242,7 +251,7 @@ class GridView : public QTableView {
           const QRect room = Room(now, row, col);
           const QRect plain = room & r;
           if (plain.isEmpty()) continue;
-          const int colour = Colour(row, left);
+          const int colour = colourOf(row);
           Cell* c = shown.Has(row, col) ? &shown.At(row, col) : &spare_;
           if (c == &spare_ || colour != c->colour || !c->known) {
             // Part of a cell whose other pixels are not known: nothing is.
@@ -408,6 +417,7 @@ class GridView : public QTableView {
   Cell old_;                           // what a changing cell showed
   int format_ = QImage::Format_RGB32;  // of the screen's pixels, as last painted
   std::vector<QRect> rects_;           // what changed, cell by cell
+  std::vector<int> colours_;           // each row's in view, during a paint
 };
 
 QString Escaped(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
