@@ -239,11 +239,10 @@ GlyphPictures::Palette& GlyphPictures::PaletteFor(QRgb pen, QRgb ground, int for
   return p;
 }
 
-const GlyphPictures::Picture& GlyphPictures::PictureFor(Palette& palette, quint32 glyph,
-                                                        int quarter) {
+const GlyphPictures::Picture& GlyphPictures::PictureMade(Palette& palette, quint32 glyph,
+                                                         int quarter) {
   const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
   auto& recent = palette.recent[key & 255];
-  if (recent.second && recent.first == key) return *recent.second;
   if (pictureCount_ >= kMostPictures) {
     for (auto& p : palettes_) p.pictures.clear(), p.recent.fill({});
     pictureCount_ = 0;
@@ -392,8 +391,23 @@ QRect GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& l
     uchar* row = bits + (y0 + target.offset.y()) * stride;
     const int dx = x0 + target.offset.x();
     if (!over) {
-      for (int y = y0; y <= y1; ++y, row += stride, from += std::size_t(p.width))
-        CopyRow(reinterpret_cast<QRgb*>(row) + dx, &p.colour[from], n);
+      const QRgb* source = p.colour.data() + from;
+      QRgb* to = reinterpret_cast<QRgb*>(row) + dx;
+      const qsizetype down = stride / qsizetype(sizeof(QRgb));
+#if defined(__SSE2__)
+      if (n >= 4 && n <= 8) {
+        // Most glyphs: four pixels from the left and four from the right,
+        // overlapping in the middle.
+        for (int y = y0; y <= y1; ++y, to += down, source += p.width) {
+          const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+          const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n - 4));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), b);
+        }
+        continue;
+      }
+#endif
+      for (int y = y0; y <= y1; ++y, to += down, source += p.width) CopyRow(to, source, n);
       continue;
     }
     // Over its neighbour's pixels: the covered ones blended as Qt blends them.

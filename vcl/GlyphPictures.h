@@ -122,7 +122,15 @@ class GlyphPictures {
     std::array<std::pair<std::uint32_t, const Picture*>, 256> recent{};
   };
   Palette& PaletteFor(QRgb pen, QRgb ground, int format);
-  const Picture& PictureFor(Palette& palette, quint32 glyph, int quarter);
+  // Asked for every glyph drawn: the last pictures answer without a call.
+  const Picture& PictureFor(Palette& palette, quint32 glyph, int quarter) {
+    const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
+    const auto& recent = palette.recent[key & 255];
+    if (recent.second && recent.first == key) [[likely]]
+      return *recent.second;
+    return PictureMade(palette, glyph, quarter);
+  }
+  [[gnu::noinline]] const Picture& PictureMade(Palette& palette, quint32 glyph, int quarter);
   Picture Draw(Palette& palette, quint32 glyph, int quarter) const;
   void DrawByQt(QPainter& painter, const QList<quint32>& glyphs, const QList<QPointF>& at, QRgb pen,
                 const QRect& plain) const;
