@@ -2,9 +2,9 @@
 // (n = 200, y scale 500, limits 0..200, both overlays on, the repaint included)
 // without the table window and with it open on rows 90..120, where the change
 // also forms the table's columns and repaints the table window: what the change
-// marked for repainting (the grid's cells and the lines under it whose text
-// changed), painted by Qt's own repaint of the window as after every event of a
-// drag; beside it the whole table window painted anew at every step.
+// marked for repainting (the changed texts of the grid's cells and of the lines
+// under it), painted by Qt's own repaint of the window as after every event of
+// a drag; beside it the whole table window painted anew at every step.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
@@ -33,15 +33,16 @@ bool ShowRows90To120(TForm5& t) {
   return false;
 }
 
-// Sums the areas one widget repaints, in widget sizes.
+// Sums the areas one widget repaints, in widget sizes: the rectangles of each
+// paint's region, not their bounding box.
 class Paints : public QObject {
  public:
   double whole = 0;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Paint) {
-      const QRect r = static_cast<QPaintEvent*>(e)->rect();
       const QSize s = static_cast<QWidget*>(o)->size();
-      whole += double(r.width()) * r.height() / (double(s.width()) * s.height());
+      for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+        whole += double(r.width()) * r.height() / (double(s.width()) * s.height());
     }
     return false;
   }
@@ -96,7 +97,8 @@ void ChangeOfP(benchmark::State& state, Table mode) {
     static_cast<QAbstractScrollArea*>(t->StringGrid1->Handle())
         ->viewport()
         ->removeEventFilter(&cells);
-    // 1 when every step repainted all the cells in view, as it must.
+    // The share of the cells in view that a step paints anew: the changed
+    // texts' pixels, not the whole grid.
     state.counters["cells repainted"] =
         benchmark::Counter(cells.whole, benchmark::Counter::kAvgIterations);
     state.counters["top"] = t->StringGrid1->TopRow();
