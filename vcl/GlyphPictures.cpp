@@ -449,3 +449,10 @@ QRect GlyphPictures::Extent(const Line& line, int x4, int baseline, QRgb pen, QR
   }
   return covered.Rect();
 }
+
+QRect GlyphPictures::QtExtent(const Line& line, int x4, int baseline) const {
+  Box covered;
+  for (std::size_t i = 0; i < line.glyphs.size(); ++i)
+    covered.Add(QtBox(line.glyphs[i], QPointF((x4 + line.quarters[i]) / 4.0, baseline)));
+  return covered.Rect();
+}

@@ -92,6 +92,11 @@ class GlyphPictures {
 
   // The pixels Draw would cover with the line in these colours on a target of
   // this format.
+  // The pixels Qt's own drawing of the line may cover: each glyph's outline
+  // with a pixel around it (where the target is scaled, the pictures' boxes
+  // are not Qt's).
+  QRect QtExtent(const Line& line, int x4, int baseline) const;
+
   // How far left of its pen's whole pixel any glyph drawn so far reaches
   // (0 or less): no glyph of a line from glyph i on covers a pixel left of
   // glyph i's pen by more.

@@ -194,7 +194,13 @@ class GridView : public QTableView {
       known = QRegion(viewport()->rect()).subtracted(e->region()).isEmpty();
     }
     const GlyphPictures::Target target = GlyphPictures::Target::Of(painter);
-    if (target.image && onScreen) format_ = target.format;
+    if (onScreen) {
+      if (target.image) format_ = target.format;
+      // A scaled screen: Qt draws every glyph, the pictures' boxes do not hold.
+      const bool direct = target.image != nullptr;
+      if (direct != direct_) known = false;
+      direct_ = direct;
+    }
     const int grid = showGrid() ? 1 : 0;
     // Each row's colour, asked once: the selection model is slow to ask.
     colours_.assign(std::size_t(std::max(0, now.bottom - now.top + 1)), -1);
@@ -394,6 +400,7 @@ class GridView : public QTableView {
   // Where a text covers pixels drawn in its cell's colours, from its glyph `from` on.
   QRect InkOf(const Cell& c, const QRect& room, int colour, std::size_t from = 0) {
     if (!c.laidOk || colour < 0) return room;
+    if (!direct_) return glyphs_.QtExtent(c.line, c.x4, c.baseline) & room;
     return glyphs_.Extent(c.line, c.x4, c.baseline, shown_.layout.pens[std::size_t(colour)],
                           shown_.layout.grounds[std::size_t(colour)], format_, from) &
            room;
@@ -416,6 +423,7 @@ class GridView : public QTableView {
   Cell spare_;                         // a cell outside the layout taken
   Cell old_;                           // what a changing cell showed
   int format_ = QImage::Format_RGB32;  // of the screen's pixels, as last painted
+  bool direct_ = true;                 // the screen's pixels written directly
   std::vector<QRect> rects_;           // what changed, cell by cell
   std::vector<int> colours_;           // each row's in view, during a paint
 };

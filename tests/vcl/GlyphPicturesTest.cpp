@@ -174,15 +174,20 @@ TEST(GlyphPicturesTest, AValueLabelShowsEachNewCaptionWhole) {
   form.Show();
   QApplication::processEvents();
   QWidget* window = form.Handle();
+  // In device pixels, also on a scaled screen.
+  const int scale = int(window->devicePixelRatio());
   const auto shown = [&] {
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
     const auto* store = static_cast<QImage*>(window->backingStore()->paintDevice());
-    return store->copy(QRect(label->Handle()->mapTo(window, QPoint(0, 0)), label->Handle()->size()))
+    const QPoint at = label->Handle()->mapTo(window, QPoint(0, 0));
+    return store->copy(QRect(at * scale, label->Handle()->size() * scale))
         .convertToFormat(QImage::Format_RGB32);
   };
   const auto whole = [&] {
-    QImage image(label->Handle()->size(), QImage::Format_RGB32);
+    QImage image(label->Handle()->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     label->Handle()->render(&image);
+    image.setDevicePixelRatio(1);
     return image;
   };
   const char* captions[] = {"Gauß-Näherung: größte Abweichung 0,00221536 bei k = 10",

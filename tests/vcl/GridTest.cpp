@@ -139,11 +139,21 @@ TEST_F(GridTest, RefreshReachesTheWindowsNextRepaint) {
 // scrolling and a smaller grid.
 TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
   QWidget* window = form_.Handle();
+  // In device pixels, also on a scaled screen.
+  const int scale = int(window->devicePixelRatio());
   const auto shown = [&] {
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
     const auto* store = static_cast<QImage*>(window->backingStore()->paintDevice());
     const QPoint at = Viewport()->mapTo(window, QPoint(0, 0));
-    return store->copy(QRect(at, Viewport()->size())).convertToFormat(QImage::Format_RGB32);
+    return store->copy(QRect(at * scale, Viewport()->size() * scale))
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const auto whole = [&] {
+    QImage image(Viewport()->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    Viewport()->render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
   };
   // The area Qt was asked to paint at the last change.
   struct Painted : QObject {
@@ -189,9 +199,9 @@ TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
     painted.area = 0;
     grid_->Refresh();
     const QImage screen = shown();
-    const double whole = double(Viewport()->width()) * Viewport()->height();
-    if (what > 3 && painted.area > 0 && painted.area < 0.9 * whole) ++partial;
-    ASSERT_EQ(screen, Rendered());
+    const double viewport = double(Viewport()->width()) * Viewport()->height();
+    if (what > 3 && painted.area > 0 && painted.area < 0.9 * viewport) ++partial;
+    ASSERT_EQ(screen, whole());
   }
   Viewport()->removeEventFilter(&painted);
   // Most plain value changes were painted in part, not whole.
