@@ -122,9 +122,10 @@ class ValueLabel : public QLabel {
       from = std::max(0, std::min(pen(line_, same), pen(next, same)) + glyphs_.LeftReach());
     }
     // QLabel repaints itself whole on a new text; the part that changed is enough.
+    const bool disabled = testAttribute(Qt::WA_UpdatesDisabled);
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(value);
-    setAttribute(Qt::WA_UpdatesDisabled, false);
+    setAttribute(Qt::WA_UpdatesDisabled, disabled);
     line_ = std::move(next);
     laid_ = laid;
     laidText_ = value;
