@@ -140,7 +140,11 @@ class GridView : public QTableView {
           }
         }
         if (r.isEmpty()) continue;
-        rects_.push_back(r);
+        // Without grid lines neighbours may touch: a region's rectangles may not.
+        if (rects_.size() > first && rects_.back().right() + 1 >= r.left())
+          rects_.back().setRight(std::max(rects_.back().right(), r.right()));
+        else
+          rects_.push_back(r);
         bandTop = std::min(bandTop, r.top());
         bandBottom = std::max(bandBottom, r.bottom());
       }
@@ -285,6 +289,7 @@ class GridView : public QTableView {
     QSize size;
     int vertical = 0, horizontal = 0, rowHeight = 0;
     int firstY = 0;  // the top row's place; every row is rowHeight high
+    bool grid = true;
     int top = -1, bottom = -1, left = -1, right = -1;
     std::vector<int> columns;  // the columns' places and widths in view
     std::array<QRgb, 3> grounds{}, pens{};
@@ -323,6 +328,7 @@ class GridView : public QTableView {
   Layout CurrentLayout() {
     Layout l;
     l.size = viewport()->size();
+    l.grid = showGrid();
     l.vertical = verticalOffset();
     l.horizontal = horizontalOffset();
     const int rows = model()->rowCount(), cols = model()->columnCount();

@@ -136,7 +136,7 @@ TEST_F(GridTest, RefreshReachesTheWindowsNextRepaint) {
 // When only values change, the grid paints only what changed; what the screen
 // then shows must be what a whole new paint shows, whatever came before: texts
 // longer and shorter, sharing their first digits or not, marks, a selected row,
-// scrolling and a smaller grid.
+// scrolling, a smaller grid and one without lines.
 TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
   QWidget* window = form_.Handle();
   // In device pixels, also on a scaled screen.
@@ -188,6 +188,8 @@ TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
       View()->selectRow(40 + int(random() % 12));
     } else if (what == 2) {
       grid_->SetTopRow(38 + int(random() % 5));
+    } else if (what == 4 && step % 5 == 0) {
+      View()->setShowGrid(!View()->showGrid());
     } else if (what == 3) {
       grid_->SetBounds(0, 0, 240 - int(random() % 40), 200 - int(random() % 30));
       QApplication::processEvents();
@@ -200,7 +202,7 @@ TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
     grid_->Refresh();
     const QImage screen = shown();
     const double viewport = double(Viewport()->width()) * Viewport()->height();
-    if (what > 3 && painted.area > 0 && painted.area < 0.9 * viewport) ++partial;
+    if (what > 4 && painted.area > 0 && painted.area < 0.9 * viewport) ++partial;
     ASSERT_EQ(screen, whole());
   }
   Viewport()->removeEventFilter(&painted);
