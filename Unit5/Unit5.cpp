@@ -79,19 +79,20 @@ void TForm5::Spalten() {
   bis_.resize(zahl);
   ab_.resize(zahl);
   const TGezeichnet* g = quelle_.gezeichnet;
-  const auto genommen = [&](const TGezeichnet::Spalte& s, std::vector<double>& spalte) {
-    if (!g || !s.Fuer(n_, pos_)) return false;
-    spalte = s.werte;
+  // The chart's column where it was drawn for this n and p.
+  const auto genommen = [&](const TGezeichnet::Spalte TGezeichnet::*spalte,
+                            std::vector<double>& werte) {
+    if (!g || !(g->*spalte).Fuer(n_, pos_)) return false;
+    werte = (g->*spalte).werte;
     return true;
   };
-  if (!genommen(g ? g->binom : TGezeichnet::Spalte{}, binom_))
+  if (!genommen(&TGezeichnet::binom, binom_))
     for (std::uint32_t k = 0; k <= n_; ++k) binom_[k] = binomial(n_, k, p);
-  if (!genommen(g ? g->gauss : TGezeichnet::Spalte{}, gauss_)) {
+  if (!genommen(&TGezeichnet::gauss, gauss_)) {
     const GaussKurve dichte(n_, p);  // gaussdichte(n, k, p), its factor formed once
     for (std::uint32_t k = 0; k <= n_; ++k) gauss_[k] = dichte(static_cast<double>(k));
   }
-  if (!genommen(g ? g->poisson : TGezeichnet::Spalte{}, poisson_))
-    poissonreihe(n_, p, poisson_.data());
+  if (!genommen(&TGezeichnet::poisson, poisson_)) poissonreihe(n_, p, poisson_.data());
   Extended summe = 0;
   for (std::uint32_t k = 0; k <= n_; ++k) {
     summe += binom_[k];

@@ -345,18 +345,15 @@ void GlyphPictures::DrawLineByQt(QPainter& painter, const Line& line, int x4, in
   DrawByQt(painter, glyphs, at, pen, plain);
 }
 
-QRect GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& line, int x4,
-                          int baseline, QRgb pen, QRgb ground, const QRect& plain) {
-  if (line.glyphs.empty()) return {};
+void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& line, int x4,
+                         int baseline, QRgb pen, QRgb ground, const QRect& plain) {
+  if (line.glyphs.empty()) return;
   const auto position = [&](std::size_t i) {
     return QPointF((x4 + line.quarters[i]) / 4.0, baseline);
   };
   if (!target || !Opaque(pen) || !Opaque(ground)) {
     DrawLineByQt(painter, line, x4, baseline, pen, plain);
-    Box covered;
-    for (std::size_t i = 0; i < line.glyphs.size(); ++i)
-      covered.Add(QtBox(line.glyphs[i], position(i)));
-    return covered.Rect() & plain;
+    return;
   }
   Palette& palette = PaletteFor(pen, ground, target.format);
   const qsizetype stride = target.stride;
@@ -365,7 +362,6 @@ QRect GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& l
   const QRect room = target.clip.translated(-target.offset) & plain;
   const int right = room.right(), bottom = room.bottom();
   int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
-  Box covered;
   for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
     const quint32 glyph = line.glyphs[i];
     const int at = x4 + line.quarters[i];
@@ -376,12 +372,10 @@ QRect GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& l
       DrawByQt(painter, {glyph}, {position(i)}, pen, plain);
       const QRect drawn = QtBox(glyph, position(i));
       reached = std::max(reached, drawn.right() + 1);
-      covered.Add(drawn);
       continue;
     }
     if (p.width == 0) continue;
     reached = std::max(reached, left + p.width);
-    covered.Add(left, top, p.width, p.height);
     // The picture's part inside the room.
     const int x0 = std::max(left, room.left()), x1 = std::min(left + p.width - 1, right);
     const int y0 = std::max(top, room.top()), y1 = std::min(top + p.height - 1, bottom);
@@ -420,7 +414,6 @@ QRect GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& l
       }
     }
   }
-  return covered.Rect() & plain;
 }
 
 QRect GlyphPictures::QtBox(quint32 glyph, QPointF at) const {
@@ -430,12 +423,8 @@ QRect GlyphPictures::QtBox(quint32 glyph, QPointF at) const {
 
 QRect GlyphPictures::Extent(const Line& line, int x4, int baseline, QRgb pen, QRgb ground,
                             int format, std::size_t from) {
-  if (!Opaque(pen) || !Opaque(ground)) {
-    Box covered;
-    for (std::size_t i = from; i < line.glyphs.size(); ++i)
-      covered.Add(QtBox(line.glyphs[i], QPointF((x4 + line.quarters[i]) / 4.0, baseline)));
-    return covered.Rect();
-  }
+  // Qt draws in colours that are not opaque.
+  if (!Opaque(pen) || !Opaque(ground)) return QtExtent(line, x4, baseline, from);
   // The pictures Draw copies in these colours, or Qt's box where it draws.
   Palette& palette = PaletteFor(pen, ground, format);
   Box covered;
@@ -450,9 +439,9 @@ QRect GlyphPictures::Extent(const Line& line, int x4, int baseline, QRgb pen, QR
   return covered.Rect();
 }
 
-QRect GlyphPictures::QtExtent(const Line& line, int x4, int baseline) const {
+QRect GlyphPictures::QtExtent(const Line& line, int x4, int baseline, std::size_t from) const {
   Box covered;
-  for (std::size_t i = 0; i < line.glyphs.size(); ++i)
+  for (std::size_t i = from; i < line.glyphs.size(); ++i)
     covered.Add(QtBox(line.glyphs[i], QPointF((x4 + line.quarters[i]) / 4.0, baseline)));
   return covered.Rect();
 }

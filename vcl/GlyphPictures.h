@@ -86,16 +86,15 @@ class GlyphPictures {
   // `baseline` (logical coordinates) in `pen`, over `plain`, a rectangle that
   // holds nothing but `ground` (both opaque). Glyphs that would leave `plain`
   // are clipped to it.
-  // Returns the pixels the glyphs cover, within `plain`.
-  QRect Draw(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
-             QRgb pen, QRgb ground, const QRect& plain);
+  void Draw(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
+            QRgb pen, QRgb ground, const QRect& plain);
 
   // The pixels Draw would cover with the line in these colours on a target of
   // this format.
   // The pixels Qt's own drawing of the line may cover: each glyph's outline
   // with a pixel around it (where the target is scaled, the pictures' boxes
   // are not Qt's).
-  QRect QtExtent(const Line& line, int x4, int baseline) const;
+  QRect QtExtent(const Line& line, int x4, int baseline, std::size_t from = 0) const;
 
   // How far left of its pen's whole pixel any glyph drawn so far reaches
   // (0 or less): no glyph of a line from glyph i on covers a pixel left of
