@@ -2,15 +2,14 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <algorithm>
 
 #include "Form.h"
 #include "Metafile.h"
+#include "PrintingModule.h"
+#include "core/Messages.h"
+#include "printing/PrintingApi.h"
 
 bool TSaveDialog::Execute() {
   QStringList filters;
@@ -32,40 +31,29 @@ bool TSaveDialog::Execute() {
   return true;
 }
 
-TPrinter::TPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  printer_->setPageOrientation(QPageLayout::Landscape);
+TPrinter::TPrinter() {
+  if (const PrintingApi* module = PrintingModule(&unavailable_)) printer_ = module->NewPrinter();
 }
-TPrinter::~TPrinter() = default;
+
+TPrinter::~TPrinter() {
+  if (printer_) PrintingModule()->DeletePrinter(printer_);
+}
 
 void TPrinter::SetOutputFile(const std::string& pdfPath) {
-  printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(QString::fromStdString(pdfPath));
+  if (printer_) PrintingModule()->SetPdfOutput(printer_, QString::fromStdString(pdfPath));
 }
 
 std::string TPrinter::PrintDrawing(const TMetafile& drawing, const std::string& title) {
-  printer_->setPageOrientation(QPageLayout::Landscape);
-  printer_->setDocName(QString::fromStdString(title));
-  QPainter painter;
-  if (!painter.begin(printer_.get())) return "Der Drucker ließ sich nicht öffnen.";
-  const int width = painter.device()->width(), height = painter.device()->height();
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSize(14);
-  font.setBold(true);
-  painter.setFont(QFont(font, painter.device()));
-  const QFontMetrics metrics(painter.font(), painter.device());
-  painter.setPen(Qt::black);
-  painter.drawText(QPoint(0, metrics.ascent()), QString::fromStdString(title));
-  const int top = metrics.height() * 3 / 2;
-  // Fitted to the printable width, unless the page is too short for that.
-  const qreal scale =
-      std::min(qreal(width) / drawing.Width(), qreal(height - top) / drawing.Height());
-  painter.translate(0, top);
-  painter.scale(scale, scale);
-  drawing.Draw(painter);
-  return painter.end() ? std::string() : std::string("Der Druck ließ sich nicht abschließen.");
+  if (!printer_) return unavailable_;
+  return PrintingModule()->PrintPage(printer_, QString::fromStdString(title),
+                                     QSize(drawing.Width(), drawing.Height()),
+                                     [&](QPainter& painter) { drawing.Draw(painter); });
 }
 
 bool TPrintDialog::Execute(TPrinter& printer) {
-  QPrintDialog dialog(printer.Handle(), owner_ ? owner_->Handle() : nullptr);
-  return dialog.exec() == QDialog::Accepted;
+  if (!printer.Handle()) {
+    ShowMessage("Das Drucken ist nicht möglich. " + printer.Unavailable());
+    return false;
+  }
+  return PrintingModule()->ExecDialog(printer.Handle(), owner_ ? owner_->Handle() : nullptr);
 }

@@ -1,6 +1,5 @@
 #pragma once
 // The standard dialogs for saving and printing, and the printer they lead to.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,14 +31,19 @@ class TPrinter {
  public:
   TPrinter();
   ~TPrinter();
+  TPrinter(const TPrinter&) = delete;
+  TPrinter& operator=(const TPrinter&) = delete;
   void SetOutputFile(const std::string& pdfPath);
   // One landscape page: the title line, under it the drawing fitted to the
   // printable width. Empty on success, else the reason in German.
   std::string PrintDrawing(const TMetafile& drawing, const std::string& title);
-  QPrinter* Handle() const { return printer_.get(); }
+  // Null when printing is not possible here; Unavailable() says why.
+  QPrinter* Handle() const { return printer_; }
+  const std::string& Unavailable() const { return unavailable_; }
 
  private:
-  std::unique_ptr<QPrinter> printer_;
+  QPrinter* printer_ = nullptr;
+  std::string unavailable_;
 };
 
 class TPrintDialog {

@@ -11,12 +11,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <cerrno>
 #include <functional>
 
 #include "Bitmaps.h"
 #include "Metafile.h"
+#include "PrintingModule.h"
+#include "printing/PrintingApi.h"
 
 namespace {
 
@@ -95,17 +96,12 @@ std::string SaveBitmapToPng(const TBitmap& bitmap, const std::string& path) {
 
 std::string SaveMetafileToSvg(const TMetafile& drawing, const std::string& path,
                               const std::string& title) {
+  std::string why;
+  const PrintingApi* module = PrintingModule(&why);
+  if (!module) return why;
   return WriteSafely(path, [&](QIODevice& out) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(QSize(drawing.Width(), drawing.Height()));
-    svg.setViewBox(QRect(0, 0, drawing.Width(), drawing.Height()));
-    svg.setResolution(96);
-    svg.setTitle(Title(title));
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    drawing.Draw(painter);
-    return painter.end();
+    return module->WriteSvg(out, QSize(drawing.Width(), drawing.Height()), Title(title),
+                            [&](QPainter& painter) { drawing.Draw(painter); });
   });
 }
 

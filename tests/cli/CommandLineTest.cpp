@@ -27,7 +27,8 @@ struct Result {
 };
 
 // The program in a folder of its own, without any display, with German texts.
-Result Program(const QStringList& args, const QString& folder, const QString& prefix = {}) {
+Result Program(const QStringList& args, const QString& folder, const QString& prefix = {},
+               const QString& program = BINOMIAL_EXE) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   env.insert("LC_ALL", "de_DE.UTF-8");
@@ -35,11 +36,11 @@ Result Program(const QStringList& args, const QString& folder, const QString& pr
   p.setProcessEnvironment(env);
   p.setWorkingDirectory(folder);
   if (prefix.isEmpty()) {
-    p.start(BINOMIAL_EXE, args);
+    p.start(program, args);
   } else {
     QStringList all = prefix.split(' ');
-    const QString program = all.takeFirst();
-    p.start(program, all + QStringList{BINOMIAL_EXE} + args);
+    const QString first = all.takeFirst();
+    p.start(first, all + QStringList{program} + args);
   }
   if (!p.waitForFinished(60000)) return {};
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -233,6 +234,26 @@ TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
                                                                    : QByteArray("%PDF");
     EXPECT_TRUE(head.startsWith(expected)) << head.toStdString();
   }
+}
+
+// A program copied away from its printing module still writes pictures and
+// PDF files; an SVG file it refuses with the reason, and writes nothing.
+TEST(CommandLine, ExportWithoutThePrintingModuleSaysWhy) {
+  QTemporaryDir dir;
+  const QString alone = dir.filePath("binomial");
+  ASSERT_TRUE(QFile::copy(BINOMIAL_EXE, alone));
+  for (const char* name : {"b.png", "b.pdf"}) {
+    const Result r = Program({"--export", name}, dir.path(), {}, alone);
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+  }
+  const Result r = Program({"--export", "b.svg"}, dir.path(), {}, alone);
+  EXPECT_EQ(r.status, 1);
+  const std::string said =
+      "binomial: Das Diagramm ließ sich nicht als „b.svg“ speichern. Der Programmteil für "
+      "Drucken und SVG ließ sich nicht laden (";
+  EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("libbinomial-printing.so"), std::string::npos) << r.err;
+  EXPECT_EQ(FilesIn(dir.path()), (QStringList{"b.pdf", "b.png", "binomial"}));
 }
 
 // ---------------------------------------------------------------- the same state by hand

@@ -35,6 +35,10 @@ grep -qx fonts-liberation2 <<<"$depends" || fail "Depends lacks fonts-liberation
 
 list=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ {print $6}' <<<"$list")
+# The printing module, in the program's private folder under the library folder.
+module=$(grep -E '^\./usr/lib/([^/]+/)?binomial/libbinomial-printing\.so$' <<<"$files" || true)
+[ -n "$module" ] || fail "the printing module is not in the package"
+files=$(grep -vxF "$module" <<<"$files" || true)
 expected="./usr/bin/binomial
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/binomial/changelog.gz
@@ -55,6 +59,18 @@ grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/binomial$' <<<"$list" ||
   fail "bin/binomial is not an executable owned by root: $(grep usr/bin/binomial <<<"$list")"
 
 dpkg-deb -x "$deb" "$out/tree"
+# Qt's print support and SVG writer are the printing module's, loaded at the
+# first print or SVG file: a start of the program maps neither.
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+if needed "$out/tree/usr/bin/binomial" | grep -E 'libQt6(PrintSupport|Svg)'; then
+  fail "the program itself needs the libraries of the printing module"
+fi
+for lib in libQt6PrintSupport libQt6Svg; do
+  needed "$out/tree/$module" | grep -q "^$lib\." || fail "the printing module does not need $lib"
+done
+for lib in libqt6printsupport6 libqt6svg6; do
+  grep -Eq "^$lib \(>= [^)]+\)$" <<<"$depends" || fail "Depends has no versioned $lib: $(field Depends)"
+done
 info=$(file -b "$out/tree/usr/bin/binomial")
 case $info in
   ELF*", stripped") ;;

@@ -173,6 +173,12 @@ if [ -x "$program" ]; then
   rc=$?
   set -e
   [ $rc -eq 124 ] || fail "the installed program ended within 3 s with exit code $rc"
+  # It finds its printing module where it was installed: an SVG file needs it.
+  if ! out=$("$program" --export "$tmp_icons/chart.svg" 2>&1); then
+    fail "the installed program writes no SVG file: $out"
+  elif ! head -c 5 "$tmp_icons/chart.svg" | grep -q '<?xml'; then
+    fail "the installed program's SVG file is no SVG: $(head -c 40 "$tmp_icons/chart.svg")"
+  fi
 fi
 
 [ $failures -eq 0 ] && echo "install into a temporary prefix: all checks passed"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vcl/Application.h"
+#include "vcl/PrintingModule.h"
 
 std::vector<RecordedMessage>& RecordedMessages() {
   static std::vector<RecordedMessage> messages;
@@ -19,6 +20,7 @@ int MessageCount(MessageKind kind) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  SetPrintingModuleFolder(BINOMIAL_PRINTING_MODULE_FOLDER);
   TApplication app(argc, argv);
   app.Initialize();
   SetMessageHandler([](MessageKind kind, const std::string& text) {

@@ -1,0 +1,57 @@
+#include "PrintingModule.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "printing/PrintingApi.h"
+
+namespace {
+
+std::string& ChosenFolder() {
+  static std::string folder;
+  return folder;
+}
+
+std::string ProgramFolder() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
+  if (n <= 0 || n == ssize_t(sizeof path)) return ".";
+  const std::string file(path, std::size_t(n));
+  return file.substr(0, file.rfind('/'));
+}
+
+struct Loaded {
+  const PrintingApi* api = nullptr;
+  std::string why;
+};
+
+Loaded Load() {
+  const std::string folder =
+      ChosenFolder().empty() ? ProgramFolder() + "/" + BINOMIAL_PRINTING_FOLDER : ChosenFolder();
+  const std::string file =
+      (std::filesystem::path(folder) / kPrintingModuleFile).lexically_normal().string();
+  // Kept to the end: the printers it makes may live as long as the program.
+  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module)
+    return {nullptr, "Der Programmteil für Drucken und SVG ließ sich nicht laden (" +
+                         std::string(dlerror()) + ")."};
+  using Entry = const PrintingApi* (*)();
+  const auto entry = reinterpret_cast<Entry>(dlsym(module, kPrintingEntry));
+  if (!entry)
+    return {nullptr,
+            "Der Programmteil für Drucken und SVG „" + file + "“ passt nicht zu dieser Fassung."};
+  return {entry(), {}};
+}
+
+}  // namespace
+
+const PrintingApi* PrintingModule(std::string* why) {
+  static const Loaded loaded = Load();
+  if (!loaded.api && why) *why = loaded.why;
+  return loaded.api;
+}
+
+void SetPrintingModuleFolder(const std::string& folder) { ChosenFolder() = folder; }
