@@ -362,6 +362,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
   const QRect room = target.clip.translated(-target.offset) & plain;
   const int right = room.right(), bottom = room.bottom();
   int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
+  const qsizetype down = stride / qsizetype(sizeof(QRgb));
   for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
     const quint32 glyph = line.glyphs[i];
     const int at = x4 + line.quarters[i];
@@ -375,44 +376,45 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
       continue;
     }
     if (p.width == 0) continue;
+    const int before = reached;
     reached = std::max(reached, left + p.width);
     // The picture's part inside the room.
     const int x0 = std::max(left, room.left()), x1 = std::min(left + p.width - 1, right);
     const int y0 = std::max(top, room.top()), y1 = std::min(top + p.height - 1, bottom);
     if (x0 > x1 || y0 > y1) continue;
-    const int n = x1 - x0 + 1;
-    std::size_t from = std::size_t((y0 - top) * p.width + (x0 - left));
-    uchar* row = bits + (y0 + target.offset.y()) * stride;
-    const int dx = x0 + target.offset.x();
-    if (!over) {
-      const QRgb* source = p.colour.data() + from;
-      QRgb* to = reinterpret_cast<QRgb*>(row) + dx;
-      const qsizetype down = stride / qsizetype(sizeof(QRgb));
-#if defined(__SSE2__)
-      if (n >= 4 && n <= 8) {
-        // Most glyphs: four pixels from the left and four from the right,
-        // overlapping in the middle.
-        for (int y = y0; y <= y1; ++y, to += down, source += p.width) {
-          const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-          const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n - 4));
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), b);
-        }
-        continue;
+    const std::size_t from = std::size_t((y0 - top) * p.width + (x0 - left));
+    QRgb* const to =
+        reinterpret_cast<QRgb*>(bits + (y0 + target.offset.y()) * stride) + x0 + target.offset.x();
+    // Only the columns that an earlier glyph reached may hold its pixels: those
+    // are blended as Qt blends them, the rest hold the ground and take the
+    // picture as it is.
+    const int blended = over ? std::min(before, x1 + 1) - x0 : 0;
+    for (int y = y0; blended > 0 && y <= y1; ++y) {
+      const std::size_t k = from + std::size_t((y - y0) * p.width);
+      QRgb* d = to + (y - y0) * down;
+      for (int x = 0; x < blended; ++x) {
+        const std::uint32_t a = p.coverage[k + std::size_t(x)];
+        if (a) d[x] = d[x] == palette.ground ? p.colour[k + std::size_t(x)] : Blend(pen, d[x], a);
       }
-#endif
-      for (int y = y0; y <= y1; ++y, to += down, source += p.width) CopyRow(to, source, n);
+    }
+    const int skip = std::max(blended, 0), n = x1 - x0 + 1 - skip;
+    if (n <= 0) continue;
+    const QRgb* source = p.colour.data() + from + skip;
+    QRgb* d = to + skip;
+#if defined(__SSE2__)
+    if (n >= 4 && n <= 8) {
+      // Most glyphs: four pixels from the left and four from the right,
+      // overlapping in the middle.
+      for (int y = y0; y <= y1; ++y, d += down, source += p.width) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), b);
+      }
       continue;
     }
-    // Over its neighbour's pixels: the covered ones blended as Qt blends them.
-    for (int y = y0; y <= y1; ++y, row += stride, from += std::size_t(p.width)) {
-      QRgb* d = reinterpret_cast<QRgb*>(row) + dx;
-      for (int x = 0; x < n; ++x) {
-        const std::uint32_t a = p.coverage[from + std::size_t(x)];
-        if (a)
-          d[x] = d[x] == palette.ground ? p.colour[from + std::size_t(x)] : Blend(pen, d[x], a);
-      }
-    }
+#endif
+    for (int y = y0; y <= y1; ++y, d += down, source += p.width) CopyRow(d, source, n);
   }
 }
 
