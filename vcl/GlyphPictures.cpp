@@ -133,6 +133,7 @@ void GlyphPictures::Use(const QFont& font) {
   palettes_.clear();
   pictureCount_ = 0;
   reach_ = 0;
+  outlines_ = Box{};
 }
 
 GlyphPictures::Glyph GlyphPictures::Find(char32_t c) {
@@ -150,6 +151,11 @@ GlyphPictures::Glyph GlyphPictures::Find(char32_t c) {
   if (indexes.size() == 1 && indexes[0] != 0) {
     g->index = indexes[0];
     g->advance = raw_.advancesForGlyphIndexes(indexes).value(0).x();
+    // As QtBox, with the pen anywhere up to three quarters right of its whole pixel.
+    const QRectF box = raw_.boundingRect(g->index);
+    const int left = int(std::floor(box.left())) - 1, top = int(std::floor(box.top())) - 1;
+    const int right = int(std::ceil(box.right() + 0.75)), bottom = int(std::ceil(box.bottom()));
+    outlines_.Add(left, top, right - left + 1, bottom - top + 1);
   } else {
     g->index = 1;  // looked up: missing
     g->advance = -1;
@@ -162,6 +168,8 @@ template <typename Text, typename Next, typename Find>
 bool LayOut(Text text, Next next, Find find, GlyphPictures::Line& line) {
   line.glyphs.clear();
   line.quarters.clear();
+  line.glyphs.reserve(std::size_t(text.size()));
+  line.quarters.reserve(std::size_t(text.size()));
   line.width = 0;
   qreal pen = 0;
   for (decltype(text.size()) i = 0; i < text.size();) {
@@ -183,8 +191,10 @@ bool LayOut(Text text, Next next, Find find, GlyphPictures::Line& line) {
 
 bool GlyphPictures::Lay(QStringView text, Line& line) {
   if (!raw_.isValid()) return false;
+  // Most characters of a caption are ASCII, their glyphs long known.
   return LayOut(
-      text, NextUtf16, [this](char32_t c) { return Find(c); }, line);
+      text, NextUtf16,
+      [this](char32_t c) { return c < 128 && ascii_[c].advance >= 0 ? ascii_[c] : Find(c); }, line);
 }
 
 bool GlyphPictures::Lay(std::string_view utf8, Line& line) {
@@ -421,29 +431,4 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
 QRect GlyphPictures::QtBox(quint32 glyph, QPointF at) const {
   // Qt's own drawing of a glyph: its outline's box, and a pixel of edge around.
   return raw_.boundingRect(glyph).translated(at).toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
-QRect GlyphPictures::Extent(const Line& line, int x4, int baseline, QRgb pen, QRgb ground,
-                            int format, std::size_t from) {
-  // Qt draws in colours that are not opaque.
-  if (!Opaque(pen) || !Opaque(ground)) return QtExtent(line, x4, baseline, from);
-  // The pictures Draw copies in these colours, or Qt's box where it draws.
-  Palette& palette = PaletteFor(pen, ground, format);
-  Box covered;
-  for (std::size_t i = from; i < line.glyphs.size(); ++i) {
-    const int at = x4 + line.quarters[i];
-    const Picture& p = PictureFor(palette, line.glyphs[i], at & 3);
-    if (!p.usable)
-      covered.Add(QtBox(line.glyphs[i], QPointF(at / 4.0, baseline)));
-    else if (p.width)
-      covered.Add((at >> 2) + p.left, baseline + p.top, p.width, p.height);
-  }
-  return covered.Rect();
-}
-
-QRect GlyphPictures::QtExtent(const Line& line, int x4, int baseline, std::size_t from) const {
-  Box covered;
-  for (std::size_t i = from; i < line.glyphs.size(); ++i)
-    covered.Add(QtBox(line.glyphs[i], QPointF((x4 + line.quarters[i]) / 4.0, baseline)));
-  return covered.Rect();
 }

@@ -89,21 +89,19 @@ class GlyphPictures {
   void Draw(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
             QRgb pen, QRgb ground, const QRect& plain);
 
-  // The pixels Draw would cover with the line in these colours on a target of
-  // this format.
-  // The pixels Qt's own drawing of the line may cover: each glyph's outline
-  // with a pixel around it (where the target is scaled, the pictures' boxes
-  // are not Qt's).
-  QRect QtExtent(const Line& line, int x4, int baseline, std::size_t from = 0) const;
+  // How far left of its pen's whole pixel any glyph laid out or drawn so far
+  // reaches (0 or less): no glyph of a line from glyph i on covers a pixel left
+  // of glyph i's pen by more.
+  int LeftReach() const { return std::min(reach_, outlines_.left); }
 
-  // How far left of its pen's whole pixel any glyph drawn so far reaches
-  // (0 or less): no glyph of a line from glyph i on covers a pixel left of
-  // glyph i's pen by more.
-  int LeftReach() const { return reach_; }
-
-  // From glyph `from` on.
-  QRect Extent(const Line& line, int x4, int baseline, QRgb pen, QRgb ground, int format,
-               std::size_t from = 0);
+  // The pixels any drawing of the line may cover, from the outlines of the
+  // glyphs laid out so far: known without their pictures.
+  QRect Bound(const Line& line, int x4, int baseline) const {
+    if (line.glyphs.empty()) return {};
+    return QRect(
+        QPoint(((x4 + line.quarters.front()) >> 2) + outlines_.left, baseline + outlines_.top),
+        QPoint(((x4 + line.quarters.back()) >> 2) + outlines_.right, baseline + outlines_.bottom));
+  }
 
  private:
   // One glyph at one quarter position, as Qt draws it on the ground: the box of
@@ -155,4 +153,7 @@ class GlyphPictures {
   std::vector<Palette> palettes_;
   std::size_t pictureCount_ = 0;
   int reach_ = 0;
+  // What every glyph found may cover, relative to its pen's whole pixel and
+  // the baseline.
+  Box outlines_;
 };

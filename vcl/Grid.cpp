@@ -198,13 +198,6 @@ class GridView : public QTableView {
       known = QRegion(viewport()->rect()).subtracted(e->region()).isEmpty();
     }
     const GlyphPictures::Target target = GlyphPictures::Target::Of(painter);
-    if (onScreen) {
-      if (target.image) format_ = target.format;
-      // A scaled screen: Qt draws every glyph, the pictures' boxes do not hold.
-      const bool direct = target.image != nullptr;
-      if (direct != direct_) known = false;
-      direct_ = direct;
-    }
     const int grid = showGrid() ? 1 : 0;
     // Each row's colour, asked once: the selection model is slow to ask.
     colours_.assign(std::size_t(std::max(0, now.bottom - now.top + 1)), -1);
@@ -400,16 +393,14 @@ class GridView : public QTableView {
     const QRect r = room.adjusted(3, 0, -4, 0);
     c.x4 = (r.right() + 1) * 4 - c.line.width;
     c.baseline = r.top() + (r.height() - glyphs_.Height()) / 2 + glyphs_.Ascent();
-    c.ink = InkOf(c, room, c.colour);
+    c.ink = InkOf(c, room);
   }
 
-  // Where a text covers pixels drawn in its cell's colours, from its glyph `from` on.
-  QRect InkOf(const Cell& c, const QRect& room, int colour, std::size_t from = 0) {
-    if (!c.laidOk || colour < 0) return room;
-    if (!direct_) return glyphs_.QtExtent(c.line, c.x4, c.baseline) & room;
-    return glyphs_.Extent(c.line, c.x4, c.baseline, shown_.layout.pens[std::size_t(colour)],
-                          shown_.layout.grounds[std::size_t(colour)], format_, from) &
-           room;
+  // Where a text may cover pixels in its cell: the glyphs' outlines bound it
+  // without their pictures, which would cost more than the pixels they save.
+  QRect InkOf(const Cell& c, const QRect& room) const {
+    if (!c.laidOk) return room;
+    return glyphs_.Bound(c.line, c.x4, c.baseline) & room;
   }
 
   void DrawByQt(QPainter& painter, const Cell& c, const QRect& room, const QRect& plain, QRgb pen) {
@@ -424,14 +415,12 @@ class GridView : public QTableView {
 
   TDataGrid* owner_;
   GlyphPictures glyphs_;
-  Shown shown_;                        // what the screen shows
-  Shown scratch_;                      // for a paint elsewhere
-  Cell spare_;                         // a cell outside the layout taken
-  Cell old_;                           // what a changing cell showed
-  int format_ = QImage::Format_RGB32;  // of the screen's pixels, as last painted
-  bool direct_ = true;                 // the screen's pixels written directly
-  std::vector<QRect> rects_;           // what changed, cell by cell
-  std::vector<int> colours_;           // each row's in view, during a paint
+  Shown shown_;               // what the screen shows
+  Shown scratch_;             // for a paint elsewhere
+  Cell spare_;                // a cell outside the layout taken
+  Cell old_;                  // what a changing cell showed
+  std::vector<QRect> rects_;  // what changed, cell by cell
+  std::vector<int> colours_;  // each row's in view, during a paint
 };
 
 QString Escaped(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }

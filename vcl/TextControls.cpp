@@ -116,9 +116,6 @@ class ValueLabel : public QLabel {
       const auto pen = [](const GlyphPictures::Line& l, std::size_t i) {
         return (i < l.quarters.size() ? l.quarters[i] : l.width) >> 2;
       };
-      // Making the new glyphs' pictures tells how far left they reach.
-      glyphs_.Extent(next, 0, glyphs_.Ascent(), palette().color(foregroundRole()).rgba(),
-                     palette().color(QPalette::Window).rgba(), QImage::Format_RGB32);
       from = std::max(0, std::min(pen(line_, same), pen(next, same)) + glyphs_.LeftReach());
     }
     // QLabel repaints itself whole on a new text; the part that changed is enough.
