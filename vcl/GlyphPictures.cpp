@@ -50,6 +50,12 @@ inline void FillRow(QRgb* to, int n, QRgb colour) {
   if (n >= 4) {
     const __m128i four = _mm_set1_epi32(int(colour));
     int x = 0;
+    for (; x + 16 <= n; x += 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 4), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 8), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 12), four);
+    }
     for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
     if (x < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), four);
     return;
@@ -366,56 +372,73 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     return;
   }
   Palette& palette = PaletteFor(pen, ground, target.format);
-  const qsizetype stride = target.stride;
-  uchar* const bits = target.bits;
+  // Everything the loop reads is held here: the pixels it writes are ints to
+  // the compiler, which could otherwise alias the pictures' and lines' fields.
+  const qsizetype down = target.stride / qsizetype(sizeof(QRgb));
   // Where the glyphs may write, in logical pixels: Qt clips to the same.
   const QRect room = target.clip.translated(-target.offset) & plain;
-  const int right = room.right(), bottom = room.bottom();
+  const int roomLeft = room.left(), roomTop = room.top();
+  const int roomRight = room.right(), roomBottom = room.bottom();
+  QRgb* const bits = reinterpret_cast<QRgb*>(target.bits);
+  const int dx = target.offset.x(), dy = target.offset.y();
+  const QRgb paletteGround = palette.ground;
+  // A glyph whose pen stands left of this covers nothing in the room, as the
+  // first glyphs of a changed text, which stay, need not: no picture is asked for.
+  const int firstPen = outlines_.left <= outlines_.right ? roomLeft - outlines_.right
+                                                         : std::numeric_limits<int>::min();
+  const quint32* const glyphs = line.glyphs.data();
+  const int* const quarters = line.quarters.data();
+  const std::size_t count = line.glyphs.size();
   int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
-  const qsizetype down = stride / qsizetype(sizeof(QRgb));
-  for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
-    const quint32 glyph = line.glyphs[i];
-    const int at = x4 + line.quarters[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    const quint32 glyph = glyphs[i];
+    const int at = x4 + quarters[i];
+    if ((at >> 2) < firstPen) continue;
     const Picture& p = PictureFor(palette, glyph, at & 3);
+    const int width = p.width, height = p.height;
     const int left = (at >> 2) + p.left, top = baseline + p.top;
     const bool over = left < reached;
+    // A picture made just now may have shown that Qt does not blend.
     if (!p.usable || (over && !palette.blends)) {
       DrawByQt(painter, {glyph}, {position(i)}, pen, plain);
       const QRect drawn = QtBox(glyph, position(i));
       reached = std::max(reached, drawn.right() + 1);
       continue;
     }
-    if (p.width == 0) continue;
+    if (width == 0) continue;
     const int before = reached;
-    reached = std::max(reached, left + p.width);
+    reached = std::max(reached, left + width);
     // The picture's part inside the room.
-    const int x0 = std::max(left, room.left()), x1 = std::min(left + p.width - 1, right);
-    const int y0 = std::max(top, room.top()), y1 = std::min(top + p.height - 1, bottom);
+    const int x0 = std::max(left, roomLeft), x1 = std::min(left + width - 1, roomRight);
+    const int y0 = std::max(top, roomTop), y1 = std::min(top + height - 1, roomBottom);
     if (x0 > x1 || y0 > y1) continue;
-    const std::size_t from = std::size_t((y0 - top) * p.width + (x0 - left));
-    QRgb* const to =
-        reinterpret_cast<QRgb*>(bits + (y0 + target.offset.y()) * stride) + x0 + target.offset.x();
+    const std::size_t from = std::size_t((y0 - top) * width + (x0 - left));
+    const QRgb* const colour = p.colour.data() + from;
+    QRgb* const to = bits + (y0 + dy) * down + x0 + dx;
     // Only the columns that an earlier glyph reached may hold its pixels: those
     // are blended as Qt blends them, the rest hold the ground and take the
     // picture as it is.
     const int blended = over ? std::min(before, x1 + 1) - x0 : 0;
-    for (int y = y0; blended > 0 && y <= y1; ++y) {
-      const std::size_t k = from + std::size_t((y - y0) * p.width);
-      QRgb* d = to + (y - y0) * down;
-      for (int x = 0; x < blended; ++x) {
-        const std::uint32_t a = p.coverage[k + std::size_t(x)];
-        if (a) d[x] = d[x] == palette.ground ? p.colour[k + std::size_t(x)] : Blend(pen, d[x], a);
-      }
+    if (blended > 0) {
+      const std::uint8_t* coverage = p.coverage.data() + from;
+      const QRgb* c = colour;
+      QRgb* d = to;
+      for (int y = y0; y <= y1; ++y, d += down, c += width, coverage += width)
+        for (int x = 0; x < blended; ++x) {
+          const std::uint32_t a = coverage[x];
+          if (a) d[x] = d[x] == paletteGround ? c[x] : Blend(pen, d[x], a);
+        }
     }
     const int skip = std::max(blended, 0), n = x1 - x0 + 1 - skip;
     if (n <= 0) continue;
-    const QRgb* source = p.colour.data() + from + skip;
+    const QRgb* source = colour + skip;
     QRgb* d = to + skip;
+    const int rows = y1 - y0 + 1;
 #if defined(__SSE2__)
     if (n >= 4 && n <= 8) {
       // Most glyphs: four pixels from the left and four from the right,
       // overlapping in the middle.
-      for (int y = y0; y <= y1; ++y, d += down, source += p.width) {
+      for (int y = 0; y < rows; ++y, d += down, source += width) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n - 4));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
@@ -424,7 +447,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
       continue;
     }
 #endif
-    for (int y = y0; y <= y1; ++y, d += down, source += p.width) CopyRow(d, source, n);
+    for (int y = 0; y < rows; ++y, d += down, source += width) CopyRow(d, source, n);
   }
 }
 
