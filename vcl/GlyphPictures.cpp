@@ -123,7 +123,7 @@ GlyphPictures::Target GlyphPictures::Target::Of(QPainter& painter) {
 
 GlyphPictures::Target GlyphPictures::Target::Within(const QRect& rect) const {
   Target t = *this;
-  t.clip &= rect.translated(offset);
+  t.clip = Meet(t.clip, rect.translated(offset));
   t.several = false;
   return t;
 }
@@ -231,7 +231,7 @@ void GlyphPictures::Fill(QPainter& painter, const Target& target, const QRect& r
     painter.fillRect(r, QColor::fromRgba(colour));
     return;
   }
-  const QRect d = r.translated(target.offset) & target.clip;
+  const QRect d = Meet(r.translated(target.offset), target.clip);
   if (d.isEmpty()) return;
   const qsizetype stride = target.stride;
   uchar* row = target.bits + d.top() * stride + d.left() * qsizetype(sizeof(QRgb));
@@ -376,7 +376,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
   // the compiler, which could otherwise alias the pictures' and lines' fields.
   const qsizetype down = target.stride / qsizetype(sizeof(QRgb));
   // Where the glyphs may write, in logical pixels: Qt clips to the same.
-  const QRect room = target.clip.translated(-target.offset) & plain;
+  const QRect room = Meet(target.clip.translated(-target.offset), plain);
   const int roomLeft = room.left(), roomTop = room.top();
   const int roomRight = room.right(), roomBottom = room.bottom();
   QRgb* const bits = reinterpret_cast<QRgb*>(target.bits);

@@ -22,6 +22,20 @@
 class QPainter;
 class QImage;
 
+// QRect's intersection and union are calls into the library, and these views
+// take thousands a step; the same results for rectangles of no negative size.
+inline QRect Meet(const QRect& a, const QRect& b) {
+  const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+  const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+  return left > right || top > bottom ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+inline QRect Join(const QRect& a, const QRect& b) {
+  if (a.isNull()) return b;
+  if (b.isNull()) return a;
+  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 class GlyphPictures {
  public:
   // A rectangle grown glyph by glyph; QRect's union is a call into the library.

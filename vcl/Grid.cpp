@@ -123,7 +123,7 @@ class GridView : public QTableView {
         // one's, from the first glyph that differs: the ones before it stay.
         QRect r = room;
         if (sameGround) {
-          r = (old_.ink | c.ink) & room;
+          r = Meet(Join(old_.ink, c.ink), room);
           if (old_.laidOk && c.laidOk) {
             std::size_t same = 0;
             const auto& a = old_.line;
@@ -228,37 +228,39 @@ class GridView : public QTableView {
         painter.fillRect(QRect(cellsRight + 1, r.top(), r.right() - cellsRight,
                                std::min(r.bottom(), cellsBottom) - r.top() + 1),
                          ground);
-      const QRect cells = r & QRect(QPoint(r.left(), r.top()), QPoint(cellsRight, cellsBottom));
+      const QRect cells =
+          Meet(r, QRect(QPoint(r.left(), r.top()), QPoint(cellsRight, cellsBottom)));
       // Each row's cells and the grid's pixels between them as one block: the
       // lines are drawn over it afterwards.
       for (int row = top; row <= bottom; ++row) {
         const QRect block(0, RowY(now, row), now.size.width(), now.rowHeight);
-        GlyphPictures::Fill(painter, part, block & cells, now.grounds[std::size_t(colourOf(row))]);
+        GlyphPictures::Fill(painter, part, Meet(block, cells),
+                            now.grounds[std::size_t(colourOf(row))]);
       }
       // A part of one cell, as a change of values paints, holds no grid line.
-      const bool inOneCell = top == bottom && left == right && (Room(now, top, left) & r) == r;
+      const bool inOneCell = top == bottom && left == right && Meet(Room(now, top, left), r) == r;
       if (grid && !inOneCell) {
         for (int row = top; row <= bottom; ++row) {
           const int y = RowY(now, row) + now.rowHeight - grid;
-          GlyphPictures::Fill(painter, part, QRect(cells.left(), y, cells.width(), 1) & cells,
+          GlyphPictures::Fill(painter, part, Meet(QRect(cells.left(), y, cells.width(), 1), cells),
                               now.line);
         }
         for (int col = left; col <= right; ++col) {
           const int x = ColumnX(now, col) + ColumnWidth(now, col) - grid;
-          GlyphPictures::Fill(painter, part, QRect(x, cells.top(), 1, cells.height()) & cells,
+          GlyphPictures::Fill(painter, part, Meet(QRect(x, cells.top(), 1, cells.height()), cells),
                               now.line);
         }
       }
       for (int row = top; row <= bottom; ++row)
         for (int col = left; col <= right; ++col) {
           const QRect room = Room(now, row, col);
-          const QRect plain = room & r;
+          const QRect plain = Meet(room, r);
           if (plain.isEmpty()) continue;
           const int colour = colourOf(row);
           Cell* c = shown.Has(row, col) ? &shown.At(row, col) : &spare_;
           if (c == &spare_ || colour != c->colour || !c->known) {
             // Part of a cell whose other pixels are not known: nothing is.
-            if (plain != (room & viewport()->rect())) known = false;
+            if (plain != Meet(room, viewport()->rect())) known = false;
             c->text = owner_->CellText(col, row);
             c->colour = colour;
             c->known = true;
@@ -400,7 +402,7 @@ class GridView : public QTableView {
   // without their pictures, which would cost more than the pixels they save.
   QRect InkOf(const Cell& c, const QRect& room) const {
     if (!c.laidOk) return room;
-    return glyphs_.Bound(c.line, c.x4, c.baseline) & room;
+    return Meet(glyphs_.Bound(c.line, c.x4, c.baseline), room);
   }
 
   void DrawByQt(QPainter& painter, const Cell& c, const QRect& room, const QRect& plain, QRgb pen) {

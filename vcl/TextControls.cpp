@@ -107,7 +107,7 @@ class ValueLabel : public QLabel {
     const bool wasLaid = laid_ && laidText_ == text();
     GlyphPictures::Line next;
     const bool laid = glyphs_.Lay(QStringView(value), next);
-    int from = 0;
+    int from = 0, to = width() - 1;
     if (wasLaid && laid) {
       std::size_t same = 0;
       while (same < line_.glyphs.size() && same < next.glyphs.size() &&
@@ -117,6 +117,9 @@ class ValueLabel : public QLabel {
         return (i < l.quarters.size() ? l.quarters[i] : l.width) >> 2;
       };
       from = std::max(0, std::min(pen(line_, same), pen(next, same)) + glyphs_.LeftReach());
+      // Right of both texts the ground stays.
+      to = std::min(to, std::max(glyphs_.Bound(line_, 0, glyphs_.Ascent()).right(),
+                                 glyphs_.Bound(next, 0, glyphs_.Ascent()).right()));
     }
     // QLabel repaints itself whole on a new text; the part that changed is enough.
     const bool disabled = testAttribute(Qt::WA_UpdatesDisabled);
@@ -126,7 +129,7 @@ class ValueLabel : public QLabel {
     line_ = std::move(next);
     laid_ = laid;
     laidText_ = value;
-    update(QRect(from, 0, width() - from, height()));
+    if (to >= from) update(QRect(from, 0, to - from + 1, height()));
   }
 
  protected:
