@@ -408,6 +408,22 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     if (width == 0) continue;
     const int before = reached;
     reached = std::max(reached, left + width);
+#if defined(__SSE2__)
+    // Most glyphs: wholly inside the room, on the ground alone, four to eight
+    // pixels wide, copied as four from the left and four from the right.
+    if (left >= before && left >= roomLeft && left + width - 1 <= roomRight && top >= roomTop &&
+        top + height - 1 <= roomBottom && width >= 4 && width <= 8) {
+      const QRgb* source = p.colour.data();
+      QRgb* d = bits + (top + dy) * down + left + dx;
+      for (int y = 0; y < height; ++y, d += down, source += width) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + width - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + width - 4), b);
+      }
+      continue;
+    }
+#endif
     // The picture's part inside the room.
     const int x0 = std::max(left, roomLeft), x1 = std::min(left + width - 1, roomRight);
     const int y0 = std::max(top, roomTop), y1 = std::min(top + height - 1, roomBottom);
@@ -436,8 +452,6 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const int rows = y1 - y0 + 1;
 #if defined(__SSE2__)
     if (n >= 4 && n <= 8) {
-      // Most glyphs: four pixels from the left and four from the right,
-      // overlapping in the middle.
       for (int y = 0; y < rows; ++y, d += down, source += width) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n - 4));
