@@ -48,16 +48,20 @@ inline void CopyRow(QRgb* to, const QRgb* from, int n) {
 inline void FillRow(QRgb* to, int n, QRgb colour) {
 #if defined(__SSE2__)
   if (n >= 4) {
+    // Stores may overlap: the rest of a row is its last pixels written again.
     const __m128i four = _mm_set1_epi32(int(colour));
-    int x = 0;
-    for (; x + 16 <= n; x += 16) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 4), four);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 8), four);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 12), four);
+    const auto put = [&](int x) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four); };
+    if (n <= 8) {
+      put(0), put(n - 4);
+      return;
     }
-    for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
-    if (x < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), four);
+    if (n <= 16) {
+      put(0), put(4), put(n - 8), put(n - 4);
+      return;
+    }
+    int x = 0;
+    for (; x + 16 <= n; x += 16) put(x), put(x + 4), put(x + 8), put(x + 12);
+    if (x < n) put(n - 16), put(n - 12), put(n - 8), put(n - 4);
     return;
   }
 #endif

@@ -145,6 +145,24 @@ TEST(GlyphPicturesTest, FillsAsQtFills) {
   }
 }
 
+// Rows are filled in blocks of four pixels that may overlap: every width must
+// come out exact, with nothing written beside it.
+TEST(GlyphPicturesTest, FillsEveryWidthAsQtFills) {
+  for (int width = 1; width <= 70; ++width) {
+    SCOPED_TRACE(width);
+    QImage fast(80, 6, QImage::Format_RGB32), qt(80, 6, QImage::Format_RGB32);
+    fast.fill(Qt::white);
+    qt.fill(Qt::white);
+    const QRect r(width % 5, 1, width, 3);
+    {
+      QPainter p(&fast);
+      GlyphPictures::Fill(p, GlyphPictures::Target::Of(p), r, 0xff0000ff);
+    }
+    QPainter(&qt).fillRect(r, QColor(Qt::blue));
+    ASSERT_EQ(fast, qt);
+  }
+}
+
 TEST(GlyphPicturesTest, TextsTheFontCannotShowAreLeftToQt) {
   GlyphPictures glyphs;
   glyphs.Use(TableFont());
