@@ -23,7 +23,8 @@ class QPainter;
 class QImage;
 
 // QRect's intersection and union are calls into the library, and these views
-// take thousands a step; the same results for rectangles of no negative size.
+// take thousands a step; the same results for rectangles of no negative size,
+// except that an empty intersection is always QRect().
 inline QRect Meet(const QRect& a, const QRect& b) {
   const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
   const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
