@@ -48,10 +48,20 @@ inline void CopyRow(QRgb* to, const QRgb* from, int n) {
 inline void FillRow(QRgb* to, int n, QRgb colour) {
 #if defined(__SSE2__)
   if (n >= 4) {
+    // Stores may overlap: the rest of a row is its last pixels written again.
     const __m128i four = _mm_set1_epi32(int(colour));
+    const auto put = [&](int x) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four); };
+    if (n <= 8) {
+      put(0), put(n - 4);
+      return;
+    }
+    if (n <= 16) {
+      put(0), put(4), put(n - 8), put(n - 4);
+      return;
+    }
     int x = 0;
-    for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
-    if (x < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), four);
+    for (; x + 16 <= n; x += 16) put(x), put(x + 4), put(x + 8), put(x + 12);
+    if (x < n) put(n - 16), put(n - 12), put(n - 8), put(n - 4);
     return;
   }
 #endif
@@ -117,7 +127,7 @@ GlyphPictures::Target GlyphPictures::Target::Of(QPainter& painter) {
 
 GlyphPictures::Target GlyphPictures::Target::Within(const QRect& rect) const {
   Target t = *this;
-  t.clip &= rect.translated(offset);
+  t.clip = Meet(t.clip, rect.translated(offset));
   t.several = false;
   return t;
 }
@@ -133,6 +143,7 @@ void GlyphPictures::Use(const QFont& font) {
   palettes_.clear();
   pictureCount_ = 0;
   reach_ = 0;
+  outlines_ = Box{};
 }
 
 GlyphPictures::Glyph GlyphPictures::Find(char32_t c) {
@@ -150,6 +161,11 @@ GlyphPictures::Glyph GlyphPictures::Find(char32_t c) {
   if (indexes.size() == 1 && indexes[0] != 0) {
     g->index = indexes[0];
     g->advance = raw_.advancesForGlyphIndexes(indexes).value(0).x();
+    // As QtBox, with the pen anywhere up to three quarters right of its whole pixel.
+    const QRectF box = raw_.boundingRect(g->index);
+    const int left = int(std::floor(box.left())) - 1, top = int(std::floor(box.top())) - 1;
+    const int right = int(std::ceil(box.right() + 0.75)), bottom = int(std::ceil(box.bottom()));
+    outlines_.Add(left, top, right - left + 1, bottom - top + 1);
   } else {
     g->index = 1;  // looked up: missing
     g->advance = -1;
@@ -162,6 +178,8 @@ template <typename Text, typename Next, typename Find>
 bool LayOut(Text text, Next next, Find find, GlyphPictures::Line& line) {
   line.glyphs.clear();
   line.quarters.clear();
+  line.glyphs.reserve(std::size_t(text.size()));
+  line.quarters.reserve(std::size_t(text.size()));
   line.width = 0;
   qreal pen = 0;
   for (decltype(text.size()) i = 0; i < text.size();) {
@@ -183,8 +201,10 @@ bool LayOut(Text text, Next next, Find find, GlyphPictures::Line& line) {
 
 bool GlyphPictures::Lay(QStringView text, Line& line) {
   if (!raw_.isValid()) return false;
+  // Most characters of a caption are ASCII, their glyphs long known.
   return LayOut(
-      text, NextUtf16, [this](char32_t c) { return Find(c); }, line);
+      text, NextUtf16,
+      [this](char32_t c) { return c < 128 && ascii_[c].advance >= 0 ? ascii_[c] : Find(c); }, line);
 }
 
 bool GlyphPictures::Lay(std::string_view utf8, Line& line) {
@@ -215,7 +235,7 @@ void GlyphPictures::Fill(QPainter& painter, const Target& target, const QRect& r
     painter.fillRect(r, QColor::fromRgba(colour));
     return;
   }
-  const QRect d = r.translated(target.offset) & target.clip;
+  const QRect d = Meet(r.translated(target.offset), target.clip);
   if (d.isEmpty()) return;
   const qsizetype stride = target.stride;
   uchar* row = target.bits + d.top() * stride + d.left() * qsizetype(sizeof(QRgb));
@@ -356,92 +376,100 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     return;
   }
   Palette& palette = PaletteFor(pen, ground, target.format);
-  const qsizetype stride = target.stride;
-  uchar* const bits = target.bits;
+  // Everything the loop reads is held here: the pixels it writes are ints to
+  // the compiler, which could otherwise alias the pictures' and lines' fields.
+  const qsizetype down = target.stride / qsizetype(sizeof(QRgb));
   // Where the glyphs may write, in logical pixels: Qt clips to the same.
-  const QRect room = target.clip.translated(-target.offset) & plain;
-  const int right = room.right(), bottom = room.bottom();
+  const QRect room = Meet(target.clip.translated(-target.offset), plain);
+  const int roomLeft = room.left(), roomTop = room.top();
+  const int roomRight = room.right(), roomBottom = room.bottom();
+  QRgb* const bits = reinterpret_cast<QRgb*>(target.bits);
+  const int dx = target.offset.x(), dy = target.offset.y();
+  const QRgb paletteGround = palette.ground;
+  // A glyph whose pen stands left of this covers nothing in the room, as the
+  // first glyphs of a changed text, which stay, need not: no picture is asked for.
+  const int firstPen = outlines_.left <= outlines_.right ? roomLeft - outlines_.right
+                                                         : std::numeric_limits<int>::min();
+  const quint32* const glyphs = line.glyphs.data();
+  const int* const quarters = line.quarters.data();
+  const std::size_t count = line.glyphs.size();
   int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
-  for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
-    const quint32 glyph = line.glyphs[i];
-    const int at = x4 + line.quarters[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    const quint32 glyph = glyphs[i];
+    const int at = x4 + quarters[i];
+    if ((at >> 2) < firstPen) continue;
     const Picture& p = PictureFor(palette, glyph, at & 3);
+    const int width = p.width, height = p.height;
     const int left = (at >> 2) + p.left, top = baseline + p.top;
     const bool over = left < reached;
+    // A picture made just now may have shown that Qt does not blend.
     if (!p.usable || (over && !palette.blends)) {
       DrawByQt(painter, {glyph}, {position(i)}, pen, plain);
       const QRect drawn = QtBox(glyph, position(i));
       reached = std::max(reached, drawn.right() + 1);
       continue;
     }
-    if (p.width == 0) continue;
-    reached = std::max(reached, left + p.width);
-    // The picture's part inside the room.
-    const int x0 = std::max(left, room.left()), x1 = std::min(left + p.width - 1, right);
-    const int y0 = std::max(top, room.top()), y1 = std::min(top + p.height - 1, bottom);
-    if (x0 > x1 || y0 > y1) continue;
-    const int n = x1 - x0 + 1;
-    std::size_t from = std::size_t((y0 - top) * p.width + (x0 - left));
-    uchar* row = bits + (y0 + target.offset.y()) * stride;
-    const int dx = x0 + target.offset.x();
-    if (!over) {
-      const QRgb* source = p.colour.data() + from;
-      QRgb* to = reinterpret_cast<QRgb*>(row) + dx;
-      const qsizetype down = stride / qsizetype(sizeof(QRgb));
+    if (width == 0) continue;
+    const int before = reached;
+    reached = std::max(reached, left + width);
 #if defined(__SSE2__)
-      if (n >= 4 && n <= 8) {
-        // Most glyphs: four pixels from the left and four from the right,
-        // overlapping in the middle.
-        for (int y = y0; y <= y1; ++y, to += down, source += p.width) {
-          const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-          const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n - 4));
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), b);
-        }
-        continue;
+    // Most glyphs: wholly inside the room, on the ground alone, four to eight
+    // pixels wide, copied as four from the left and four from the right.
+    if (left >= before && left >= roomLeft && left + width - 1 <= roomRight && top >= roomTop &&
+        top + height - 1 <= roomBottom && width >= 4 && width <= 8) {
+      const QRgb* source = p.colour.data();
+      QRgb* d = bits + (top + dy) * down + left + dx;
+      for (int y = 0; y < height; ++y, d += down, source += width) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + width - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + width - 4), b);
       }
-#endif
-      for (int y = y0; y <= y1; ++y, to += down, source += p.width) CopyRow(to, source, n);
       continue;
     }
-    // Over its neighbour's pixels: the covered ones blended as Qt blends them.
-    for (int y = y0; y <= y1; ++y, row += stride, from += std::size_t(p.width)) {
-      QRgb* d = reinterpret_cast<QRgb*>(row) + dx;
-      for (int x = 0; x < n; ++x) {
-        const std::uint32_t a = p.coverage[from + std::size_t(x)];
-        if (a)
-          d[x] = d[x] == palette.ground ? p.colour[from + std::size_t(x)] : Blend(pen, d[x], a);
-      }
+#endif
+    // The picture's part inside the room.
+    const int x0 = std::max(left, roomLeft), x1 = std::min(left + width - 1, roomRight);
+    const int y0 = std::max(top, roomTop), y1 = std::min(top + height - 1, roomBottom);
+    if (x0 > x1 || y0 > y1) continue;
+    const std::size_t from = std::size_t((y0 - top) * width + (x0 - left));
+    const QRgb* const colour = p.colour.data() + from;
+    QRgb* const to = bits + (y0 + dy) * down + x0 + dx;
+    // Only the columns that an earlier glyph reached may hold its pixels: those
+    // are blended as Qt blends them, the rest hold the ground and take the
+    // picture as it is.
+    const int blended = over ? std::min(before, x1 + 1) - x0 : 0;
+    if (blended > 0) {
+      const std::uint8_t* coverage = p.coverage.data() + from;
+      const QRgb* c = colour;
+      QRgb* d = to;
+      for (int y = y0; y <= y1; ++y, d += down, c += width, coverage += width)
+        for (int x = 0; x < blended; ++x) {
+          const std::uint32_t a = coverage[x];
+          if (a) d[x] = d[x] == paletteGround ? c[x] : Blend(pen, d[x], a);
+        }
     }
+    const int skip = std::max(blended, 0), n = x1 - x0 + 1 - skip;
+    if (n <= 0) continue;
+    const QRgb* source = colour + skip;
+    QRgb* d = to + skip;
+    const int rows = y1 - y0 + 1;
+#if defined(__SSE2__)
+    if (n >= 4 && n <= 8) {
+      for (int y = 0; y < rows; ++y, d += down, source += width) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), b);
+      }
+      continue;
+    }
+#endif
+    for (int y = 0; y < rows; ++y, d += down, source += width) CopyRow(d, source, n);
   }
 }
 
 QRect GlyphPictures::QtBox(quint32 glyph, QPointF at) const {
   // Qt's own drawing of a glyph: its outline's box, and a pixel of edge around.
   return raw_.boundingRect(glyph).translated(at).toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
-QRect GlyphPictures::Extent(const Line& line, int x4, int baseline, QRgb pen, QRgb ground,
-                            int format, std::size_t from) {
-  // Qt draws in colours that are not opaque.
-  if (!Opaque(pen) || !Opaque(ground)) return QtExtent(line, x4, baseline, from);
-  // The pictures Draw copies in these colours, or Qt's box where it draws.
-  Palette& palette = PaletteFor(pen, ground, format);
-  Box covered;
-  for (std::size_t i = from; i < line.glyphs.size(); ++i) {
-    const int at = x4 + line.quarters[i];
-    const Picture& p = PictureFor(palette, line.glyphs[i], at & 3);
-    if (!p.usable)
-      covered.Add(QtBox(line.glyphs[i], QPointF(at / 4.0, baseline)));
-    else if (p.width)
-      covered.Add((at >> 2) + p.left, baseline + p.top, p.width, p.height);
-  }
-  return covered.Rect();
-}
-
-QRect GlyphPictures::QtExtent(const Line& line, int x4, int baseline, std::size_t from) const {
-  Box covered;
-  for (std::size_t i = from; i < line.glyphs.size(); ++i)
-    covered.Add(QtBox(line.glyphs[i], QPointF((x4 + line.quarters[i]) / 4.0, baseline)));
-  return covered.Rect();
 }

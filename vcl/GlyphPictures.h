@@ -22,6 +22,21 @@
 class QPainter;
 class QImage;
 
+// QRect's intersection and union are calls into the library, and these views
+// take thousands a step; the same results for rectangles of no negative size,
+// except that an empty intersection is always QRect().
+inline QRect Meet(const QRect& a, const QRect& b) {
+  const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+  const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+  return left > right || top > bottom ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+inline QRect Join(const QRect& a, const QRect& b) {
+  if (a.isNull()) return b;
+  if (b.isNull()) return a;
+  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 class GlyphPictures {
  public:
   // A rectangle grown glyph by glyph; QRect's union is a call into the library.
@@ -89,21 +104,19 @@ class GlyphPictures {
   void Draw(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
             QRgb pen, QRgb ground, const QRect& plain);
 
-  // The pixels Draw would cover with the line in these colours on a target of
-  // this format.
-  // The pixels Qt's own drawing of the line may cover: each glyph's outline
-  // with a pixel around it (where the target is scaled, the pictures' boxes
-  // are not Qt's).
-  QRect QtExtent(const Line& line, int x4, int baseline, std::size_t from = 0) const;
+  // How far left of its pen's whole pixel any glyph laid out or drawn so far
+  // reaches (0 or less): no glyph of a line from glyph i on covers a pixel left
+  // of glyph i's pen by more.
+  int LeftReach() const { return std::min(reach_, outlines_.left); }
 
-  // How far left of its pen's whole pixel any glyph drawn so far reaches
-  // (0 or less): no glyph of a line from glyph i on covers a pixel left of
-  // glyph i's pen by more.
-  int LeftReach() const { return reach_; }
-
-  // From glyph `from` on.
-  QRect Extent(const Line& line, int x4, int baseline, QRgb pen, QRgb ground, int format,
-               std::size_t from = 0);
+  // The pixels any drawing of the line may cover, from the outlines of the
+  // glyphs laid out so far: known without their pictures.
+  QRect Bound(const Line& line, int x4, int baseline) const {
+    if (line.glyphs.empty()) return {};
+    return QRect(
+        QPoint(((x4 + line.quarters.front()) >> 2) + outlines_.left, baseline + outlines_.top),
+        QPoint(((x4 + line.quarters.back()) >> 2) + outlines_.right, baseline + outlines_.bottom));
+  }
 
  private:
   // One glyph at one quarter position, as Qt draws it on the ground: the box of
@@ -155,4 +168,7 @@ class GlyphPictures {
   std::vector<Palette> palettes_;
   std::size_t pictureCount_ = 0;
   int reach_ = 0;
+  // What every glyph found may cover, relative to its pen's whole pixel and
+  // the baseline.
+  Box outlines_;
 };

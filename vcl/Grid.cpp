@@ -123,7 +123,7 @@ class GridView : public QTableView {
         // one's, from the first glyph that differs: the ones before it stay.
         QRect r = room;
         if (sameGround) {
-          r = (old_.ink | c.ink) & room;
+          r = Meet(Join(old_.ink, c.ink), room);
           if (old_.laidOk && c.laidOk) {
             std::size_t same = 0;
             const auto& a = old_.line;
@@ -198,13 +198,6 @@ class GridView : public QTableView {
       known = QRegion(viewport()->rect()).subtracted(e->region()).isEmpty();
     }
     const GlyphPictures::Target target = GlyphPictures::Target::Of(painter);
-    if (onScreen) {
-      if (target.image) format_ = target.format;
-      // A scaled screen: Qt draws every glyph, the pictures' boxes do not hold.
-      const bool direct = target.image != nullptr;
-      if (direct != direct_) known = false;
-      direct_ = direct;
-    }
     const int grid = showGrid() ? 1 : 0;
     // Each row's colour, asked once: the selection model is slow to ask.
     colours_.assign(std::size_t(std::max(0, now.bottom - now.top + 1)), -1);
@@ -235,37 +228,39 @@ class GridView : public QTableView {
         painter.fillRect(QRect(cellsRight + 1, r.top(), r.right() - cellsRight,
                                std::min(r.bottom(), cellsBottom) - r.top() + 1),
                          ground);
-      const QRect cells = r & QRect(QPoint(r.left(), r.top()), QPoint(cellsRight, cellsBottom));
+      const QRect cells =
+          Meet(r, QRect(QPoint(r.left(), r.top()), QPoint(cellsRight, cellsBottom)));
       // Each row's cells and the grid's pixels between them as one block: the
       // lines are drawn over it afterwards.
       for (int row = top; row <= bottom; ++row) {
         const QRect block(0, RowY(now, row), now.size.width(), now.rowHeight);
-        GlyphPictures::Fill(painter, part, block & cells, now.grounds[std::size_t(colourOf(row))]);
+        GlyphPictures::Fill(painter, part, Meet(block, cells),
+                            now.grounds[std::size_t(colourOf(row))]);
       }
       // A part of one cell, as a change of values paints, holds no grid line.
-      const bool inOneCell = top == bottom && left == right && (Room(now, top, left) & r) == r;
+      const bool inOneCell = top == bottom && left == right && Meet(Room(now, top, left), r) == r;
       if (grid && !inOneCell) {
         for (int row = top; row <= bottom; ++row) {
           const int y = RowY(now, row) + now.rowHeight - grid;
-          GlyphPictures::Fill(painter, part, QRect(cells.left(), y, cells.width(), 1) & cells,
+          GlyphPictures::Fill(painter, part, Meet(QRect(cells.left(), y, cells.width(), 1), cells),
                               now.line);
         }
         for (int col = left; col <= right; ++col) {
           const int x = ColumnX(now, col) + ColumnWidth(now, col) - grid;
-          GlyphPictures::Fill(painter, part, QRect(x, cells.top(), 1, cells.height()) & cells,
+          GlyphPictures::Fill(painter, part, Meet(QRect(x, cells.top(), 1, cells.height()), cells),
                               now.line);
         }
       }
       for (int row = top; row <= bottom; ++row)
         for (int col = left; col <= right; ++col) {
           const QRect room = Room(now, row, col);
-          const QRect plain = room & r;
+          const QRect plain = Meet(room, r);
           if (plain.isEmpty()) continue;
           const int colour = colourOf(row);
           Cell* c = shown.Has(row, col) ? &shown.At(row, col) : &spare_;
           if (c == &spare_ || colour != c->colour || !c->known) {
             // Part of a cell whose other pixels are not known: nothing is.
-            if (plain != (room & viewport()->rect())) known = false;
+            if (plain != Meet(room, viewport()->rect())) known = false;
             c->text = owner_->CellText(col, row);
             c->colour = colour;
             c->known = true;
@@ -400,16 +395,14 @@ class GridView : public QTableView {
     const QRect r = room.adjusted(3, 0, -4, 0);
     c.x4 = (r.right() + 1) * 4 - c.line.width;
     c.baseline = r.top() + (r.height() - glyphs_.Height()) / 2 + glyphs_.Ascent();
-    c.ink = InkOf(c, room, c.colour);
+    c.ink = InkOf(c, room);
   }
 
-  // Where a text covers pixels drawn in its cell's colours, from its glyph `from` on.
-  QRect InkOf(const Cell& c, const QRect& room, int colour, std::size_t from = 0) {
-    if (!c.laidOk || colour < 0) return room;
-    if (!direct_) return glyphs_.QtExtent(c.line, c.x4, c.baseline) & room;
-    return glyphs_.Extent(c.line, c.x4, c.baseline, shown_.layout.pens[std::size_t(colour)],
-                          shown_.layout.grounds[std::size_t(colour)], format_, from) &
-           room;
+  // Where a text may cover pixels in its cell: the glyphs' outlines bound it
+  // without their pictures, which would cost more than the pixels they save.
+  QRect InkOf(const Cell& c, const QRect& room) const {
+    if (!c.laidOk) return room;
+    return Meet(glyphs_.Bound(c.line, c.x4, c.baseline), room);
   }
 
   void DrawByQt(QPainter& painter, const Cell& c, const QRect& room, const QRect& plain, QRgb pen) {
@@ -424,14 +417,12 @@ class GridView : public QTableView {
 
   TDataGrid* owner_;
   GlyphPictures glyphs_;
-  Shown shown_;                        // what the screen shows
-  Shown scratch_;                      // for a paint elsewhere
-  Cell spare_;                         // a cell outside the layout taken
-  Cell old_;                           // what a changing cell showed
-  int format_ = QImage::Format_RGB32;  // of the screen's pixels, as last painted
-  bool direct_ = true;                 // the screen's pixels written directly
-  std::vector<QRect> rects_;           // what changed, cell by cell
-  std::vector<int> colours_;           // each row's in view, during a paint
+  Shown shown_;               // what the screen shows
+  Shown scratch_;             // for a paint elsewhere
+  Cell spare_;                // a cell outside the layout taken
+  Cell old_;                  // what a changing cell showed
+  std::vector<QRect> rects_;  // what changed, cell by cell
+  std::vector<int> colours_;  // each row's in view, during a paint
 };
 
 QString Escaped(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }

@@ -107,7 +107,7 @@ class ValueLabel : public QLabel {
     const bool wasLaid = laid_ && laidText_ == text();
     GlyphPictures::Line next;
     const bool laid = glyphs_.Lay(QStringView(value), next);
-    int from = 0;
+    int from = 0, to = width() - 1;
     if (wasLaid && laid) {
       std::size_t same = 0;
       while (same < line_.glyphs.size() && same < next.glyphs.size() &&
@@ -116,10 +116,10 @@ class ValueLabel : public QLabel {
       const auto pen = [](const GlyphPictures::Line& l, std::size_t i) {
         return (i < l.quarters.size() ? l.quarters[i] : l.width) >> 2;
       };
-      // Making the new glyphs' pictures tells how far left they reach.
-      glyphs_.Extent(next, 0, glyphs_.Ascent(), palette().color(foregroundRole()).rgba(),
-                     palette().color(QPalette::Window).rgba(), QImage::Format_RGB32);
       from = std::max(0, std::min(pen(line_, same), pen(next, same)) + glyphs_.LeftReach());
+      // Right of both texts the ground stays.
+      to = std::min(to, std::max(glyphs_.Bound(line_, 0, glyphs_.Ascent()).right(),
+                                 glyphs_.Bound(next, 0, glyphs_.Ascent()).right()));
     }
     // QLabel repaints itself whole on a new text; the part that changed is enough.
     const bool disabled = testAttribute(Qt::WA_UpdatesDisabled);
@@ -129,7 +129,7 @@ class ValueLabel : public QLabel {
     line_ = std::move(next);
     laid_ = laid;
     laidText_ = value;
-    update(QRect(from, 0, width() - from, height()));
+    if (to >= from) update(QRect(from, 0, to - from + 1, height()));
   }
 
  protected:

@@ -145,6 +145,48 @@ TEST(GlyphPicturesTest, FillsAsQtFills) {
   }
 }
 
+// Rows are filled in blocks of four pixels that may overlap: every width must
+// come out exact, with nothing written beside it.
+TEST(GlyphPicturesTest, FillsEveryWidthAsQtFills) {
+  for (int width = 1; width <= 70; ++width) {
+    SCOPED_TRACE(width);
+    QImage fast(80, 6, QImage::Format_RGB32), qt(80, 6, QImage::Format_RGB32);
+    fast.fill(Qt::white);
+    qt.fill(Qt::white);
+    const QRect r(width % 5, 1, width, 3);
+    {
+      QPainter p(&fast);
+      GlyphPictures::Fill(p, GlyphPictures::Target::Of(p), r, 0xff0000ff);
+    }
+    QPainter(&qt).fillRect(r, QColor(Qt::blue));
+    ASSERT_EQ(fast, qt);
+  }
+}
+
+// The views meet and join rectangles without QRect's calls: the same results
+// for every pair, empty, touching, nested and apart.
+TEST(GlyphPicturesTest, RectanglesMeetAndJoinAsQtsDo) {
+  const QRect rects[] = {
+      QRect(),           QRect(0, 0, 10, 10),  QRect(5, 5, 10, 10), QRect(10, 0, 4, 4),
+      QRect(2, 3, 1, 1), QRect(-4, -2, 3, 30), QRect(3, 3, 0, 5),   QRect(20, 20, 5, 1),
+      QRect(0, 9, 10, 1)};
+  for (const QRect& a : rects)
+    for (const QRect& b : rects) {
+      SCOPED_TRACE(std::to_string(a.x()) + "," + std::to_string(a.y()) + " " +
+                   std::to_string(a.width()) + "x" + std::to_string(a.height()) + " and " +
+                   std::to_string(b.x()) + "," + std::to_string(b.y()) + " " +
+                   std::to_string(b.width()) + "x" + std::to_string(b.height()));
+      // Where Qt's intersection is empty it may keep some coordinates; an
+      // empty one is all the views ask for.
+      const QRect meet = Meet(a, b), qt = a & b;
+      EXPECT_EQ(meet.isEmpty(), qt.isEmpty());
+      if (!qt.isEmpty()) {
+        EXPECT_EQ(meet, qt);
+      }
+      EXPECT_EQ(Join(a, b), a | b);
+    }
+}
+
 TEST(GlyphPicturesTest, TextsTheFontCannotShowAreLeftToQt) {
   GlyphPictures glyphs;
   glyphs.Use(TableFont());
