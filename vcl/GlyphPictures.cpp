@@ -45,6 +45,19 @@ inline void CopyRow(QRgb* to, const QRgb* from, int n) {
   for (int x = 0; x < n; ++x) to[x] = from[x];
 }
 
+#if defined(__SSE2__)
+// Rows of four to eight pixels, as most glyphs have: four from the left and
+// four from the right of each, overlapping.
+inline void CopyShortRows(QRgb* to, qsizetype down, const QRgb* from, int across, int n, int rows) {
+  for (int y = 0; y < rows; ++y, to += down, from += across) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), b);
+  }
+}
+#endif
+
 inline void FillRow(QRgb* to, int n, QRgb colour) {
 #if defined(__SSE2__)
   if (n >= 4) {
@@ -414,17 +427,11 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     reached = std::max(reached, left + width);
 #if defined(__SSE2__)
     // Most glyphs: wholly inside the room, on the ground alone, four to eight
-    // pixels wide, copied as four from the left and four from the right.
+    // pixels wide: no clipping to work out.
     if (left >= before && left >= roomLeft && left + width - 1 <= roomRight && top >= roomTop &&
         top + height - 1 <= roomBottom && width >= 4 && width <= 8) {
-      const QRgb* source = p.colour.data();
-      QRgb* d = bits + (top + dy) * down + left + dx;
-      for (int y = 0; y < height; ++y, d += down, source += width) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + width - 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + width - 4), b);
-      }
+      CopyShortRows(bits + (top + dy) * down + left + dx, down, p.colour.data(), width, width,
+                    height);
       continue;
     }
 #endif
@@ -456,12 +463,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const int rows = y1 - y0 + 1;
 #if defined(__SSE2__)
     if (n >= 4 && n <= 8) {
-      for (int y = 0; y < rows; ++y, d += down, source += width) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n - 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), b);
-      }
+      CopyShortRows(d, down, source, width, n, rows);
       continue;
     }
 #endif
