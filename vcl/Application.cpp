@@ -72,6 +72,7 @@ TApplication::TApplication(int& argc, char** argv) {
 TApplication::~TApplication() {
   pacer_.reset();
   DestroyForms();
+  FinishPreparedTexts();
   if (Application == this) Application = nullptr;
   ownApp_.reset();
 }
