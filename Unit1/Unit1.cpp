@@ -66,8 +66,8 @@ TForm1::TForm1()
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       gezeichnet_(std::make_unique<TGezeichnet>()) {
-  // The chart's first labels take as long to draw as the rest of the window
-  // takes to build: their glyphs are drawn meanwhile.
+  // The chart's first labels (in a canvas's own face) take as long to draw as
+  // the rest of the window takes to build: their glyphs are drawn meanwhile.
   PrepareTexts(TFont{}, Unit1::Beschriftungen(Unit1::kStartN, Unit1::kStartYScale));
 
   // The stored layout, in creation order. The normal overlay lies at left 2 like
