@@ -1,5 +1,7 @@
 // The bar chart of B(n, p) with its summation range.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Unit1/ChartMath.h"
 #include "Unit1/Layout.h"
@@ -9,6 +11,31 @@
 #include "vcl/core/NumberText.h"
 
 using namespace Unit1;
+
+namespace {
+
+std::string GridLabel(int i, int parts) { return GeneralText(Extended(i) / parts); }
+
+bool OutcomeLabelled(std::uint32_t n, std::uint32_t k) {
+  return n < 25 || (n < 100 && k % 5 == 0) || (n >= 100 && k % 10 == 0);
+}
+
+}  // namespace
+
+std::vector<std::string> Unit1::Beschriftungen(std::uint32_t n, int yscale) {
+  std::vector<std::string> texts;
+  const auto add = [&](std::string text) {
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+  };
+  for (int i = 1; i <= 10; ++i) add(GridLabel(i, 10));
+  if (yscale > kHalfGridFrom)
+    for (int i = 1; i <= 20; ++i) add(GridLabel(i, 20));
+  if (yscale > kFineGridFrom)
+    for (int i = 1; i <= 100; ++i) add(GridLabel(i, 100));
+  for (std::uint32_t k = 0; k <= n; ++k)
+    if (OutcomeLabelled(n, k)) add(IntegerText(static_cast<int>(k)));
+  return texts;
+}
 
 void TForm1::zeichnen() {
   ReadDistribution();
@@ -43,21 +70,18 @@ void TForm1::zeichnen() {
     c.TextOut(kGridLabelX, labelY, label);
   };
   for (int i = 1; i <= 10; ++i)
-    gridLine(kBaseline - yscale * i, kBaseline - (yscale * i + kGridLabelRise),
-             GeneralText(Extended(i) / 10));
+    gridLine(kBaseline - yscale * i, kBaseline - (yscale * i + kGridLabelRise), GridLabel(i, 10));
   // Odd i * yscale makes both values end in a half: line and label round apart.
   if (yscale > kHalfGridFrom)
     for (int i = 1; i <= 20; ++i) {
       const Extended v = i * 0.5L * yscale;
-      gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise),
-               GeneralText(Extended(i) / 20));
+      gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise), GridLabel(i, 20));
     }
   // i * 0.1 in extended lies a little off the decimal value for some i.
   if (yscale > kFineGridFrom)
     for (int i = 1; i <= 100; ++i) {
       const Extended v = i * 0.1L * yscale;
-      gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise),
-               GeneralText(Extended(i) / 100));
+      gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise), GridLabel(i, 100));
     }
 
   // One pass over the range per drawing, not one per bar.
@@ -77,7 +101,7 @@ void TForm1::zeichnen() {
     gezeichnet_->binom.werte[k] = wert;
     const Extended height = Extended(wert) * yscale * 10;
     c.Rectangle(x - h, kBaseline - Round(height), x + h, kBaseline);
-    if (n < 25 || (n < 100 && k % 5 == 0) || (n >= 100 && k % 10 == 0)) {
+    if (OutcomeLabelled(n, k)) {
       c.Pen.Color = Palette.Axis;
       c.MoveTo(x, kBaseline);
       c.LineTo(x, kBaseline + kTickLength);

@@ -66,6 +66,10 @@ TForm1::TForm1()
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       gezeichnet_(std::make_unique<TGezeichnet>()) {
+  // The chart's first labels (in a canvas's own face) take as long to draw as
+  // the rest of the window takes to build: their glyphs are drawn meanwhile.
+  PrepareTexts(TFont{}, Unit1::Beschriftungen(Unit1::kStartN, Unit1::kStartYScale));
+
   // The stored layout, in creation order. The normal overlay lies at left 2 like
   // the chart, so that its curve meets every bar centre.
   // clang-format off
@@ -88,13 +92,13 @@ TForm1::TForm1()
   GroupBox2  = new TGroupBox(this,   {.Left = 8,   .Top = 0,   .Width = 137, .Height = 65,  .Caption = "Anzahl der Stufen", .TabOrder = 12});
   Label1     = new TLabel(GroupBox2, {.Left = 48,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "n="});
   Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3, .AccessibleName = "n"});
-  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = 20, .AccessibleName = "n"});
+  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = Unit1::kStartN, .AccessibleName = "n"});
   GroupBox3  = new TGroupBox(this,   {.Left = 152, .Top = 0,   .Width = 145, .Height = 65,  .Caption = "Einzelwahrscheinlichkeit", .TabOrder = 13});
   Label8     = new TLabel(GroupBox3, {.Left = 40,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "p="});
   Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4, .AccessibleName = "p"});
   ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50, .AccessibleName = "p"});
   GroupBox4  = new TGroupBox(this,   {.Left = 304, .Top = 0,   .Width = 153, .Height = 57,  .Caption = "y-Achse", .TabOrder = 14});
-  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = 150, .AccessibleName = "y-Achse"});
+  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = Unit1::kStartYScale, .AccessibleName = "y-Achse"});
   BitBtn3    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung ein", .TabOrder = 15});
   BitBtn4    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung aus", .TabOrder = 16});
   BitBtn5    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung ein", .TabOrder = 17});

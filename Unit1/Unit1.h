@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Unit1/Palette.h"
 #include "probability/Markings.h"
@@ -145,4 +146,7 @@ namespace Unit1 {
 extern std::uint32_t n;
 extern double p;
 extern double summe;
+
+// The labels zeichnen writes for n and this y scale, grid first, each once.
+std::vector<std::string> Beschriftungen(std::uint32_t n, int yscale);
 }  // namespace Unit1

@@ -13,10 +13,11 @@
 #include "vcl/Startup.h"
 
 int main(int argc, char** argv) {
-  // One malloc arena for the few threads (the font configuration's reader, Qt's
-  // X event queue and D-Bus): an arena of a thread's own keeps resident what its
-  // thread freed, where the main thread could have used it again.
-  mallopt(M_ARENA_MAX, 1);
+  // Two malloc arenas: the main thread's and one for the few others (the font
+  // configuration's reader, the chart's first labels, Qt's X event queue and
+  // D-Bus). An arena of each thread's own keeps resident what its thread freed;
+  // with one for all, the two that run beside the start wait for its lock.
+  mallopt(M_ARENA_MAX, 2);
   // Read before the application object exists: help and version need no
   // display, the scale and the platform must be in place before it.
   const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

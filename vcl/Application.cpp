@@ -70,8 +70,10 @@ TApplication::TApplication(int& argc, char** argv) {
 }
 
 TApplication::~TApplication() {
+  if (iconReader_.joinable()) iconReader_.join();
   pacer_.reset();
   DestroyForms();
+  FinishPreparedTexts();
   if (Application == this) Application = nullptr;
   ownApp_.reset();
 }
@@ -83,12 +85,19 @@ void TApplication::Initialize() {
 }
 
 void TApplication::SetIcon(const std::string& picture) {
+  ApplyIcon();
   const QString path = QString::fromStdString(picture);
+  if (!QFile::exists(path)) return;
   // Decoded as an image first: a QIcon from a file loads every image plugin
   // to guess the file's format.
-  if (!QFile::exists(path)) return;
-  const QImage image = ReadPicture(path);
-  if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+  iconReader_ = std::thread([this, path] { icon_ = ReadPicture(path); });
+}
+
+void TApplication::ApplyIcon() {
+  if (!iconReader_.joinable()) return;
+  iconReader_.join();
+  if (!icon_.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_)));
+  icon_ = QImage();
 }
 
 QFont TApplication::DefaultFontForCreation() {
@@ -101,6 +110,7 @@ void TApplication::Register(TForm* form) {
   forms_.push_back(form);
   if (!mainForm_) mainForm_ = form;
   DispatchEvent(form->OnCreate, form);
+  ApplyIcon();
 }
 
 void TApplication::CreatePendingForms() {

@@ -2,9 +2,11 @@
 // The application object: the message boxes, the locale, the windows' order and the event loop.
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Form.h"
@@ -19,7 +21,8 @@ class TApplication {
   // Installs the real message and error boxes and the decimal separator of the
   // system locale (read again on a locale change).
   void Initialize();
-  // The windows' icon: a picture of the program's resources.
+  // The windows' icon: a picture of the program's resources. It is read while
+  // the main window is built and is in place before that window first shows.
   void SetIcon(const std::string& picture);
   template <class T>
   void CreateForm(T*& form) {
@@ -49,6 +52,7 @@ class TApplication {
 
  private:
   void Register(TForm* form);  // the first becomes the main window; runs OnCreate
+  void ApplyIcon();            // waits for the icon's picture and gives it to the windows
   // Controls measure their text before they get the window's font; with the
   // window's default face meanwhile, no other face is loaded for nothing.
   // Returns the font to restore.
@@ -58,6 +62,8 @@ class TApplication {
   std::vector<TForm*> forms_;
   std::vector<std::function<void()>> pending_;
   TForm* mainForm_ = nullptr;
+  std::thread iconReader_;
+  QImage icon_;
 };
 
 extern TApplication* Application;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 
 #include "Metafile.h"
@@ -32,12 +33,93 @@ QFont ToQWidgetFont(const TFont& font) {
   return f;
 }
 
+namespace {
+
+// Colour aside, the same glyphs.
+bool SameFace(const TFont& a, const TFont& b) {
+  return a.Name == b.Name && a.Height == b.Height && a.Bold == b.Bold;
+}
+
+// The text's glyph pixels in its cell, 255 on 0, at a byte a pixel: up to 1024
+// of them stay.
+QImage RenderMask(const QFont& font, const QFontMetrics& metrics, const QString& s) {
+  QImage mask(std::max(1, metrics.horizontalAdvance(s)), std::max(1, metrics.height()),
+              QImage::Format_RGB32);
+  mask.fill(Qt::black);
+  QPainter painter(&mask);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(0, metrics.ascent(), s);
+  painter.end();
+  QImage bytes(mask.size(), QImage::Format_Grayscale8);
+  for (int row = 0; row < mask.height(); ++row) {
+    auto in = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+    uchar* out = bytes.scanLine(row);
+    for (int col = 0; col < mask.width(); ++col) out[col] = (in[col] & 0xFFFFFFu) ? 255 : 0;
+  }
+  return bytes;
+}
+
+// Masks rendered ahead by a thread of their own. Only the main thread reaches
+// this object; the thread writes its masks alone until it is joined.
+struct PreparedTexts {
+  TFont face;
+  std::unordered_map<QString, QImage> masks;
+  std::thread worker;
+
+  ~PreparedTexts() { Finish(); }
+  void Finish() {
+    if (worker.joinable()) worker.join();
+  }
+};
+
+std::unique_ptr<PreparedTexts>& Prepared() {
+  static std::unique_ptr<PreparedTexts> prepared;
+  return prepared;
+}
+
+// The prepared mask of this text in this face, taken out; null if there is none.
+QImage TakePreparedMask(const TFont& face, const QString& s) {
+  std::unique_ptr<PreparedTexts>& prepared = Prepared();
+  if (!prepared || !SameFace(prepared->face, face)) return {};
+  prepared->Finish();
+  const auto it = prepared->masks.find(s);
+  if (it == prepared->masks.end()) return {};
+  QImage mask = std::move(it->second);
+  prepared->masks.erase(it);
+  if (prepared->masks.empty()) prepared.reset();
+  return mask;
+}
+
+}  // namespace
+
+void PrepareTexts(const TFont& font, std::vector<std::string> texts) {
+  FinishPreparedTexts();
+  auto prepared = std::make_unique<PreparedTexts>();
+  prepared->face = font;
+  // Qt gives each thread fonts of its own: nothing here is shared with the
+  // canvases until the thread is joined.
+  prepared->worker = std::thread([p = prepared.get(), texts = std::move(texts)] {
+    const QFont qfont = ToQFont(p->face);
+    const QFontMetrics metrics(qfont);
+    for (const std::string& text : texts) {
+      const QString s = QString::fromStdString(text);
+      if (!p->masks.contains(s)) p->masks.emplace(s, RenderMask(qfont, metrics, s));
+    }
+  });
+  Prepared() = std::move(prepared);
+}
+
+void FinishPreparedTexts() { Prepared().reset(); }
+
 struct TCanvas::FontCache {
   TFont key;
   QFont font;
   QFontMetrics metrics;
-  // Each text's glyph pixels in its cell (white on black), rendered once: the
-  // chart writes the same few labels at every step of a dragged scroll bar.
+  // Each text's glyph pixels in its cell, rendered once: the chart writes the
+  // same few labels at every step of a dragged scroll bar.
   std::unordered_map<QString, QImage> masks;
 };
 
@@ -45,8 +127,7 @@ TCanvas::TCanvas(QImage* image) : image_(image) {}
 TCanvas::~TCanvas() = default;
 
 const TCanvas::FontCache& TCanvas::Fonts() const {
-  if (!fonts_ || fonts_->key.Name != Font.Name || fonts_->key.Height != Font.Height ||
-      fonts_->key.Bold != Font.Bold) {
+  if (!fonts_ || !SameFace(fonts_->key, Font)) {
     QFont font = ToQFont(Font);
     fonts_.reset(new FontCache{Font, font, QFontMetrics(font), {}});
   }
@@ -235,24 +316,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   if (it == fonts.masks.end()) {
     if (fonts.masks.size() >= 1024)
       fonts.masks.clear();  // bounded: the variance text has 5001 values
-    QImage mask(std::max(1, fonts.metrics.horizontalAdvance(s)),
-                std::max(1, fonts.metrics.height()), QImage::Format_RGB32);
-    mask.fill(Qt::black);
-    QPainter painter(&mask);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(fonts.font);
-    painter.setPen(Qt::white);
-    painter.drawText(0, fonts.metrics.ascent(), s);
-    painter.end();
-    // Kept at a byte a pixel, as up to 1024 of them stay: any glyph pixel 255.
-    QImage bytes(mask.size(), QImage::Format_Grayscale8);
-    for (int row = 0; row < mask.height(); ++row) {
-      auto in = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
-      uchar* out = bytes.scanLine(row);
-      for (int col = 0; col < mask.width(); ++col) out[col] = (in[col] & 0xFFFFFFu) ? 255 : 0;
-    }
-    it = fonts.masks.emplace(s, std::move(bytes)).first;
+    QImage mask = TakePreparedMask(Font, s);
+    if (mask.isNull()) mask = RenderMask(fonts.font, fonts.metrics, s);
+    it = fonts.masks.emplace(s, std::move(mask)).first;
   }
   const QImage& mask = it->second;
   const int cellWidth = s.isEmpty() ? 0 : mask.width();

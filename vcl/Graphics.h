@@ -57,6 +57,11 @@ struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;  // half-open: Right and Bottom are outside
 };
 
+// Texts that a canvas will soon write in this font (its colour aside): their
+// glyphs are drawn now, in a thread of their own, and the first TextOut of each
+// takes them. Another preparation replaces this one.
+void PrepareTexts(const TFont& font, std::vector<std::string> texts);
+
 class TCanvas {
  public:
   // Draws into `image`, which must outlive the canvas: Format_RGB32, or

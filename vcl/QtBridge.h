@@ -22,3 +22,7 @@ QFont ToQWidgetFont(const TFont& font);
 // A stored picture (PNG): read by the built-in reader without asking every
 // image plugin first whether it knows the format, which loads them all.
 QImage ReadPicture(const QString& path);
+
+// Waits for texts still being prepared (see PrepareTexts) and drops what no
+// canvas took: their thread's fonts need the application object.
+void FinishPreparedTexts();

@@ -1,8 +1,12 @@
 // What the bar chart shows, against the pixels of the chart picture.
+#include <algorithm>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "MainWindowFixture.h"
+#include "vcl/Metafile.h"
 
 namespace {
 
@@ -206,6 +210,26 @@ TEST_F(ChartTest, ChartIsCutOffAtTheRightEdge) {
     SCOPED_TRACE(testing::Message() << "n " << t.n << ": " << t.what);
     Set(t.n, t.p, 35);
     EXPECT_TRUE(AreaIs(Chart(), t.area, t.colour));
+  }
+}
+
+// The labels drawn ahead, before the window is built, are the chart's own.
+TEST_F(ChartTest, ItsLabelsAreKnownBeforeItIsDrawn) {
+  const struct {
+    int n, yscale;
+  } cases[] = {{20, 150}, {1, 35}, {24, 151}, {25, 300}, {99, 301}, {100, 500}, {200, 150}};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(testing::Message() << "n " << t.n << ", y scale " << t.yscale);
+    Set(t.n, 50, t.yscale);
+    std::vector<TCanvasOp> ops;
+    f->Image1->Canvas()->SetRecord(&ops);
+    f->zeichnen();
+    f->Image1->Canvas()->SetRecord(nullptr);
+    std::vector<std::string> written;
+    for (const TCanvasOp& op : ops)
+      if (op.Kind == TCanvasOp::TextOut && std::ranges::find(written, op.Text) == written.end())
+        written.push_back(op.Text);
+    EXPECT_EQ(written, Unit1::Beschriftungen(t.n, t.yscale));
   }
 }
 

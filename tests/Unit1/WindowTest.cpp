@@ -1,4 +1,6 @@
 // The main window's texts, its summation limits and its buttons.
+#include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -9,6 +11,7 @@
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
 #include "vcl/Application.h"
+#include "vcl/QtBridge.h"
 
 namespace {
 
@@ -53,6 +56,16 @@ TEST_F(WindowTest, ProgramStartMakesTheMainWindowFirst) {
   EXPECT_FALSE(Form2->Visible());
   EXPECT_FALSE(Form3->Visible());
   EXPECT_FALSE(Form4->Visible());
+}
+
+// Read beside the main window's creation, the icon is every window's by the
+// time the program has made its windows.
+TEST_F(WindowTest, ProgramStartGivesTheWindowsTheProgramsIcon) {
+  const QImage stored = ReadPicture(":/images/icon.png");
+  ASSERT_FALSE(stored.isNull());
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_EQ(icon.availableSizes(), QList<QSize>{stored.size()});
+  EXPECT_EQ(icon.pixmap(stored.size()).toImage().convertToFormat(stored.format()), stored);
 }
 
 TEST_F(WindowTest, PShowsAsAGeneralNumber) {

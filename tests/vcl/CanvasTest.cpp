@@ -397,4 +397,40 @@ TEST_F(TextOutTest, ClearBrushLeavesTheGroundBetweenTheGlyphs) {
   EXPECT_GT(glyphPixels, 10);
 }
 
+// Masks drawn ahead in a thread of their own are the masks TextOut would draw,
+// and only a text in the face it was prepared in takes one.
+TEST(PreparedTextsTest, GiveTheTextsTheirOwnPixels) {
+  TFont regular, bold, taller, coloured;
+  bold.Bold = true;
+  taller.Height = 13;
+  coloured.Color = clRed;
+  const struct {
+    TFont font;
+    const char* text;
+  } cases[] = {
+      {regular, "0,05"},  {coloured, "17"},  // prepared: its colour does not matter
+      {regular, "Summe"},                    // not prepared
+      {bold, "Hg"},                          // prepared, but in another face
+      {taller, "17"},     {regular, "Hg"},
+  };
+  const auto draw = [&](QImage& image) {
+    image.fill(Qt::black);
+    TCanvas canvas(&image);
+    canvas.Brush.Color = clYellow;
+    int y = 0;
+    for (const auto& t : cases) {
+      canvas.Font = t.font;
+      canvas.Font.Color = clBlue;
+      canvas.TextOut(1, y, t.text);
+      y += 16;
+    }
+  };
+  QImage prepared(60, 16 * std::size(cases), QImage::Format_RGB32), own = prepared;
+  PrepareTexts(regular, {"0,05", "17", "Hg", "17"});
+  draw(prepared);
+  FinishPreparedTexts();
+  draw(own);
+  EXPECT_EQ(prepared, own);
+}
+
 }  // namespace
