@@ -14,9 +14,9 @@
 
 int main(int argc, char** argv) {
   // Two malloc arenas: the main thread's and one for the few others (the font
-  // configuration's reader, the chart's first labels, Qt's X event queue and
-  // D-Bus). An arena of each thread's own keeps resident what its thread freed;
-  // with one for all, the two that run beside the start wait for its lock.
+  // configuration's reader, the chart's first labels, the icon's reader, Qt's X
+  // event queue and D-Bus). An arena for each thread keeps resident what its
+  // thread freed; one for all makes the threads beside the start wait for it.
   mallopt(M_ARENA_MAX, 2);
   // Read before the application object exists: help and version need no
   // display, the scale and the platform must be in place before it.
