@@ -84,12 +84,6 @@ void TForm1::zeichnen() {
       gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise), GridLabel(i, 100));
     }
 
-  // One pass over the range per drawing, not one per bar.
-  summe = 0;
-  for (int m = lower; m <= upper; ++m)
-    summe = static_cast<double>(Extended(summe) + binomial(n, static_cast<std::uint32_t>(m), p));
-  Edit5->SetText(ProbabilityText(summe));
-
   gezeichnet_->binom.Setze(n, ScrollBar3->Position());
   for (std::uint32_t k = 0; k <= n; ++k) {
     const int ki = static_cast<int>(k);
@@ -110,6 +104,12 @@ void TForm1::zeichnen() {
       c.TextOut(x, kBaseline + kOutcomeLabelDrop, IntegerText(ki));
     }
   }
+
+  // The range's sum from the bars' own values, in the order of the outcomes.
+  summe = 0;
+  for (int m = lower; m <= upper; ++m)
+    summe = static_cast<double>(Extended(summe) + gezeichnet_->binom.werte[m]);
+  Edit5->SetText(ProbabilityText(summe));
 }
 
 // After all three drawing routines: n, p and the limits are settled, and the

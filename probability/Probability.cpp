@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "probability/ExpLog.h"
 #include "vcl/core/Messages.h"
 
 namespace {
@@ -87,10 +88,27 @@ Extended Coefficient(std::uint32_t n, std::uint32_t k) {
 
 }  // namespace
 
+// ln base for the bases of the last few calls: a drawing raises the same two
+// or three bases (p, 1 - p, mu) to every power, and a kept logarithm is the
+// one computed.
+static Extended LogOf(Extended base) {
+  constexpr int kKept = 4;
+  thread_local Extended bases[kKept] = {1, 1, 1, 1};
+  thread_local Extended logs[kKept] = {0, 0, 0, 0};
+  thread_local int next = 0;
+  for (int i = 0; i < kKept; ++i)
+    if (bases[i] == base) return logs[i];
+  const Extended l = Log80(base);
+  bases[next] = base;
+  logs[next] = l;
+  next = (next + 1) % kKept;
+  return l;
+}
+
 Extended potenz(Extended base, Extended exponent) {
   if (exponent == 0) return 1;
   if (base == 0 && exponent > 0) return 0;
-  return std::exp(exponent * std::log(base));
+  return Exp80(exponent * LogOf(base));
 }
 
 // k! as ((1 * 1) * 2) * ... * k, the product fakultaet builds.
@@ -123,13 +141,13 @@ double poisson(std::uint32_t n, std::uint32_t k, double p) {
   const Extended mu = static_cast<Extended>(n) * p;
   const Extended a = potenz(mu, k);
   const Extended f = FactorialOf(k);  // fakultaet(k), counted against k itself
-  const Extended e = std::exp(mu);
+  const Extended e = Exp80(mu);
   return static_cast<double>(a / (f * e));
 }
 
 void poissonreihe(std::uint32_t n, double p, double* out) {
   const Extended mu = static_cast<Extended>(n) * p;
-  const Extended e = std::exp(mu);
+  const Extended e = Exp80(mu);
   Extended f = 1;  // FactorialOf(0)
   for (std::uint32_t k = 0; k <= n; ++k) {
     if (k > 0) f = f * static_cast<Extended>(k);
@@ -149,7 +167,7 @@ GaussKurve::GaussKurve(double n, double p) : outside_(p <= 0 || p >= 1) {
 double GaussKurve::operator()(double x) const {
   if (outside_) return 0;
   const Extended z = (x - mu_) / sigma_;
-  return static_cast<double>(A_ * std::exp(-0.5L * (z * z)));
+  return static_cast<double>(A_ * Exp80(-0.5L * (z * z)));
 }
 
 double gaussdichte(double n, double x, double p) { return GaussKurve(n, p)(x); }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libmpfr-dev
   fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcb1-dev libxtst-dev libfontconfig-dev
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin git

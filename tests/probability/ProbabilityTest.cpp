@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StepReference.h"
 #include "probability/Probability.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
@@ -313,18 +314,22 @@ TEST(Gaussdichte, FarTailUnderflowsToZeroWithoutAFault) {
 // ---------------------------------------------------------------- pinned values
 
 enum Routine { kBinomial, kPoisson, kDensity };
+using reference::Way;
 
-// The bits each routine gives today, each within an ulp of the exact value for
-// the double arguments (rational arithmetic for binomial, 80 decimal digits for
-// poisson and the density). The chart's bars and curves must be exactly these:
-// another grouping of a product changes last bits, and the rows with a note are
-// ones where it does.
+// The bits each routine gives, each within an ulp of the exact value for the
+// double arguments (rational arithmetic for binomial, 80 decimal digits for
+// poisson and the density), and each what the routine's own steps give when
+// every one is rounded to 80 bits and exp and log are correctly rounded (the
+// MPFR reference): so they hold on every processor. The chart's bars and
+// curves must be exactly these; the rows with a note are ones where another
+// way of forming the value changes the last bits, as the reference confirms.
 TEST(PinnedValues, EachRoutineGivesTheseBitsWithinAnUlpOfTheExactValue) {
   const struct {
     Routine routine;
     double n, k, p;  // k is the density's x
     double pinned;
     long double exact;
+    Way changedBy = Way::Routine;
   } cases[] = {
       // clang-format off
       {kBinomial, 10,  5,    0.5,  0x1.f8p-3,              0.24609375L},
@@ -335,25 +340,29 @@ TEST(PinnedValues, EachRoutineGivesTheseBitsWithinAnUlpOfTheExactValue) {
       {kBinomial, 200, 0,    0,    0x1p+0,                 1},
       {kBinomial, 50,  0,    0.2,  0x1.dee7a4ad4b819p-17,  1.427247692705958890706e-5L},
       {kBinomial, 200, 100,  0.5,  0x1.cd9b5350c56aep-5,   5.634847900925642224725e-2L},
-      {kBinomial, 20,  3,    0.01, 0x1.f7d13aa53e758p-11,  9.609552404576767034800e-4L},    // p^k rounded to double first changes it
-      {kBinomial, 57,  3,    0.84, 0x1.3e3349f6665a5p-129, 1.826380423408005338535e-39L},   // a * (c * b) or (a * b) * c changes it
-      {kBinomial, 200, 158,  0.38, 0x1.e41ddce6f8d01p-106, 2.330936891420352479890e-32L},   // (a * b) * c changes it
-      {kBinomial, 200, 161,  0.83, 0x1.7bbebfe3c1642p-5,   4.635560491992097771765e-2L},    // a * (c * b) changes it
+      {kBinomial, 20,  3,    0.01, 0x1.f7d13aa53e758p-11,  9.609552404576767034800e-4L,   Way::RoundedFirst},   // p^k rounded to double first
+      {kBinomial, 57,  3,    0.84, 0x1.3e3349f6665a5p-129, 1.826380423408005338535e-39L,  Way::OtherGrouping},  // a * (c * b), and (a * b) * c
+      {kBinomial, 57,  3,    0.84, 0x1.3e3349f6665a5p-129, 1.826380423408005338535e-39L,  Way::ThirdGrouping},
+      {kBinomial, 200, 158,  0.38, 0x1.e41ddce6f8d01p-106, 2.330936891420352479890e-32L,  Way::ThirdGrouping},  // (a * b) * c
+      {kBinomial, 121, 50,   0.45, 0x1.afb9b055dcfffp-5,   5.270084801205143416809e-2L,   Way::OtherGrouping},  // a * (c * b)
+      // The processor's own exp and log give ...642 on some machines.
+      {kBinomial, 200, 161,  0.83, 0x1.7bbebfe3c1641p-5,   4.635560491992097771765e-2L},
       {kBinomial, 200, 1,    0.01, 0x1.15297871293p-2,     2.706660098140645432273e-1L},
       {kPoisson,  1,   0,    0,    0x1p+0,                 1},
       {kPoisson,  200, 3,    0,    0x0p+0,                 0},
-      {kPoisson,  1,   0,    0.02, 0x1.f5dc99badec5bp-1,   9.801986733067553018127e-1L},    // e^mu rounded to double first changes it
-      {kPoisson,  57,  41,   0.66, 0x1.b783abc979222p-5,   5.365165283345542047834e-2L},    // (a / f) / e changes it
-      {kPoisson,  200, 172,  0.18, 0x1.0df14aceb2f9dp-197, 5.249551870656779520908e-60L},   // (a / e) / f changes it
-      {kPoisson,  200, 176,  0.97, 0x1.9fe252e889b7bp-7,   1.269177482852311825474e-2L},    // either other grouping changes it
-      {kPoisson,  200, 200,  1,    0x1.cdfdd78ee1fefp-6,   2.819772768592082179870e-2L},
+      {kPoisson,  1,   0,    0.02, 0x1.f5dc99badec5bp-1,   9.801986733067553018127e-1L,   Way::RoundedFirst},   // e^mu rounded to double first
+      {kPoisson,  57,  41,   0.66, 0x1.b783abc979221p-5,   5.365165283345542047834e-2L,   Way::OtherGrouping},  // (a / f) / e
+      {kPoisson,  200, 172,  0.18, 0x1.0df14aceb2f9dp-197, 5.249551870656779520908e-60L,  Way::ThirdGrouping},  // (a / e) / f
+      {kPoisson,  200, 176,  0.97, 0x1.9fe252e889b7bp-7,   1.269177482852311825474e-2L,   Way::OtherGrouping},  // either other grouping
+      {kPoisson,  200, 176,  0.97, 0x1.9fe252e889b7bp-7,   1.269177482852311825474e-2L,   Way::ThirdGrouping},
+      {kPoisson,  200, 200,  1,    0x1.cdfdd78ee1feep-6,   2.819772768592082179870e-2L},
       {kPoisson,  10,  2,    0.3,  0x1.cad66e66886c5p-3,   2.240418076553877516983e-1L},
       {kDensity,  50,  10,   0.2,  0x1.20dd750429b6dp-3,   1.410473958869390688009e-1L},
       {kDensity,  100, 60,   0.5,  0x1.61d5cf8b9c8aap-7,   1.079819330263761039011e-2L},
-      {kDensity,  20,  4,    0.03, 0x1.aaa67ae6be6d9p-16,  2.543034033928343176248e-5L},    // sigma as sqrt(n * (p * q)) changes it
-      {kDensity,  20,  14.6, 0.3,  0x1.e9f17ae948809p-16,  2.920289526742867001649e-5L},    // A as 1 / sqrt(2 pi * ((n * p) * q)) changes it
-      {kDensity,  20,  14.6, 0.8,  0x1.50400294cd906p-3,   1.641845895443980046746e-1L},    // dividing by the root, not multiplying by A, changes it
-      {kDensity,  57,  52.6, 0.05, 0x1.731356edf8c6cp-662, 7.574696551412472926751e-200L},  // A as 1 / sqrt(2 pi * ((n * p) * q)) changes it
+      {kDensity,  20,  4,    0.03, 0x1.aaa67ae6be6d9p-16,  2.543034033928343176248e-5L,   Way::SigmaGrouped},   // sigma as sqrt(n * (p * q))
+      {kDensity,  20,  14.6, 0.3,  0x1.e9f17ae948809p-16,  2.920289526742867001649e-5L,   Way::AGrouped},       // A as 1 / sqrt(2 pi * ((n * p) * q))
+      {kDensity,  20,  14.6, 0.8,  0x1.50400294cd906p-3,   1.641845895443980046746e-1L,   Way::DividedByRoot},  // dividing by the root, not multiplying by A
+      {kDensity,  57,  52.6, 0.05, 0x1.731356edf8c6cp-662, 7.574696551412472926751e-200L, Way::AGrouped},
       {kDensity,  50,  10,   0,    0x0p+0,                 0},
       {kDensity,  50,  10,   1,    0x0p+0,                 0},
       // clang-format on
@@ -362,6 +371,18 @@ TEST(PinnedValues, EachRoutineGivesTheseBitsWithinAnUlpOfTheExactValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Call(names[c.routine], c.n, c.k, c.p));
     const auto n = static_cast<std::uint32_t>(c.n), k = static_cast<std::uint32_t>(c.k);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const auto stepwise = [&](Way way) {
+      switch (c.routine) {
+        case kBinomial:
+          return reference::Binomial(n, k, c.p, way);
+        case kPoisson:
+          return reference::Poisson(n, k, c.p, way);
+        case kDensity:
+          break;
+      }
+      return reference::Density(c.n, c.k, c.p, way);
+    };
     double actual = 0;
     switch (c.routine) {
       case kBinomial:
@@ -373,12 +394,15 @@ TEST(PinnedValues, EachRoutineGivesTheseBitsWithinAnUlpOfTheExactValue) {
       case kDensity:
         actual = gaussdichte(c.n, c.k, c.p);
         // Forming A and sigma once per curve must not change a bit either.
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(GaussKurve(c.n, c.p)(c.k)),
-                  std::bit_cast<std::uint64_t>(c.pinned));
+        EXPECT_EQ(bits(GaussKurve(c.n, c.p)(c.k)), bits(c.pinned));
         break;
     }
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(c.pinned))
+    EXPECT_EQ(bits(actual), bits(c.pinned))
         << std::hexfloat << actual << " instead of " << c.pinned;
+    EXPECT_EQ(bits(stepwise(Way::Routine)), bits(c.pinned)) << "the reference's steps differ";
+    if (c.changedBy != Way::Routine) {
+      EXPECT_NE(bits(stepwise(c.changedBy)), bits(c.pinned)) << "the other way gives the same bits";
+    }
     const long double ulp =
         std::nextafter(c.pinned, std::numeric_limits<double>::infinity()) - c.pinned;
     EXPECT_LT(std::fabs(c.pinned - c.exact), ulp) << "exact " << c.exact;
