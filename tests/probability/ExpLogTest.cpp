@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "StepReference.h"
+#include "probability/ExpLog.h"
+#include "probability/ExpLogParts.h"
+
+namespace {
+
+constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+std::string Hex(long double x) {
+  char s[48];
+  std::snprintf(s, sizeof s, "%La", x);
+  return s;
+}
+
+// The arguments the program forms: ln of p, 1 - p and mu = n p for every n and
+// p in hundredths; e to the products k ln p, (n - k) ln(1 - p), k ln mu, to mu,
+// and to -z^2/2 of the normal curves' points; then the edges of the format.
+struct Arguments {
+  std::vector<long double> exps, logs;
+
+  Arguments() {
+    for (std::uint32_t n = 1; n <= 200; ++n)
+      for (int j = 1; j <= 99; ++j) {
+        const double p = j / 100.0;
+        const long double q = 1.0L - p, mu = static_cast<long double>(n) * p;
+        logs.insert(logs.end(), {static_cast<long double>(p), q, mu});
+        exps.push_back(mu);
+        const long double lp = reference::Log(p), lq = reference::Log(q), lm = reference::Log(mu);
+        for (std::uint32_t k = 1 + (n + j) % 7; k <= n; k += 7)
+          exps.insert(exps.end(), {k * lp, (n - k) * lq, k * lm});
+        if ((n + j) % 5 == 0) {
+          const long double sigma = std::sqrt(mu * q);
+          for (int f = 0; f <= 10 * static_cast<int>(n); f += 3) {
+            const long double z = (f / 10.0 - mu) / sigma;
+            exps.push_back(-0.5L * (z * z));
+          }
+        }
+      }
+    for (int e = -16445; e <= 16383; ++e) logs.push_back(std::ldexp(1.0L, e));
+    for (int e = -80; e <= 13; ++e)
+      for (long double s : {1.0L, -1.0L}) {
+        const long double x = s * std::ldexp(1.0L, e);
+        exps.insert(exps.end(), {x, std::nextafter(x, 0.0L), std::nextafter(x, 2 * x)});
+      }
+    for (int k = 1; k <= 2000; ++k) {
+      logs.insert(logs.end(), {1 + std::ldexp(k, -63), 1 - std::ldexp(k, -64),
+                               1 + std::ldexp(k, -40), 1 - std::ldexp(k, -33)});
+      exps.insert(exps.end(), {std::ldexp(k, -64), -std::ldexp(k, -64), std::ldexp(k, -40)});
+    }
+    // Next to the overflow (ln of the largest value, 11356.52...), where results
+    // turn subnormal (below -11355.1) and where they round to 0 (-11399.5).
+    for (long double edge : {11356.0L, 11356.5234062941439L, -11354.0L, -11355.137111L, -11355.5L,
+                             -11399.4L, -11399.4985314888606L, -11400.0L})
+      for (int i = -40; i <= 40; ++i) exps.push_back(edge + i * 0x1p-10L);
+    std::mt19937_64 random(20261230);
+    for (int i = 0; i < 60000; ++i) {
+      const std::uint64_t bits = random() | 0x8000000000000000ull;
+      long double x = 0;
+      std::memcpy(&x, &bits, 8);
+      const auto e = static_cast<std::uint16_t>(1 + random() % 32766);
+      std::memcpy(reinterpret_cast<char*>(&x) + 8, &e, 2);
+      logs.push_back(x);
+      exps.push_back(std::ldexp(x, -(e - 16383) + static_cast<int>(random() % 14)) *
+                     ((random() & 1) ? 1 : -1));
+    }
+  }
+};
+
+const Arguments& TheArguments() {
+  static const Arguments a;
+  return a;
+}
+
+// Every result the correctly rounded one, and the flags the IEEE operations
+// would raise: none of the faults but the overflow of e^x itself.
+TEST(ExpLog, EveryResultIsTheCorrectlyRoundedOne) {
+  const Arguments& a = TheArguments();
+  int wrong = 0;
+  for (long double x : a.exps) {
+    const long double r = Exp80(x), exact = reference::Exp(x);
+    if (!SameBits(r, exact) && ++wrong <= 5)
+      ADD_FAILURE() << "exp(" << Hex(x) << ") = " << Hex(r) << ", rounded exactly " << Hex(exact);
+  }
+  for (long double x : a.logs) {
+    const long double r = Log80(x), exact = reference::Log(x);
+    if (!SameBits(r, exact) && ++wrong <= 10)
+      ADD_FAILURE() << "ln(" << Hex(x) << ") = " << Hex(r) << ", rounded exactly " << Hex(exact);
+  }
+  EXPECT_EQ(wrong, 0) << "of " << a.exps.size() << " exp and " << a.logs.size() << " ln";
+}
+
+// The fast paths stay within the error their rounding test allows for, measured
+// against MPFR at 200 bits: a weaker step would still round right most of the
+// time, and only this shows it.
+TEST(ExpLog, FastPathsStayWithinTheirErrorBounds) {
+  mpfr_t exact, got, part;
+  mpfr_inits2(200, exact, got, part, static_cast<mpfr_ptr>(nullptr));
+  const auto error = [&](const explog::Pair& v) {
+    mpfr_set_ld(got, v.hi, MPFR_RNDN);
+    mpfr_set_ld(part, v.lo, MPFR_RNDN);
+    mpfr_add(got, got, part, MPFR_RNDN);
+    mpfr_sub(got, got, exact, MPFR_RNDN);
+    return std::fabs(mpfr_get_ld(got, MPFR_RNDN));
+  };
+  long double worstExp = 0, worstLog = 0;
+  const Arguments& a = TheArguments();
+  for (long double x : a.exps) {
+    if (!(x >= -11354 && x <= 11356) || std::fabs(x) < 0x1p-70L) continue;
+    int e = 0;
+    const explog::Pair v = explog::ExpBeforeRounding(x, e);
+    mpfr_set_ld(part, x, MPFR_RNDN);
+    mpfr_exp(exact, part, MPFR_RNDN);
+    mpfr_mul_2si(exact, exact, -e, MPFR_RNDN);
+    worstExp = std::max(worstExp, error(v));  // absolute: the value lies in [0.998, 2.003)
+  }
+  for (long double x : a.logs) {
+    if (x == 1) continue;
+    const explog::Pair v = explog::LogBeforeRounding(x);
+    mpfr_set_ld(part, x, MPFR_RNDN);
+    mpfr_log(exact, part, MPFR_RNDN);
+    worstLog = std::max(worstLog, error(v) / std::fabs(v.hi));
+  }
+  mpfr_clears(exact, got, part, static_cast<mpfr_ptr>(nullptr));
+  // The bounds of the error analyses in ExpLog.cpp; the rounding tests allow
+  // for four and eight times as much.
+  EXPECT_LT(worstExp, 0x1p-79L) << Hex(worstExp);
+  EXPECT_LT(worstLog, 0x1p-97L) << Hex(worstLog);
+}
+
+TEST(ExpLog, SpecialValuesAndTheirFlags) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double least = std::numeric_limits<long double>::denorm_min();
+  const struct {
+    bool exp;
+    long double x, expected;
+    int flags;  // of FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW, FE_UNDERFLOW
+  } cases[] = {
+      {true, 0, 1, 0},
+      {true, -0.0L, 1, 0},
+      {true, 0x1p-16000L, 1, 0},
+      {true, -0x1p-100L, 1, 0},
+      {true, kInf, kInf, 0},
+      {true, -kInf, 0, 0},
+      {true, nan, nan, 0},
+      {true, 11357, kInf, FE_OVERFLOW},
+      {true, 20000, kInf, FE_OVERFLOW},
+      {true, -11450, 0, FE_UNDERFLOW},
+      {true, -11380, reference::Exp(-11380), FE_UNDERFLOW},  // a subnormal
+      {false, 1, 0, 0},
+      {false, 0, -kInf, 0},
+      {false, -0.0L, -kInf, 0},
+      {false, -1, nan, 0},
+      {false, -kInf, nan, 0},
+      {false, kInf, kInf, 0},
+      {false, nan, nan, 0},
+      {false, least, reference::Log(least), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.exp ? "exp(" : "ln(") + Hex(c.x) + ")");
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const long double r = c.exp ? Exp80(c.x) : Log80(c.x);
+    EXPECT_EQ(std::fetestexcept(kFaults | FE_UNDERFLOW), c.flags);
+    if (std::isnan(c.expected))
+      EXPECT_TRUE(std::isnan(r)) << Hex(r);
+    else
+      EXPECT_TRUE(SameBits(r, c.expected)) << Hex(r) << " instead of " << Hex(c.expected);
+    EXPECT_FALSE(r == 0 && std::signbit(r)) << "a negative zero";
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace
