@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
+#include "probability/ExpLog.h"
 #include "probability/Probability.h"
 
 namespace {
@@ -124,6 +126,47 @@ void BM_NormalPointwiseFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NormalPointwiseFloor)->Unit(benchmark::kMicrosecond);
+
+// exp and ln per call, ours beside the C library's, over the arguments of one
+// chart: the powers' exponents k ln p and (n - k) ln(1 - p), and the normal
+// curve's -z^2/2; ln of p, 1 - p and n p for every p.
+struct Mix {
+  std::vector<Extended> exps, logs;
+  Mix() {
+    const double p = g_p;
+    const std::uint32_t n = g_n;
+    for (std::uint32_t k = 1; k <= n; ++k) {
+      exps.push_back(k * Log80(p));
+      exps.push_back((n - k) * Log80(1.0L - p));
+    }
+    const Extended mu = static_cast<Extended>(n) * p, sigma = std::sqrt(mu * (1.0L - p));
+    for (int f = 0; f <= 2000; f += 5)
+      exps.push_back(-0.5L * ((f / 10.0 - mu) / sigma) * ((f / 10.0 - mu) / sigma));
+    for (int j = 1; j <= 99; ++j)
+      for (Extended x :
+           {Extended(j / 100.0), 1.0L - j / 100.0, static_cast<Extended>(n) * (j / 100.0)})
+        logs.push_back(x);
+  }
+};
+
+template <Extended (*F)(Extended)>
+void PerCall(benchmark::State& state, const std::vector<Extended>& xs) {
+  for (auto _ : state)
+    for (Extended x : xs) benchmark::DoNotOptimize(F(x));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * xs.size()));
+}
+
+Extended LibraryExp(Extended x) { return std::exp(x); }
+Extended LibraryLog(Extended x) { return std::log(x); }
+
+void BM_Exp80(benchmark::State& state) { PerCall<Exp80>(state, Mix().exps); }
+void BM_ExpLibrary(benchmark::State& state) { PerCall<LibraryExp>(state, Mix().exps); }
+void BM_Log80(benchmark::State& state) { PerCall<Log80>(state, Mix().logs); }
+void BM_LogLibrary(benchmark::State& state) { PerCall<LibraryLog>(state, Mix().logs); }
+BENCHMARK(BM_Exp80);
+BENCHMARK(BM_ExpLibrary);
+BENCHMARK(BM_Log80);
+BENCHMARK(BM_LogLibrary);
 
 void BM_Fakultaet200(benchmark::State& state) {
   for (auto _ : state) {
