@@ -35,7 +35,8 @@ ExpLogArguments::ExpLogArguments(int kStep, int curveEvery, int random) {
       exps.insert(exps.end(), {x, std::nextafter(x, 0.0L), std::nextafter(x, 2 * x)});
     }
   // Next to 1, where ln x - (x - 1) and e^x - 1 - x decide the rounding.
-  for (int k = 1; k <= 2000; ++k) {
+  for (int i = 1; i <= 2000; ++i) {
+    const long double k = i;
     logs.insert(logs.end(), {1 + std::ldexp(k, -63), 1 - std::ldexp(k, -64), 1 + std::ldexp(k, -40),
                              1 - std::ldexp(k, -33)});
     exps.insert(exps.end(), {std::ldexp(k, -64), -std::ldexp(k, -64), std::ldexp(k, -40)});
