@@ -10,7 +10,10 @@
 // ln of p, 1 - p and mu = n p for every n and p in hundredths; e to the
 // products k ln p, (n - k) ln(1 - p), k ln mu, to mu, and to -z^2/2 of the
 // normal curves' points, each formed as the routines form it.
-ExpLogArguments::ExpLogArguments(int kStep, int curveEvery, int random) {
+ExpLogArguments ExpLogArguments::Program(int kStep, int curveEvery) {
+  ExpLogArguments a;
+  auto& exps = a.exps;
+  auto& logs = a.logs;
   for (std::uint32_t n = 1; n <= 200; ++n)
     for (int j = 1; j <= 99; ++j) {
       const double p = j / 100.0;
@@ -28,6 +31,13 @@ ExpLogArguments::ExpLogArguments(int kStep, int curveEvery, int random) {
         }
       }
     }
+  return a;
+}
+
+ExpLogArguments ExpLogArguments::Edges(int random) {
+  ExpLogArguments a;
+  auto& exps = a.exps;
+  auto& logs = a.logs;
   for (int e = -16445; e <= 16383; ++e) logs.push_back(std::ldexp(1.0L, e));
   for (int e = -80; e <= 13; ++e)
     for (long double s : {1.0L, -1.0L}) {
@@ -59,4 +69,5 @@ ExpLogArguments::ExpLogArguments(int kStep, int curveEvery, int random) {
     exps.push_back(std::ldexp(x, -(e - 16383) + static_cast<int>(draw() % 14)) *
                    ((draw() & 1) ? 1 : -1));
   }
+  return a;
 }

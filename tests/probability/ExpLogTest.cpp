@@ -29,7 +29,13 @@ std::string Hex(long double x) {
 }
 
 const ExpLogArguments& TheArguments() {
-  static const ExpLogArguments a(7, 15, 60000);
+  static const ExpLogArguments a = [] {
+    ExpLogArguments all = ExpLogArguments::Program(7, 15);
+    const ExpLogArguments edges = ExpLogArguments::Edges(60000);
+    all.exps.insert(all.exps.end(), edges.exps.begin(), edges.exps.end());
+    all.logs.insert(all.logs.end(), edges.logs.begin(), edges.logs.end());
+    return all;
+  }();
   return a;
 }
 
