@@ -105,7 +105,7 @@ class TScrollBar : public TWinControl {
   void SetPosition(int position);
   int Min() const;
   int Max() const;
-  // Below Min: EVclError("Scrollbar property out of range"), nothing changes.
+  // Below Min: an EVclError, nothing changes.
   // A position above the new maximum moves to it and OnChange fires before this returns.
   void SetMax(int max);
   void SetMin(int min);

@@ -138,15 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, FaultLeavesHandlerTest,
     testing::Values(FaultCase{"ZeroByZeroOnClick", Trigger::Click,
                               [](FaultWindow&) { sink = zero / zero; },
-                              "Invalid floating point operation."},
+                              "Ungültige Gleitkommaoperation."},
                     FaultCase{"OverflowOnClick", Trigger::Click,
-                              [](FaultWindow&) { sink = huge * huge; }, "Floating point overflow."},
+                              [](FaultWindow&) { sink = huge * huge; }, "Gleitkommaüberlauf."},
                     FaultCase{"DivisionByZeroOnKey", Trigger::Key,
                               [](FaultWindow&) { sink = 1.0L / zero; },
-                              "Floating point division by zero."},
+                              "Gleitkommadivision durch Null."},
                     FaultCase{"MaxBelowMinOnClick", Trigger::Click,
                               [](FaultWindow& w) { w.limit->SetMax(w.limit->Min() - 1); },
-                              "Scrollbar property out of range."},
+                              "Eigenschaft der Bildlaufleiste außerhalb des gültigen Bereichs."},
                     // Lowering a maximum below the position runs the bar's own handler nested;
                     // its fault ends the outer handler with one box.
                     FaultCase{"FaultInNestedChangeOnClick", Trigger::Click,
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 w.limit->OnChange = [](TObject*) { sink = zero / zero; };
                                 w.limit->SetMax(3);
                               },
-                              "Invalid floating point operation."}),
+                              "Ungültige Gleitkommaoperation."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A range error ends the handler at the failing statement and leaves the bar as it was.
@@ -174,7 +174,8 @@ TEST(ScrollBarRangeErrorTest, EndsTheHandlerAndKeepsRangeAndPosition) {
   QTest::mouseClick(w.button->Handle(), Qt::LeftButton);
   EXPECT_FALSE(afterSetMax);
   ASSERT_EQ(MessageCount(MessageKind::Error), 1);
-  EXPECT_EQ(RecordedMessages()[0].text, "Scrollbar property out of range.");
+  EXPECT_EQ(RecordedMessages()[0].text,
+            "Eigenschaft der Bildlaufleiste außerhalb des gültigen Bereichs.");
   EXPECT_EQ(w.limit->Min(), 4);
   EXPECT_EQ(w.limit->Max(), 10);
   EXPECT_EQ(w.limit->Position(), 8);
