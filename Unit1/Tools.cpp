@@ -42,8 +42,8 @@ void TForm1::ZeigeAnderesAlpha() {
     anderesAlpha_.reset(new TForm6());
     anderesAlpha_->OnAnnehmen = [this](Seite seite, Alpha alpha) { MarkiereAnnahme(seite, alpha); };
   }
-  anderesAlpha_->Show();
-  anderesAlpha_->Edit1->SetFocus();
+  anderesAlpha_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()),
+                           ScrollBar3->Position());
 }
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }
