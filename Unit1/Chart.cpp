@@ -97,8 +97,9 @@ void TForm1::zeichnen() {
     c.Pen.Color = colour;
     c.Brush.Color = colour;
     const int x = OutcomeX(pitch, k);
-    const double wert = binomial(n, k, p);
-    gezeichnet_->binom.werte[k] = wert;
+    const Extended ungerundet = binomialExtended(n, k, p);
+    const double wert = static_cast<double>(ungerundet);  // binomial(n, k, p)
+    gezeichnet_->binom.werte[k] = ungerundet;
     const Extended height = Extended(wert) * yscale * 10;
     c.Rectangle(x - h, kBaseline - Round(height), x + h, kBaseline);
     if (OutcomeLabelled(n, k)) {

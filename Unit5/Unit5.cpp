@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "probability/Markings.h"
 #include "probability/Probability.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
@@ -29,7 +30,8 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
   Label4      = new TValueLabel(this, {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
   // clang-format on
-  StringGrid1->SetColumns({"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "Gauß", "Poisson"},
+  // The normal column holds density values, which can exceed 1 (n = 1).
+  StringGrid1->SetColumns({"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "φ (Dichte)", "Poisson"},
                           {48, 92, 92, 92, 92, 92});
   StringGrid1->SetCopyCaption("Tabelle kopieren");
   StringGrid1->OnGetText = [this](int col, int row) -> std::string {
@@ -44,7 +46,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
       case 3:
         return Wert(ab_[k]);
       case 4:
-        return Wert(gauss_[k]);
+        return ohneGauss_ ? "–" : Wert(gauss_[k]);
       default:
         return Wert(poisson_[k]);
     }
@@ -81,18 +83,20 @@ void TForm5::Spalten() {
   const TGezeichnet* g = quelle_.gezeichnet;
   // The chart's column where it was drawn for this n and p.
   const auto genommen = [&](const TGezeichnet::Spalte TGezeichnet::*spalte,
-                            std::vector<double>& werte) {
+                            std::vector<Extended>& werte) {
     if (!g || !(g->*spalte).Fuer(n_, pos_)) return false;
     werte = (g->*spalte).werte;
     return true;
   };
   if (!genommen(&TGezeichnet::binom, binom_))
-    for (std::uint32_t k = 0; k <= n_; ++k) binom_[k] = binomial(n_, k, p);
+    for (std::uint32_t k = 0; k <= n_; ++k) binom_[k] = binomialExtended(n_, k, p);
   if (!genommen(&TGezeichnet::gauss, gauss_)) {
     const GaussKurve dichte(n_, p);  // gaussdichte(n, k, p), its factor formed once
-    for (std::uint32_t k = 0; k <= n_; ++k) gauss_[k] = dichte(static_cast<double>(k));
+    for (std::uint32_t k = 0; k <= n_; ++k) gauss_[k] = dichte.Unrounded(static_cast<double>(k));
   }
-  if (!genommen(&TGezeichnet::poisson, poisson_)) poissonreihe(n_, p, poisson_.data());
+  if (!genommen(&TGezeichnet::poisson, poisson_)) poissonreiheExtended(n_, p, poisson_.data());
+  // sigma = 0: no normal curve to compare with.
+  ohneGauss_ = pos_ == 0 || pos_ == 100;
   Extended summe = 0;
   for (std::uint32_t k = 0; k <= n_; ++k) {
     summe += binom_[k];
@@ -105,21 +109,22 @@ void TForm5::Spalten() {
   }
 
   // The largest error, at the first outcome where it occurs.
-  const auto abweichung = [&](const std::vector<double>& naeherung, const char* name) {
+  const auto abweichung = [&](const std::vector<Extended>& naeherung, const char* name) {
     std::size_t bei = 0;
     Extended groesste = -1;
     for (std::size_t k = 0; k < zahl; ++k) {
-      const Extended d = std::fabs(Extended(binom_[k]) - Extended(naeherung[k]));
+      const Extended d = std::fabs(binom_[k] - naeherung[k]);
       if (d > groesste) groesste = d, bei = k;
     }
     return std::string(name) + ": größte Abweichung " + Wert(groesste) +
            " bei k = " + IntegerText(static_cast<std::int32_t>(bei));
   };
-  Label2->SetCaption(abweichung(gauss_, "Gauß-Näherung"));
+  Label2->SetCaption(ohneGauss_ ? std::string("Gauß-Näherung: nicht definiert, σ = 0")
+                                : abweichung(gauss_, "Gauß-Näherung"));
   Label3->SetCaption(abweichung(poisson_, "Poisson-Näherung"));
   const Extended varianz = Extended(n_) * p * (1 - Extended(p));
   Label4->SetCaption("Faustregel n·p·(1−p) > 9: n·p·(1−p) = " + Wert(varianz) +
-                     (varianz > 9 ? ", erfüllt" : ", nicht erfüllt"));
+                     (FaustregelErfuellt(n_, pos_) ? ", erfüllt" : ", nicht erfüllt"));
 }
 
 void TForm5::Aktualisieren() {
@@ -140,7 +145,7 @@ void TForm5::Aktualisieren() {
   // Summed as the main window sums it, so both show the same digits.
   double summe = 0;
   for (int m = untere; m <= obere && m <= static_cast<int>(n_); ++m)
-    summe = static_cast<double>(Extended(summe) + binom_[std::size_t(m)]);
+    summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
   Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
                      ") = " + FixedText(summe, 7, 5));
   StringGrid1->Refresh();

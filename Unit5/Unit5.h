@@ -11,12 +11,13 @@
 
 // What the chart has drawn, outcome by outcome, with the n and p it was drawn
 // for: the table shows the same values and need not form them again. Each
-// drawing routine fills its own column.
+// drawing routine fills its own column, with the values before their rounding
+// to double, which the table shows down to 1e-4931.
 struct TGezeichnet {
   struct Spalte {
     std::uint32_t n = 0;
     int pos = -1;  // -1: not drawn yet
-    std::vector<double> werte;
+    std::vector<Extended> werte;
     bool Fuer(std::uint32_t n_, int pos_) const { return pos == pos_ && n == n_; }
     void Setze(std::uint32_t n_, int pos_) {
       n = n_, pos = pos_;
@@ -60,6 +61,7 @@ class TForm5 : public TForm {
   std::uint32_t n_ = 0;
   int pos_ = -1;  // nothing formed yet
   int untere_ = 0, obere_ = -1;
-  std::vector<double> binom_, gauss_, poisson_;
+  std::vector<Extended> binom_, gauss_, poisson_;
   std::vector<Extended> bis_, ab_;  // P(X <= k), P(X >= k)
+  bool ohneGauss_ = false;          // sigma = 0: the normal approximation is not defined
 };

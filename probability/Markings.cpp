@@ -19,6 +19,11 @@ Grenzen SigmaUmgebung(std::uint32_t n, int pos, int c100) {
   return g;
 }
 
+bool FaustregelErfuellt(std::uint32_t n, int pos) {
+  // n * pos * (100 - pos) / 10^4 > 9
+  return std::int64_t(n) * pos * (100 - pos) > 90000;
+}
+
 Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
   const double p = static_cast<double>(Extended(pos) / 100);
   const Extended a = Extended(alpha.zaehler) / Extended(alpha.nenner);

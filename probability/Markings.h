@@ -16,6 +16,10 @@ struct Grenzen {
 // fraction of its mean, so the nearest outcome to the mean is always inside.
 Grenzen SigmaUmgebung(std::uint32_t n, int pos, int c100);
 
+// The rule of thumb n*p*(1-p) > 9 for p = pos / 100, decided in integers: at
+// n = 100, p = 0,1 the variance is exactly 9, which no rounding may tip over.
+bool FaustregelErfuellt(std::uint32_t n, int pos);
+
 enum class Seite { zweiseitig, links, rechts };
 
 // A level as an exact fraction of 1: 5 % is 5/100, 2,5 % is 25/1000.

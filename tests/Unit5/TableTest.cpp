@@ -6,13 +6,18 @@
 #include <QApplication>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MainWindowFixture.h"
 #include "Unit5/Unit5.h"
 #include "vcl/Clipboard.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 
@@ -21,6 +26,68 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   return lines;
+}
+
+// Exact non-negative integers in base 10^9, enough for C(200, k) * 99^200.
+struct Ganz {
+  std::vector<std::uint64_t> teile{0};  // lowest first
+  static constexpr std::uint64_t kBasis = 1000000000;
+  Ganz& operator*=(std::uint64_t m) {
+    std::uint64_t uebertrag = 0;
+    for (auto& t : teile) {
+      const std::uint64_t v = t * m + uebertrag;
+      t = v % kBasis, uebertrag = v / kBasis;
+    }
+    for (; uebertrag; uebertrag /= kBasis) teile.push_back(uebertrag % kBasis);
+    return *this;
+  }
+  Ganz& operator/=(std::uint64_t d) {  // exact divisions only
+    std::uint64_t rest = 0;
+    for (auto i = teile.size(); i-- > 0;) {
+      const std::uint64_t v = rest * kBasis + teile[i];
+      teile[i] = v / d, rest = v % d;
+    }
+    while (teile.size() > 1 && teile.back() == 0) teile.pop_back();
+    return *this;
+  }
+  Ganz& operator+=(const Ganz& b) {
+    teile.resize(std::max(teile.size(), b.teile.size()) + 1, 0);
+    std::uint64_t uebertrag = 0;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+      const std::uint64_t v = teile[i] + (i < b.teile.size() ? b.teile[i] : 0) + uebertrag;
+      teile[i] = v % kBasis, uebertrag = v / kBasis;
+    }
+    while (teile.size() > 1 && teile.back() == 0) teile.pop_back();
+    return *this;
+  }
+  std::string Ziffern() const {
+    std::string s = std::to_string(teile.back());
+    for (auto i = teile.size() - 1; i-- > 0;) {
+      const std::string t = std::to_string(teile[i]);
+      s += std::string(9 - t.size(), '0') + t;
+    }
+    return s;
+  }
+};
+
+// C(n, k) * a^k * b^(n - k): 10^(2n) times B(n; a/100; k) with b = 100 - a.
+Ganz Zaehler(int n, int k, int a) {
+  Ganz z;
+  z.teile = {1};
+  for (int i = 0; i < k; ++i) z *= std::uint64_t(n - i), z /= std::uint64_t(i + 1);
+  for (int i = 0; i < k; ++i) z *= std::uint64_t(a);
+  for (int i = k; i < n; ++i) z *= std::uint64_t(100 - a);
+  return z;
+}
+
+// z / 10^(2n) as the table writes it: six significant digits.
+std::string SechsStellen(const Ganz& z, int n) {
+  const std::string d = z.Ziffern();
+  if (d == "0") return "0";
+  const int exponent = int(d.size()) - 1 - 2 * n;
+  // Twenty digits make the nearest Extended; the six are formed from that.
+  const std::string text = d.substr(0, 1) + "." + d.substr(1, 19) + "e" + std::to_string(exponent);
+  return GeneralText(std::strtold(text.c_str(), nullptr), 6);
 }
 
 class TableTest : public MainWindowTest {
@@ -78,8 +145,9 @@ TEST_F(TableTest, RowsAndTextsWithSixSignificantDigits) {
     EXPECT_EQ(Row(c.k), c.cells);
     EXPECT_EQ(Shown(2, c.k), c.cells[2]);
   }
-  EXPECT_EQ(t()->StringGrid1->Headers(),
-            (std::vector<std::string>{"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "Gauß", "Poisson"}));
+  EXPECT_EQ(
+      t()->StringGrid1->Headers(),
+      (std::vector<std::string>{"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "φ (Dichte)", "Poisson"}));
 }
 
 TEST_F(TableTest, HowGoodEachApproximationIs) {
@@ -104,9 +172,63 @@ TEST_F(TableTest, HowGoodEachApproximationIs) {
   }
   Set(100, 50, 150);
   EXPECT_EQ(t()->Label4->Caption(), "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 25, erfüllt");
-  // At p = 0 the normal curve is 0 everywhere: it misses the one certain outcome.
-  Set(30, 0, 150);
-  EXPECT_EQ(t()->Label2->Caption(), "Gauß-Näherung: größte Abweichung 1 bei k = 0");
+  // At p = 0 and p = 1 sigma is 0: there is no normal curve to compare with.
+  for (int pos : {0, 100}) {
+    SCOPED_TRACE(pos);
+    Set(30, pos, 150);
+    EXPECT_EQ(t()->Label2->Caption(), "Gauß-Näherung: nicht definiert, σ = 0");
+    for (int k : {0, 15, 30}) EXPECT_EQ(Row(k)[4], "–") << k;
+    Set(30, 1, 150);
+    EXPECT_NE(Row(0)[4], "–");
+  }
+}
+
+// Far below double's range the cells still show their six digits: every row of
+// the two binomial columns and the tails against exact integers.
+TEST_F(TableTest, TinyValuesAgainstExactArithmetic) {
+  f->ZeigeTabelle();
+  for (int pos : {99, 1}) {
+    SCOPED_TRACE(pos);
+    Set(200, pos, 150);
+    std::vector<Ganz> einzeln;
+    for (int k = 0; k <= 200; ++k) einzeln.push_back(Zaehler(200, k, pos));
+    Ganz bis;
+    for (int k = 0; k <= 200; ++k) {
+      bis += einzeln[std::size_t(k)];
+      Ganz ab;
+      for (int j = k; j <= 200; ++j) ab += einzeln[std::size_t(j)];
+      const auto row = Row(k);
+      EXPECT_EQ(row[1], SechsStellen(einzeln[std::size_t(k)], 200)) << "P(X = " << k << ")";
+      EXPECT_EQ(row[2], SechsStellen(bis, 200)) << "P(X ≤ " << k << ")";
+      EXPECT_EQ(row[3], SechsStellen(ab, 200)) << "P(X ≥ " << k << ")";
+    }
+  }
+  // The smallest of them, and a normal density below double's normal range.
+  Set(200, 99, 150);
+  EXPECT_EQ(Row(0)[1], "1E-400");
+  Set(200, 1, 150);
+  EXPECT_EQ(Row(56)[4], "4,50727E-321");
+}
+
+// n·p·(1−p) > 9 exactly, at every state: at n = 100, p = 0,1 the variance is 9.
+TEST_F(TableTest, RuleOfThumbAtEveryState) {
+  f->ZeigeTabelle();
+  int satisfied = 0;
+  for (int n = 1; n <= 200; ++n) {
+    Set(n, 0, 150);
+    for (int pos = 0; pos <= 100; ++pos) {
+      f->ScrollBar3->SetPosition(pos);
+      // p = pos/100: n·pos·(100 − pos) / 100² > 9
+      const bool exact = n * pos * (100 - pos) > 9 * 100 * 100;
+      const std::string rule = t()->Label4->Caption();
+      const bool shown = std::string_view(rule).ends_with(", erfüllt");
+      if (shown != exact) ADD_FAILURE() << "n=" << n << " pos=" << pos << ": " << rule;
+      satisfied += shown;
+    }
+  }
+  EXPECT_GT(satisfied, 0);
+  Set(100, 10, 150);
+  EXPECT_EQ(t()->Label4->Caption(), "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 9, nicht erfüllt");
 }
 
 // The table takes the values the chart drew; a table that forms every column
@@ -173,7 +295,7 @@ TEST_F(TableTest, CopiesTheWholeTableAsTextAndHtml) {
     SCOPED_TRACE(how);
     const auto lines = Lines(ClipboardText());
     ASSERT_EQ(lines.size(), 22u);
-    EXPECT_EQ(lines[0], "k\tP(X = k)\tP(X ≤ k)\tP(X ≥ k)\tGauß\tPoisson");
+    EXPECT_EQ(lines[0], "k\tP(X = k)\tP(X ≤ k)\tP(X ≥ k)\tφ (Dichte)\tPoisson");
     EXPECT_EQ(lines[1], "0\t9,53674E-7\t9,53674E-7\t1\t8,09991E-6\t4,53999E-5");
     EXPECT_EQ(lines[11], "10\t0,176197\t0,588099\t0,588099\t0,178412\t0,12511");
     const std::string html = ClipboardHtml();
