@@ -111,6 +111,7 @@ void TForm1::zeichnen() {
       c.TextOut(x, kBaseline + kOutcomeLabelDrop, IntegerText(ki));
     }
   }
+  MarkierungZeichnen(pitch);
 }
 
 // After all three drawing routines: n, p and the limits are settled, and the

@@ -1,5 +1,6 @@
 #include "Unit5/Unit5.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "vcl/core/NumberText.h"
 
 namespace {
-constexpr int kRand = 8, kZeile = 18, kZeilen = 4;
+constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
 
 std::string Wert(Extended v) { return GeneralText(v, 6); }
 }  // namespace
@@ -29,6 +30,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label2      = new TValueLabel(this, {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
   Label4      = new TValueLabel(this, {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
+  Label5      = new TLabel(this,      {.Left = 8, .Top = 545, .Width = 536, .Height = kMarkierungHoehe, .Visible = false});
   // clang-format on
   // The normal column holds density values, which can exceed 1 (n = 1).
   StringGrid1->SetColumns({"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "φ (Dichte)", "Poisson"},
@@ -60,14 +62,32 @@ TForm5::TForm5(TTabellenQuelle quelle)
 
 void TForm5::FormResize(TObject*) {
   const int w = ClientWidth() - 2 * kRand, h = ClientHeight();
-  const int unten = h - kRand - kZeilen * kZeile;
+  const int markierung = Label5->Visible() ? kMarkierungHoehe : 0;
+  const int unten = h - kRand - kZeilen * kZeile - markierung;
   StringGrid1->SetBounds(kRand, kRand, w, unten - 2 * kRand);
   TLabel* zeilen[kZeilen] = {Label1, Label2, Label3, Label4};
   for (int i = 0; i < kZeilen; ++i) zeilen[i]->SetBounds(kRand, unten + i * kZeile, w, 16);
+  Label5->SetBounds(kRand, unten + kZeilen * kZeile, w, kMarkierungHoehe);
 }
 
 void TForm5::StringGrid1Copy(TObject*) {
-  ClipboardSetTextAndHtml(StringGrid1->AsTabText(), StringGrid1->AsHtml());
+  // B(n; p) and the marking over the table, its four lines under it.
+  std::string markierung;
+  for (const std::string& t : markierung_) markierung += (markierung.empty() ? "" : ", ") + t;
+  std::vector<std::string> davor = {"B(" + IntegerText(static_cast<std::int32_t>(n_)) + "; " +
+                                    GeneralText(Extended(pos_) / 100) + ")"};
+  if (!markierung.empty()) davor.push_back(markierung);
+  const std::vector<std::string> danach = {Label1->Caption(), Label2->Caption(), Label3->Caption(),
+                                           Label4->Caption()};
+  std::string text;
+  for (const std::string& l : davor) text += l + "\n";
+  text += StringGrid1->AsTabText("Bereich", "×");
+  for (const std::string& l : danach) text += l + "\n";
+  ClipboardSetTextAndHtml(text, StringGrid1->AsHtml(davor, danach));
+}
+
+void TForm5::ZeigeBereich() {
+  if (Visible()) StringGrid1->SetTopRow(std::max(0, quelle_.untere->Position() - 1));
 }
 
 void TForm5::StringGrid1Escape(TObject*) { Close(); }
@@ -133,6 +153,18 @@ void TForm5::Aktualisieren() {
   const int pos = quelle_.pos->Position();
   const int untere = quelle_.untere->Position(), obere = quelle_.obere->Position();
   const bool neu = n != n_ || pos != pos_;
+  std::vector<std::string> markierung =
+      quelle_.markierung ? quelle_.markierung() : std::vector<std::string>{};
+  if (markierung != markierung_) {
+    markierung_ = std::move(markierung);
+    std::string zeilen;
+    for (const std::string& t : markierung_) zeilen += (zeilen.empty() ? "" : ",\n") + t;
+    Label5->SetCaption(zeilen);
+    if (Label5->Visible() != !markierung_.empty()) {
+      Label5->SetVisible(!markierung_.empty());
+      FormResize(this);
+    }
+  }
   if (!neu && untere == untere_ && obere == obere_) return;
   if (neu) {
     n_ = n;

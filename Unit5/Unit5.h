@@ -3,6 +3,8 @@
 // the summation range marked and how far each approximation is off. It reads
 // the main window's scroll bars and never moves them.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "vcl/Form.h"
@@ -34,6 +36,8 @@ struct TTabellenQuelle {
   const TScrollBar* untere;
   const TScrollBar* obere;
   const TGezeichnet* gezeichnet = nullptr;  // none: the table forms every column
+  // The active marking in words, its parts; none while no marking is active.
+  std::function<std::vector<std::string>()> markierung = {};
 };
 
 class TForm5 : public TForm {
@@ -46,6 +50,7 @@ class TForm5 : public TForm {
   TValueLabel* Label2;  // the normal approximation's largest error
   TValueLabel* Label3;  // the Poisson approximation's largest error
   TValueLabel* Label4;  // the rule of thumb
+  TLabel* Label5;       // the active marking, under the four lines while there is one
 
   void FormResize(TObject* Sender);
   void StringGrid1Copy(TObject* Sender);
@@ -54,6 +59,8 @@ class TForm5 : public TForm {
   // The main window's state may have changed. Nothing to do while hidden; the
   // columns are formed anew only when n or p changed.
   void Aktualisieren();
+  // Scrolls the summation range into view, from its first row.
+  void ZeigeBereich();
 
  private:
   void Spalten();
@@ -61,6 +68,7 @@ class TForm5 : public TForm {
   std::uint32_t n_ = 0;
   int pos_ = -1;  // nothing formed yet
   int untere_ = 0, obere_ = -1;
+  std::vector<std::string> markierung_;
   std::vector<Extended> binom_, gauss_, poisson_;
   std::vector<Extended> bis_, ab_;  // P(X <= k), P(X >= k)
   bool ohneGauss_ = false;          // sigma = 0: the normal approximation is not defined

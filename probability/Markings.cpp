@@ -54,6 +54,16 @@ Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
   return {kL + 1, kR - 1};
 }
 
+Extended Irrtum(std::uint32_t n, int pos, Grenzen g) {
+  const double p = static_cast<double>(Extended(pos) / 100);
+  Extended links = 0, rechts = 0;
+  for (int k = 0; k < g.untere && k <= static_cast<int>(n); ++k)
+    links += binomialExtended(n, static_cast<std::uint32_t>(k), p);
+  for (int k = static_cast<int>(n); k > g.obere && k >= 0; --k)
+    rechts += binomialExtended(n, static_cast<std::uint32_t>(k), p);
+  return links + rechts;
+}
+
 std::optional<Alpha> AlphaAusProzent(const std::string& text) {
   std::size_t b = 0, e = text.size();
   const auto space = [&](std::size_t i) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "vcl/core/Extended.h"
+
 struct Grenzen {
   int untere, obere;
   bool operator==(const Grenzen&) const = default;
@@ -31,6 +33,11 @@ struct Alpha {
 // tails are summed in Extended from the outside inwards, each as long as it
 // stays at or below its share of alpha (up to the terms' rounding).
 Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha);
+
+// P(X < g.untere) + P(X > g.obere) under B(n, pos / 100): a test's actual
+// error probability for the acceptance region g, each tail summed in Extended
+// from the outside inwards.
+Extended Irrtum(std::uint32_t n, int pos, Grenzen g);
 
 // A level typed in percent, with comma or point, an optional "%" after it:
 // 0,1 % to 50 %. Nothing for an empty text, a text that is no number or a

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "probability/Markings.h"
+
+void PrintTo(const Grenzen& g, std::ostream* os) { *os << g.untere << " .. " << g.obere; }
 
 namespace {
 
@@ -53,6 +56,50 @@ TEST_F(MarkingTest, TheUserMovesOnFromAMarking) {
   f->MarkiereSigma(300);
   f->ScrollBar4->SetPosition(f->ScrollBar4->Position() + 1);
   ExpectLimits(36, 65, "0,99735");
+}
+
+// While a marking is active it follows n and p (the regions here come from
+// exact rational arithmetic); a limit touched ends it and the range stays.
+TEST_F(MarkingTest, AMarkingFollowsNAndPUntilALimitIsTouched) {
+  const struct {
+    const char* name;
+    bool sigma;
+    Grenzen at20, at39, at39p35;  // B(20; 0,3), B(39; 0,3), B(39; 0,35)
+  } cases[] = {
+      {"zweiseitig 5 %", false, {2, 10}, {6, 17}, {8, 20}},
+      {"μ ± 2σ", true, {2, 10}, {6, 17}, {8, 19}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(20, 30, 150);
+    if (c.sigma)
+      f->MarkiereSigma(200);
+    else
+      f->MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+    const auto limits = [&] {
+      return Grenzen{f->ScrollBar4->Position(), f->ScrollBar5->Position()};
+    };
+    EXPECT_EQ(limits(), c.at20);
+    f->ScrollBar1->SetPosition(39);
+    EXPECT_EQ(limits(), c.at39);
+    f->ScrollBar3->SetPosition(35);
+    EXPECT_EQ(limits(), c.at39p35);
+    f->ScrollBar3->SetPosition(30);
+    f->ScrollBar1->SetPosition(20);  // down again: n carries the upper limit, the marking stays
+    EXPECT_EQ(limits(), c.at20);
+    EXPECT_TRUE(f->Label9->Visible());
+
+    f->ScrollBar5->SetPosition(12);
+    EXPECT_EQ(f->AktiveMarkierung().art, TForm1::Markierung::keine);
+    EXPECT_FALSE(f->Label9->Visible());
+    f->ScrollBar1->SetPosition(39);
+    EXPECT_EQ(limits(), (Grenzen{2, 12}));
+  }
+  // The lower limit ends it as well.
+  f->MarkiereAnnahme(Seite::links, {5, 100});
+  ASSERT_NE(f->AktiveMarkierung().art, TForm1::Markierung::keine);
+  f->ScrollBar4->SetPosition(f->ScrollBar4->Position() - 1);
+  EXPECT_EQ(f->AktiveMarkierung().art, TForm1::Markierung::keine);
 }
 
 }  // namespace

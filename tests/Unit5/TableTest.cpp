@@ -291,16 +291,27 @@ TEST_F(TableTest, IsUpToDateWhenShownAgain) {
 TEST_F(TableTest, CopiesTheWholeTableAsTextAndHtml) {
   f->ZeigeTabelle();
   ASSERT_TRUE(QTest::qWaitForWindowActive(t()->Handle()));
+  Set(20, 50, 150, 1, 3);
   const auto check = [&](const char* how) {
     SCOPED_TRACE(how);
     const auto lines = Lines(ClipboardText());
-    ASSERT_EQ(lines.size(), 22u);
-    EXPECT_EQ(lines[0], "k\tP(X = k)\tP(X ≤ k)\tP(X ≥ k)\tφ (Dichte)\tPoisson");
-    EXPECT_EQ(lines[1], "0\t9,53674E-7\t9,53674E-7\t1\t8,09991E-6\t4,53999E-5");
-    EXPECT_EQ(lines[11], "10\t0,176197\t0,588099\t0,588099\t0,178412\t0,12511");
+    // B(n; p), the header, 21 rows, the four lines under the table.
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[0], "B(20; 0,5)");
+    EXPECT_EQ(lines[1], "k\tP(X = k)\tP(X ≤ k)\tP(X ≥ k)\tφ (Dichte)\tPoisson\tBereich");
+    EXPECT_EQ(lines[2], "0\t9,53674E-7\t9,53674E-7\t1\t8,09991E-6\t4,53999E-5\t");
+    EXPECT_EQ(lines[3], "1\t1,90735E-5\t2,00272E-5\t0,999999\t5,41551E-5\t0,000453999\t×");
+    EXPECT_EQ(lines[12], "10\t0,176197\t0,588099\t0,588099\t0,178412\t0,12511\t");
+    EXPECT_EQ(lines[23], "Summe P(1 ≤ X ≤ 3) = 0,00129");
+    EXPECT_EQ(lines[26], t()->Label4->Caption());
     const std::string html = ClipboardHtml();
+    EXPECT_NE(html.find("<p>B(20; 0,5)</p>"), std::string::npos) << html.substr(0, 200);
     EXPECT_NE(html.find("<th>P(X ≤ k)</th>"), std::string::npos) << html.substr(0, 200);
     EXPECT_NE(html.find("<td align=\"right\">0,176197</td>"), std::string::npos);
+    EXPECT_NE(html.find("<tr style=\"background-color:#ff0000;color:#ffffff\"><td "
+                        "align=\"right\">1</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<p>Summe P(1 ≤ X ≤ 3) = 0,00129</p>"), std::string::npos);
   };
   ClipboardSetTextAndHtml("", "");
   QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
@@ -312,6 +323,27 @@ TEST_F(TableTest, CopiesTheWholeTableAsTextAndHtml) {
   EXPECT_EQ(actions[0]->text().toStdString(), "Tabelle kopieren");
   actions[0]->trigger();
   check("context menu");
+}
+
+// A marking made brings its rows into view.
+TEST_F(TableTest, AMarkingScrollsItsRowsIntoView) {
+  f->ZeigeTabelle();
+  Set(200, 50, 150);
+  t()->StringGrid1->SetTopRow(0);
+  f->MarkiereSigma(200);
+  const int lower = f->ScrollBar4->Position();
+  ASSERT_EQ(lower, 86);
+  EXPECT_LE(t()->StringGrid1->TopRow(), lower);
+  EXPECT_GE(t()->StringGrid1->BottomRow(), lower);
+  t()->StringGrid1->SetTopRow(0);
+  f->MarkiereAnnahme(Seite::links, {5, 100});
+  ASSERT_GT(f->ScrollBar4->Position(), 80);
+  EXPECT_LE(t()->StringGrid1->TopRow(), f->ScrollBar4->Position());
+  EXPECT_GE(t()->StringGrid1->BottomRow(), f->ScrollBar4->Position());
+  // Moving p on moves the region, not the view.
+  const int top = t()->StringGrid1->TopRow();
+  f->ScrollBar3->SetPosition(40);
+  EXPECT_EQ(t()->StringGrid1->TopRow(), top);
 }
 
 TEST_F(TableTest, KeyboardAlone) {
