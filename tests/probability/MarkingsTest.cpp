@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,11 @@ class Big {
     }
     Trim();
     return *this;
+  }
+  long double Value() const {
+    long double v = 0;
+    for (std::size_t i = limbs_.size(); i-- > 0;) v = v * kBase + limbs_[i];
+    return v;
   }
   friend bool operator<=(const Big& a, const Big& b) {
     if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size();
@@ -194,6 +200,29 @@ TEST(Annahmebereich, KnownRegions) {
                  " side=" + std::to_string(int(c.seite)));
     EXPECT_EQ(Annahmebereich(std::uint32_t(c.n), c.pos, c.seite, c.alpha), c.g);
   }
+}
+
+// The actual error probability of a region against the exact sum of the terms
+// outside it, to a relative 1e-14; both tails, one tail and none.
+TEST(Irrtum, AgreesWithTheExactSumOutsideTheRegion) {
+  for (int n : {1, 20, 39, 100, 200})
+    for (int pos : {1, 30, 50, 99}) {
+      const auto terms = ScaledTerms(n, pos);
+      const Grenzen region = ExactRegion(n, pos, Seite::zweiseitig, {5, 100});
+      for (const Grenzen g : {region, Grenzen{region.untere, n}, Grenzen{0, n}, Grenzen{n, n}}) {
+        SCOPED_TRACE("n=" + std::to_string(n) + " pos=" + std::to_string(pos) + " A=[" +
+                     std::to_string(g.untere) + "; " + std::to_string(g.obere) + "]");
+        Big outside;
+        for (int k = 0; k <= n; ++k)
+          if (k < g.untere || k > g.obere) outside += terms[std::size_t(k)];
+        const long double exact = outside.Value() / std::pow(100.0L, n);
+        const long double got = Irrtum(std::uint32_t(n), pos, g);
+        if (exact == 0)
+          EXPECT_EQ(got, 0);
+        else
+          EXPECT_NEAR(double(got / exact), 1.0, 1e-14);
+      }
+    }
 }
 
 TEST(AlphaAusProzent, ReadsCommaOrPointWithinTheAllowedRange) {
