@@ -49,6 +49,14 @@ class DialogsTest : public ::testing::Test {
     std::this_thread::sleep_for(200ms);
   }
 
+  // Control+key in the main window and the window of that title it opens; 0 if none came.
+  unsigned long OpenByKey(const char* key, const std::string& title) {
+    x_.ControlKey(key);
+    unsigned long window = 0;
+    WaitFor([&] { return (window = x_.FindWindow(title)) != 0; });
+    std::this_thread::sleep_for(300ms);
+    return window;
+  }
   // The one window that opened beside those open before; 0 if none came.
   unsigned long WaitForNewWindow(const std::vector<std::string>& before) {
     unsigned long found = 0;
@@ -92,10 +100,8 @@ class DialogsTest : public ::testing::Test {
 
 TEST_F(DialogsTest, SaveDialogCancelledWithEscape) {
   Start();
-  x_.ControlKey("s");
-  unsigned long dialog = 0;
-  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow(kSaveTitle)) != 0; }));
-  std::this_thread::sleep_for(300ms);
+  const unsigned long dialog = OpenByKey("s", kSaveTitle);
+  ASSERT_NE(dialog, 0u) << "no save dialog";
   x_.Key("Escape");
   ASSERT_TRUE(Closes(dialog));
   EXPECT_TRUE(NoBoxAppears());
@@ -104,10 +110,8 @@ TEST_F(DialogsTest, SaveDialogCancelledWithEscape) {
 
 TEST_F(DialogsTest, SaveDialogWritesTheTypedFile) {
   Start();
-  x_.ControlKey("s");
-  unsigned long dialog = 0;
-  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow(kSaveTitle)) != 0; }));
-  std::this_thread::sleep_for(300ms);
+  const unsigned long dialog = OpenByKey("s", kSaveTitle);
+  ASSERT_NE(dialog, 0u) << "no save dialog";
   x_.ControlKey("a");
   x_.Type("bild.png");
   x_.Key("Return");
@@ -157,10 +161,8 @@ TEST_F(DialogsTest, LevelDialogTakesTheTypedLevelOnReturn) {
 
 TEST_F(DialogsTest, TableCopiedWithControlC) {
   Start({"-n", "5"});
-  x_.ControlKey("t");
-  unsigned long table = 0;
-  ASSERT_TRUE(WaitFor([&] { return (table = x_.FindWindow(kTableTitle)) != 0; }));
-  std::this_thread::sleep_for(300ms);
+  const unsigned long table = OpenByKey("t", kTableTitle);
+  ASSERT_NE(table, 0u) << "no value table";
   x_.Focus(table);
   std::this_thread::sleep_for(200ms);
   x_.ControlKey("c");
