@@ -49,7 +49,7 @@ void TForm1::MarkierungAnwenden(bool neu) {
   if (neu && tabelle_) tabelle_->ZeigeBereich();
 }
 
-void TForm1::LimitMoved() {
+void TForm1::GrenzeBewegt() {
   if (grenzenVomProgramm_ == 0) markierung_ = {};
 }
 

@@ -191,14 +191,14 @@ void TForm1::ScrollBar2Change(TObject*) {
 
 // The limits leave the overlays alone: they do not depend on them.
 void TForm1::ScrollBar4Change(TObject*) {
-  LimitMoved();
+  GrenzeBewegt();
   Edit2->SetText(IntegerText(ScrollBar4->Position()));
   zeichnen();
   TabelleNachfuehren();
 }
 
 void TForm1::ScrollBar5Change(TObject*) {
-  LimitMoved();
+  GrenzeBewegt();
   Edit4->SetText(IntegerText(ScrollBar5->Position()));
   zeichnen();
   TabelleNachfuehren();

@@ -150,7 +150,7 @@ class TForm1 : public TForm {
   void SetzeGrenzen(Grenzen g);
   // The marking formed for n and p as they stand: `neu` when it was just chosen.
   void MarkierungAnwenden(bool neu);
-  void LimitMoved();  // a limit moved: by the user, that ends the marking
+  void GrenzeBewegt();  // a limit moved: by the user, that ends the marking
   // Draws the marking's lines into the chart and shows its words under it.
   void MarkierungZeichnen(int pitch);
   // Deletes the windows where they are complete types, so this header needs
