@@ -42,7 +42,11 @@ TForm::TForm(const TFormProps& props)
   pal.setColor(QPalette::WindowText, ToQColor(font_.Color));
   w->setPalette(pal);
   w->setAttribute(Qt::WA_OpaquePaintEvent);
-  if (props.Modal) w->setWindowModality(Qt::ApplicationModal);
+  if (props.Modal) {
+    // A dialog to the window manager too: kept above the windows it blocks.
+    w->setWindowFlag(Qt::Dialog);
+    w->setWindowModality(Qt::ApplicationModal);
+  }
   w->resize(width_, height_);
   w->move(left_, top_);
   if (autoSize_) ApplyAutoSize();
