@@ -2,6 +2,8 @@
 // the edits, the red bars and the sum follow as for a user's move.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "MainWindowFixture.h"
 #include "probability/Markings.h"
 
@@ -100,6 +102,27 @@ TEST_F(MarkingTest, AMarkingFollowsNAndPUntilALimitIsTouched) {
   ASSERT_NE(f->AktiveMarkierung().art, TForm1::Markierung::keine);
   f->ScrollBar4->SetPosition(f->ScrollBar4->Position() - 1);
   EXPECT_EQ(f->AktiveMarkierung().art, TForm1::Markierung::keine);
+}
+
+// On the chart, while a marking is active: a thin line at mu = 6 (x = 80 + 30 * 6),
+// for a test the region's edges beside bars 2 and 10 in the range's colour;
+// without a marking only the grid crosses those columns.
+TEST_F(MarkingTest, TheChartShowsMuAndTheRegionsEdgesWhileMarked) {
+  Set(20, 30, 150);
+  const auto column = [&](int x, TColor colour) { return RowsOf(Chart(), x, 24, 379, colour); };
+  std::set<int> full;
+  for (int y = 24; y <= 379; ++y) full.insert(y);
+  const std::set<int> grid = {80};  // the line at 0,2, above bar 6
+  EXPECT_EQ(column(260, clYellow), grid);
+  f->MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+  EXPECT_EQ(column(260, clYellow), full) << "mu";
+  EXPECT_EQ(column(80 + 30 * 2 - 6 - 1, clRed), full) << "left of bar 2";
+  EXPECT_EQ(column(80 + 30 * 10 + 6, clRed), full) << "right of bar 10";
+  f->MarkiereSigma(200);
+  EXPECT_EQ(column(260, clYellow), full);
+  EXPECT_TRUE(column(80 + 30 * 2 - 6 - 1, clRed).empty()) << "no edges for sigma";
+  f->ScrollBar4->SetPosition(3);
+  EXPECT_EQ(column(260, clYellow), grid) << "the marking ended";
 }
 
 }  // namespace
