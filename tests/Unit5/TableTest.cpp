@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ExactBinomial.h"
 #include "MainWindowFixture.h"
 #include "Unit5/Unit5.h"
 #include "vcl/Clipboard.h"
@@ -28,61 +29,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Exact non-negative integers in base 10^9, enough for C(200, k) * 99^200.
-struct Ganz {
-  std::vector<std::uint64_t> teile{0};  // lowest first
-  static constexpr std::uint64_t kBasis = 1000000000;
-  Ganz& operator*=(std::uint64_t m) {
-    std::uint64_t uebertrag = 0;
-    for (auto& t : teile) {
-      const std::uint64_t v = t * m + uebertrag;
-      t = v % kBasis, uebertrag = v / kBasis;
-    }
-    for (; uebertrag; uebertrag /= kBasis) teile.push_back(uebertrag % kBasis);
-    return *this;
-  }
-  Ganz& operator/=(std::uint64_t d) {  // exact divisions only
-    std::uint64_t rest = 0;
-    for (auto i = teile.size(); i-- > 0;) {
-      const std::uint64_t v = rest * kBasis + teile[i];
-      teile[i] = v / d, rest = v % d;
-    }
-    while (teile.size() > 1 && teile.back() == 0) teile.pop_back();
-    return *this;
-  }
-  Ganz& operator+=(const Ganz& b) {
-    teile.resize(std::max(teile.size(), b.teile.size()) + 1, 0);
-    std::uint64_t uebertrag = 0;
-    for (std::size_t i = 0; i < teile.size(); ++i) {
-      const std::uint64_t v = teile[i] + (i < b.teile.size() ? b.teile[i] : 0) + uebertrag;
-      teile[i] = v % kBasis, uebertrag = v / kBasis;
-    }
-    while (teile.size() > 1 && teile.back() == 0) teile.pop_back();
-    return *this;
-  }
-  std::string Ziffern() const {
-    std::string s = std::to_string(teile.back());
-    for (auto i = teile.size() - 1; i-- > 0;) {
-      const std::string t = std::to_string(teile[i]);
-      s += std::string(9 - t.size(), '0') + t;
-    }
-    return s;
-  }
-};
-
-// C(n, k) * a^k * b^(n - k): 10^(2n) times B(n; a/100; k) with b = 100 - a.
-Ganz Zaehler(int n, int k, int a) {
-  Ganz z;
-  z.teile = {1};
-  for (int i = 0; i < k; ++i) z *= std::uint64_t(n - i), z /= std::uint64_t(i + 1);
-  for (int i = 0; i < k; ++i) z *= std::uint64_t(a);
-  for (int i = k; i < n; ++i) z *= std::uint64_t(100 - a);
-  return z;
-}
-
 // z / 10^(2n) as the table writes it: six significant digits.
-std::string SechsStellen(const Ganz& z, int n) {
-  const std::string d = z.Ziffern();
+std::string SechsStellen(const Big& z, int n) {
+  const std::string d = z.Digits();
   if (d == "0") return "0";
   const int exponent = int(d.size()) - 1 - 2 * n;
   // Twenty digits make the nearest Extended; the six are formed from that.
@@ -190,12 +139,11 @@ TEST_F(TableTest, TinyValuesAgainstExactArithmetic) {
   for (int pos : {99, 1}) {
     SCOPED_TRACE(pos);
     Set(200, pos, 150);
-    std::vector<Ganz> einzeln;
-    for (int k = 0; k <= 200; ++k) einzeln.push_back(Zaehler(200, k, pos));
-    Ganz bis;
+    const std::vector<Big> einzeln = ScaledTerms(200, pos);
+    Big bis;
     for (int k = 0; k <= 200; ++k) {
       bis += einzeln[std::size_t(k)];
-      Ganz ab;
+      Big ab;
       for (int j = k; j <= 200; ++j) ab += einzeln[std::size_t(j)];
       const auto row = Row(k);
       EXPECT_EQ(row[1], SechsStellen(einzeln[std::size_t(k)], 200)) << "P(X = " << k << ")";
