@@ -66,6 +66,12 @@ TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
   if (Image3->Visible()) drawing.AddCanvas(*Image3, poisson);
   if (Image4->Visible()) drawing.AddPicture(*Image4);
   if (Image5->Visible()) drawing.AddPicture(*Image5);
+  // The marking in words, under the chart.
+  std::vector<std::string> zeilen = MarkierungsTeile();
+  if (zeilen.size() > 1) zeilen.front() += ",";
+  drawing.AddCaption(zeilen,
+                     TFont{.Name = "Arial", .Height = 11, .Bold = true, .Color = palette.Axis},
+                     palette.Ground);
   if (palette != shown) SetPalette(shown);
   return drawing;
 }

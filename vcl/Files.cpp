@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "Bitmaps.h"
+#include "ForeignCode.h"
 #include "Metafile.h"
 #include "PrintingModule.h"
 #include "printing/PrintingApi.h"
@@ -44,6 +45,8 @@ std::string ReasonOf(int error) {
 }
 
 std::string WriteSafely(const std::string& path, const std::function<bool(QIODevice&)>& write) {
+  // The encoders, the painters behind them and the file itself are Qt's.
+  const ForeignCode hold;
   if (std::string obstacle = FileWriteObstacle(path); !obstacle.empty()) return obstacle;
   // The whole file first in memory: a short write to the disk is then one
   // comparison, whoever produced the bytes.
@@ -97,7 +100,7 @@ std::string SaveBitmapToPng(const TBitmap& bitmap, const std::string& path) {
 std::string SaveMetafileToSvg(const TMetafile& drawing, const std::string& path,
                               const std::string& title) {
   std::string why;
-  const PrintingApi* module = PrintingModule(&why);
+  const PrintingApi* module = InForeignCode([&] { return PrintingModule(&why); });
   if (!module) return why;
   return WriteSafely(path, [&](QIODevice& out) {
     return module->WriteSvg(out, QSize(drawing.Width(), drawing.Height()), Title(title),

@@ -33,7 +33,10 @@ TEdit::TEdit(TWinControl* parent, const TControlProps& props)
   edit->setMinimumHeight(0);
   Attach(edit);
   edit->setCursorPosition(0);
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { DispatchEvent(OnChange, this); });
 }
+
+void TEdit::SelectAll() { static_cast<QLineEdit*>(widget_)->selectAll(); }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
 

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -182,6 +183,19 @@ std::vector<unsigned long> XClient::FindWindows(const std::string& title) {
   return found;
 }
 
+std::vector<std::string> XClient::Titles() {
+  Display* dpy = d_->dpy;
+  Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
+  unsigned int count = 0;
+  std::vector<std::string> titles;
+  if (XQueryTree(dpy, root, &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i)
+      if (IsMapped(children[i])) titles.push_back(WindowTitle(dpy, children[i]));
+    if (children) XFree(children);
+  }
+  return titles;
+}
+
 bool XClient::IsMapped(unsigned long window) {
   XWindowAttributes a;
   return XGetWindowAttributes(d_->dpy, window, &a) && a.map_state == IsViewable;
@@ -309,6 +323,33 @@ std::string XClient::Clipboard() {
   XDestroyWindow(dpy, w);
   XSync(dpy, False);
   return text;
+}
+
+void XClient::Type(const std::string& text) {
+  for (char ch : text) {
+    switch (ch) {
+      case '/':
+        Key("slash");
+        break;
+      case '.':
+        Key("period");
+        break;
+      case ',':
+        Key("comma");
+        break;
+      case '-':
+        Key("minus");
+        break;
+      case ' ':
+        Key("space");
+        break;
+      default:
+        if (!std::islower(static_cast<unsigned char>(ch)) &&
+            !std::isdigit(static_cast<unsigned char>(ch)))
+          Fail(std::string("no key typed for ") + ch);
+        Key(std::string(1, ch).c_str());
+    }
+  }
 }
 
 void XClient::TapKey(const char* keysymName) {

@@ -73,6 +73,8 @@ class XClient {
   unsigned long FindWindow(const std::string& title);
   // Every mapped top-level window with that title, in stacking order.
   std::vector<unsigned long> FindWindows(const std::string& title);
+  // The titles of every mapped top-level window, in stacking order.
+  std::vector<std::string> Titles();
   bool IsMapped(unsigned long window);
   Snapshot Grab(unsigned long window);
   // Only the area, for sampling the screen quickly.
@@ -88,6 +90,8 @@ class XClient {
   // Key with Shift held, as Shift+Tab, or with Control, as Control+C.
   void ShiftKey(const char* keysymName);
   void ControlKey(const char* keysymName);
+  // Types the text key by key: lower-case letters, digits, space and "/.,-".
+  void Type(const std::string& text);
   // The text on the clipboard as UTF-8; empty if none came within a second.
   std::string Clipboard();
   // Press and release at once, without waiting: for keys at a given rate.
