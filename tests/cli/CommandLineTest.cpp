@@ -1,14 +1,19 @@
 // The real program's command line: help and version without a display, every
 // kind of bad input refused with one German line and status 2 and nothing
 // written, and exported charts equal to the window moved there by hand.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +35,9 @@ struct Result {
 Result Program(const QStringList& args, const QString& folder, const QString& prefix = {},
                const QString& program = BINOMIAL_EXE) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  // Without a runtime folder, as root's shell often is: Qt would complain of it.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+    env.remove(name);
   env.insert("LC_ALL", "de_DE.UTF-8");
   QProcess p;
   p.setProcessEnvironment(env);
@@ -181,6 +188,18 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"--export", "."},
        "--export „.“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, .svg oder "
        ".pdf."},
+      {{"-n", "\x1b]0;TITEL\a"}, "-n „\\x1b]0;TITEL\\x07“ ist nicht erlaubt; " + formN},
+      {{"--bereich", "1-\n2"}, "--bereich „1-\\n2“ ist nicht erlaubt; " + formRange + "20."},
+      {{"--export", "a\nb.bmp"},
+       "--export „a\\nb.bmp“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, "
+       ".svg oder .pdf."},
+      {{"--export", "/proc/bild.png"},
+       "--export „/proc/bild.png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben "
+       "lässt. In diesem Ordner lassen sich keine Dateien anlegen."},
+      {{"--export", QString(300, 'x') + ".png"},
+       "--export „" + std::string(300, 'x') +
+           ".png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. Der Name "
+           "ist zu lang."},
       {{"--export", "ordner.png"},
        "--export „ordner.png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. "
        "Unter diesem Namen steht ein Ordner."},
@@ -219,6 +238,118 @@ TEST(CommandLine, ExportIntoAReadOnlyFolderIsRefused) {
   EXPECT_EQ(FilesIn(folder), QStringList());
 }
 
+// What lies at the name decides: a link is neither written through nor
+// replaced, anything but a plain file stays as it is; all refused at once.
+TEST(CommandLine, ExportRefusesATargetThatIsNotAPlainFile) {
+  const std::string refused =
+      " ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. ";
+  const std::string link =
+      "Der Name ist eine Verknüpfung; das Programm schreibt nicht durch sie hindurch.";
+  const struct {
+    const char* name;
+    std::function<void(const QString& dir)> make;
+    mode_t kind;
+    std::string reason;
+  } cases[] = {
+      {"bild.png", [](const QString& d) { QFile::link(d + "/opfer.txt", d + "/bild.png"); },
+       S_IFLNK, link},
+      {"bild.svg", [](const QString& d) { QFile::link(d + "/neu.txt", d + "/bild.svg"); }, S_IFLNK,
+       link},
+      {"bild.pdf",
+       [](const QString& d) { ASSERT_EQ(mkfifo(QFile::encodeName(d + "/bild.pdf"), 0644), 0); },
+       S_IFIFO,
+       "Unter diesem Namen steht keine gewöhnliche Datei (etwa ein Gerät oder eine Pipe)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    QFile victim(dir.filePath("opfer.txt"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("Notizen");
+    victim.close();
+    c.make(dir.path());
+    const QStringList before = FilesIn(dir.path());
+    const Result r = Program({"--export", c.name}, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "binomial: --export „" + std::string(c.name) + "“" + refused + c.reason + "\n");
+    EXPECT_EQ(FilesIn(dir.path()), before);
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "Notizen");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("neu.txt"))) << "a dangling link's target made";
+    struct stat target {};
+    ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath(c.name)).constData(), &target), 0);
+    EXPECT_EQ(target.st_mode & S_IFMT, c.kind) << "what was at the name is still there";
+  }
+}
+
+// The name's bytes as the system gave them, also where they are not UTF-8;
+// a refusal repeats them quoted.
+TEST(CommandLine, ExportTakesTheNameAsItsBytes) {
+  QTemporaryDir dir;
+  const auto shell = [&](const QString& script) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("XDG_RUNTIME_DIR");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    p.start("/bin/sh", {"-c", script, BINOMIAL_EXE});
+    p.waitForFinished(60000);
+    return Result{p.exitCode(), p.readAllStandardOutput().toStdString(),
+                  p.readAllStandardError().toStdString()};
+  };
+  for (const char* bytes : {"\\377\\376.png", "Sch\\374ler.pdf"}) {
+    SCOPED_TRACE(bytes);
+    const Result r = shell(QString("exec \"$0\" --export \"$(printf '%1')\"").arg(bytes));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+  }
+  // Listed as bytes: Qt's own listing cannot name these files.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Sch\xfcler.pdf", "\xff\xfe.png"}));
+  for (const std::string& name : names)
+    std::filesystem::remove(dir.path().toStdString() + "/" + name);
+
+  const Result r = shell("exec \"$0\" --export \"$(printf 'fehlt/Sch\\374ler.png')\"");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "binomial: --export „fehlt/Sch\\xfcler.png“ ist nicht erlaubt; erlaubt ist eine Datei, "
+            "die sich schreiben lässt. Der Ordner existiert nicht.\n");
+}
+
+// Two exports of one state are the same bytes; a PDF names no time of its
+// making unless SOURCE_DATE_EPOCH gives one.
+TEST(CommandLine, ExportsOfOneStateAreTheSameBytes) {
+  QTemporaryDir dir;
+  const auto bytes = [&](const char* name) {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  for (const char* name : {"a.pdf", "a.png", "a.svg"}) {
+    ASSERT_EQ(Program({"-n", "30", "--export", name}, dir.path()).status, 0);
+    QThread::msleep(1100);  // another second on the clock
+    const QByteArray first = bytes(name);
+    ASSERT_EQ(Program({"-n", "30", "--export", name}, dir.path()).status, 0);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(bytes(name), first) << name;
+  }
+  EXPECT_FALSE(bytes("a.pdf").contains("/CreationDate"));
+  qputenv("SOURCE_DATE_EPOCH", "1700000000");
+  const int status = Program({"--export", "b.pdf"}, dir.path()).status;
+  qunsetenv("SOURCE_DATE_EPOCH");
+  ASSERT_EQ(status, 0);
+  EXPECT_TRUE(bytes("b.pdf").contains("/CreationDate (D:20231114221320Z)"));
+  QProcess info;
+  info.start("pdfinfo", {dir.filePath("b.pdf")});
+  ASSERT_TRUE(info.waitForFinished(20000));
+  EXPECT_EQ(info.exitCode(), 0) << info.readAllStandardError().toStdString();
+  EXPECT_TRUE(info.readAllStandardOutput().contains("2023")) << "the date where a reader finds it";
+}
+
 TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
   QTemporaryDir dir;
   for (const char* name : {"b.png", "b.svg", "b.PDF"}) {
@@ -226,6 +357,7 @@ TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
     const Result r = Program({"-n", "30", "--gauss", "--export", name}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "") << "nothing to say after a good export";
     QFile file(dir.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray head = file.read(8);
