@@ -1,7 +1,6 @@
 #include "Files.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,9 +177,7 @@ std::string FileWriteObstacle(const std::string& path) {
   struct stat folder {};
   if (::stat(place.folder.c_str(), &folder) != 0) return ReasonOf(errno);
   if (!S_ISDIR(folder.st_mode)) return ReasonOf(ENOTDIR);
-  const long longest = ::pathconf(place.folder.c_str(), _PC_NAME_MAX);
-  if (place.name.size() > std::size_t(longest > 0 ? longest : NAME_MAX) || path.size() >= PATH_MAX)
-    return ReasonOf(ENAMETOOLONG);
+  // A name too long for the file system fails here (ENAMETOOLONG), before anything is written.
   struct stat target {};
   if (::lstat(path.c_str(), &target) == 0) {
     // Whoever made the link chose where it points: not written through, not replaced.

@@ -219,23 +219,51 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   }
 }
 
-TEST(CommandLine, ExportIntoAReadOnlyFolderIsRefused) {
-  QTemporaryDir dir;
-  const QString folder = dir.filePath("nur-lesen");
-  ASSERT_TRUE(QDir().mkdir(folder));
+// Permissions as a user meets them: root writes anywhere, so the program runs
+// as nobody then. A file the user may not write stays, even in a folder where
+// the rename would be allowed.
+TEST(CommandLine, ExportWithoutPermissionIsRefused) {
   const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                         QFile::ReadOther | QFile::ExeOther;
-  ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | QFile::WriteOwner));
-  ASSERT_TRUE(QFile::setPermissions(folder, readable));
-  // Root writes anywhere: the program runs as another user then.
+  const auto everyone = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  const struct {
+    const char* name;
+    QFile::Permissions folder;
+    const char* file;  // made beforehand, read-only
+  } cases[] = {
+      {"a read-only folder", readable, nullptr},
+      {"a folder without search", everyone & ~(QFile::ExeGroup | QFile::ExeOther), nullptr},
+      {"a read-only file in a folder open to all", everyone, "bild.svg"},
+  };
   const QString prefix = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-  const Result r = Program({"--export", "nur-lesen/bild.svg"}, dir.path(), prefix);
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(
-      r.err,
-      "binomial: --export „nur-lesen/bild.svg“ ist nicht erlaubt; erlaubt ist eine Datei, die sich "
-      "schreiben lässt. Es fehlt die Berechtigung, dort zu schreiben.\n");
-  EXPECT_EQ(FilesIn(folder), QStringList());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("ordner");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    if (c.file) {
+      QFile file(folder + "/" + c.file);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("alt");
+      file.close();
+      ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+    const QStringList before = FilesIn(folder);
+    const Result r = Program({"--export", "ordner/bild.svg"}, dir.path(), prefix);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "binomial: --export „ordner/bild.svg“ ist nicht erlaubt; erlaubt ist eine Datei, die "
+              "sich schreiben lässt. Es fehlt die Berechtigung, dort zu schreiben.\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, everyone));
+    EXPECT_EQ(FilesIn(folder), before);
+    if (c.file) {
+      QFile file(folder + "/" + c.file);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), "alt");
+    }
+  }
 }
 
 // What lies at the name decides: a link is neither written through nor
