@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -376,6 +377,46 @@ TEST(CommandLine, ExportsOfOneStateAreTheSameBytes) {
   ASSERT_TRUE(info.waitForFinished(20000));
   EXPECT_EQ(info.exitCode(), 0) << info.readAllStandardError().toStdString();
   EXPECT_TRUE(info.readAllStandardOutput().contains("2023")) << "the date where a reader finds it";
+}
+
+// A power cut leaves the old file or the new one: the new file reaches the
+// disk before its rename, the folder's entry after it. Seen in the calls the
+// program makes.
+TEST(CommandLine, ExportFlushesTheFileBeforeItsRenameAndTheFolderAfter) {
+  QTemporaryDir dir;
+  const Result r = Program({"-f", "-e", "trace=openat,fsync,rename", "-o", "calls", BINOMIAL_EXE,
+                            "--export", "bild.png"},
+                           dir.path(), {}, "strace");
+  ASSERT_EQ(r.status, 0) << r.err;
+  QFile log(dir.filePath("calls"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString calls = QString::fromUtf8(log.readAll());
+  // The last temporary file is the one renamed into place.
+  static const QRegularExpression open(
+      QStringLiteral("openat\\(AT_FDCWD, \"(\\./\\.binomial-[0-9a-f]+)\".*O_CREAT.* = (\\d+)"));
+  QString temp, fd;
+  qsizetype opened = -1;
+  for (auto m = open.globalMatch(calls); m.hasNext();) {
+    const auto match = m.next();
+    temp = match.captured(1);
+    fd = match.captured(2);
+    opened = match.capturedStart(0);
+  }
+  ASSERT_FALSE(temp.isEmpty()) << calls.toStdString();
+  const qsizetype rename = calls.indexOf("rename(\"" + temp + "\", \"bild.png\") = 0");
+  const auto fsync = [](const QString& descriptor) {
+    return QRegularExpression("fsync\\(" + descriptor + "\\)\\s*= 0");  // strace pads
+  };
+  const qsizetype fileFlushed = calls.lastIndexOf(fsync(fd), rename);
+  const qsizetype openedFolder = calls.indexOf(
+      QRegularExpression(QStringLiteral("openat\\(AT_FDCWD, \"\\.\", O_RDONLY")), rename);
+  ASSERT_GE(rename, 0) << calls.toStdString();
+  EXPECT_GT(fileFlushed, opened) << "no fsync of the file before its rename";
+  ASSERT_GT(openedFolder, rename) << calls.toStdString();
+  static const QRegularExpression folderFd(QStringLiteral("O_DIRECTORY[^\\n]* = (\\d+)"));
+  const QString folder = folderFd.match(calls, openedFolder).captured(1);
+  EXPECT_GT(calls.indexOf(fsync(folder), openedFolder), openedFolder)
+      << "no fsync of the folder after the rename";
 }
 
 TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
