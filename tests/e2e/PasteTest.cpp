@@ -1,9 +1,13 @@
 // Pastes into every text control of every window while nothing owns the
 // clipboard, as in a fresh session without a clipboard manager: Ctrl+V,
-// Shift+Insert and the middle button. The program must live through all of them.
+// Shift+Insert and the middle button. The program, and the layer's editable
+// controls in a window of their own, must live through all of them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "XDriver.h"
 
@@ -95,6 +99,39 @@ TEST(Paste, EveryTextControlSurvivesAPasteWithNothingOnTheClipboard) {
   EXPECT_TRUE(WaitFor([&] { return !x.IsMapped(dialog); }));
 
   x.Close(main);
+  const ProcessResult result = program.Wait(10s);
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 0);
+}
+
+// Each gesture into each of the layer's editable controls, which Qt 6.4's
+// own text controls do not survive.
+TEST(Paste, EditableControlsOfTheLayerSurviveAPasteWithNothingOnTheClipboard) {
+  XServer server;
+  XClient x(server.Name());
+  Process program(FIELDS_EXE, server.Name());
+  unsigned long window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = x.FindWindow("Felder")) != 0; }, 20s));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_EQ(x.SelectionOwner("CLIPBOARD"), 0u);
+  const Field fields[] = {{"TEdit", 150, 19}, {"TMemo", 150, 75}, {"TRichEdit", 150, 155}};
+  const struct {
+    const char* name;
+    std::function<void(const Field&)> paste;
+  } gestures[] = {
+      {"Ctrl+V", [&](const Field&) { x.ControlKey("v"); }},
+      {"Shift+Insert", [&](const Field&) { x.ShiftKey("Insert"); }},
+      {"middle button", [&](const Field& f) { x.Click(window, f.x, f.y, 2); }},
+  };
+  for (const Field& f : fields)
+    for (const auto& g : gestures) {
+      SCOPED_TRACE(std::string(f.name) + ", " + g.name);
+      x.Focus(window);
+      x.Click(window, f.x, f.y);
+      g.paste(f);
+      ASSERT_FALSE(program.Wait(300ms).exited) << "the window ended on a paste";
+    }
+  x.Close(window);
   const ProcessResult result = program.Wait(10s);
   ASSERT_TRUE(result.exited);
   EXPECT_EQ(result.status, 0);
