@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +77,43 @@ TEST(Paste, EveryTextControlSurvivesAPasteWithNothingOnTheClipboard) {
       ASSERT_FALSE(program.Wait(300ms).exited) << "the program ended on a paste";
     }
   }
+
+  // Then a short seeded storm over the same fields: pastes between typing and
+  // clicks elsewhere, in any order of windows.
+  std::mt19937 random(1);
+  const auto pick = [&](std::size_t n) { return std::size_t(random() % n); };
+  for (int event = 0; event < 120; ++event) {
+    const Window& w = windows[pick(std::size(windows))];
+    const Field& f = w.fields[pick(w.fields.size())];
+    SCOPED_TRACE(testing::Message()
+                 << "storm event " << event << ": " << w.title << ", " << f.name);
+    const unsigned long window = x.FindWindow(w.title);
+    ASSERT_NE(window, 0u);
+    x.Focus(window);
+    switch (pick(5)) {
+      case 0:
+        x.Click(window, f.x, f.y);
+        x.ControlKey("v");
+        break;
+      case 1:
+        x.Click(window, f.x, f.y);
+        x.ShiftKey("Insert");
+        break;
+      case 2:
+        x.Click(window, f.x, f.y, 2);
+        break;
+      case 3:
+        x.Click(window, f.x, f.y);
+        x.Key("x");
+        x.Key("BackSpace");
+        break;
+      default:
+        x.ControlKey("v");
+        break;  // wherever the focus is
+    }
+    ASSERT_FALSE(program.Wait(20ms).exited) << "the program ended in the storm";
+  }
+  ASSERT_EQ(x.SelectionOwner("CLIPBOARD"), 0u) << "the storm must not fill the clipboard";
 
   // The α dialog: the context menu's last item under "Annahmebereich markieren".
   x.Focus(main);
