@@ -419,6 +419,33 @@ TEST(CommandLine, ExportFlushesTheFileBeforeItsRenameAndTheFolderAfter) {
       << "no fsync of the folder after the rename";
 }
 
+// A write that fails after it began is status 1 with its reason; the old
+// file stays as it was and no temporary file is left. The shell's file size
+// limit stops the write part way (SIGXFSZ ignored, so write() fails).
+TEST(CommandLine, ExportThatFailsWhileWritingKeepsTheOldFile) {
+  QTemporaryDir dir;
+  QFile old(dir.filePath("bild.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("alt");
+  old.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("XDG_RUNTIME_DIR");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(dir.path());
+  p.start("/bin/sh",
+          {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" --export bild.png", BINOMIAL_EXE});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(p.readAllStandardError().toStdString(),
+            "binomial: Das Diagramm ließ sich nicht als „bild.png“ speichern. Die Datei würde "
+            "größer, als erlaubt ist.\n");
+  EXPECT_EQ(FilesIn(dir.path()), QStringList{"bild.png"});
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "alt");
+}
+
 TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
   QTemporaryDir dir;
   for (const char* name : {"b.png", "b.svg", "b.PDF"}) {
