@@ -384,9 +384,13 @@ TEST(CommandLine, ExportsOfOneStateAreTheSameBytes) {
 // program makes.
 TEST(CommandLine, ExportFlushesTheFileBeforeItsRenameAndTheFolderAfter) {
   QTemporaryDir dir;
+  // LeakSanitizer cannot work under ptrace; the sanitizer build leaves it out here.
+  const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+  qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
   const Result r = Program({"-f", "-e", "trace=openat,fsync,rename", "-o", "calls", BINOMIAL_EXE,
                             "--export", "bild.png"},
                            dir.path(), {}, "strace");
+  qputenv("ASAN_OPTIONS", sanitizer);
   ASSERT_EQ(r.status, 0) << r.err;
   QFile log(dir.filePath("calls"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
