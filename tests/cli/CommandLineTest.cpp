@@ -194,9 +194,6 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"--export", "a\nb.bmp"},
        "--export „a\\nb.bmp“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, "
        ".svg oder .pdf."},
-      {{"--export", "/proc/bild.png"},
-       "--export „/proc/bild.png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben "
-       "lässt. In diesem Ordner lassen sich keine Dateien anlegen."},
       {{"--export", QString(300, 'x') + ".png"},
        "--export „" + std::string(300, 'x') +
            ".png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. Der Name "
@@ -264,6 +261,31 @@ TEST(CommandLine, ExportWithoutPermissionIsRefused) {
       ASSERT_TRUE(file.open(QIODevice::ReadOnly));
       EXPECT_EQ(file.readAll(), "alt");
     }
+  }
+}
+
+// A folder of the kernel's takes no files whatever its permissions say: refused
+// before anything starts (status 2), with a reason that is true of it.
+TEST(CommandLine, ExportIntoTheKernelsFoldersIsRefusedBeforeWriting) {
+  QTemporaryDir dir;
+  const struct {
+    const char* file;
+    std::vector<std::string> reasons;  // what the system may say there
+  } cases[] = {
+      {"/proc/bild.png", {"In diesem Ordner lassen sich keine Dateien anlegen."}},
+      {"/sys/bild.png",
+       {"Es fehlt die Berechtigung, dort zu schreiben.", "Der Datenträger ist schreibgeschützt."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Result r = Program({"--export", c.file}, dir.path());
+    EXPECT_EQ(r.status, 2);
+    const std::string head = "binomial: --export „" + std::string(c.file) +
+                             "“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben "
+                             "lässt. ";
+    bool known = false;
+    for (const std::string& reason : c.reasons) known |= r.err == head + reason + "\n";
+    EXPECT_TRUE(known) << r.err;
   }
 }
 
