@@ -54,7 +54,6 @@ TEdit::TEdit(TWinControl* parent, const TControlProps& props)
   edit->setFrame(props.Border);
   // Qt would grow a frameless field to its font; the stored height stays.
   edit->setMinimumHeight(0);
-  edit->setReadOnly(props.ReadOnly);
   Attach(edit);
   edit->setCursorPosition(0);
 }
