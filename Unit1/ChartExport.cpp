@@ -14,6 +14,7 @@
 #include "vcl/Metafile.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Printable.h"
 
 namespace {
 std::string Extension(const std::string& path) {
@@ -95,7 +96,7 @@ std::string TForm1::SaveChart(const std::string& path) {
   else
     reason = "Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).";
   if (reason.empty()) return {};
-  return "Das Diagramm ließ sich nicht als „" + path + "“ speichern. " + reason;
+  return "Das Diagramm ließ sich nicht als „" + Printable(path) + "“ speichern. " + reason;
 }
 
 std::string TForm1::PrintChart(TPrinter& printer) {

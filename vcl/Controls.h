@@ -28,6 +28,7 @@ struct TControlProps {
   std::optional<TFont> Font;             // none: the parent's font
   std::optional<TColor> Color;           // none: the platform's default
   bool Border = true;                    // edits and memos: single border, or none
+  bool ReadOnly = false;                 // memos, rich edits: selectable and copyable, not changed
   int Min = 0, Max = 100, Position = 0;  // scroll bars
   std::string Picture;                   // picture controls: Qt resource path of the stored picture
   bool Transparent = false;              // picture controls

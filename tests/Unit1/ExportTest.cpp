@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -390,6 +391,24 @@ TEST_F(ExportTest, FailedSaveNamesFileAndReasonAndLeavesTheOldFileIntact) {
         << "no half file left";
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
+
+  // A link at the name, as another user may leave one in a shared folder: the
+  // file it points to stays as it was, and so does the link.
+  const QString victim = QString::fromStdString(File("notes.txt"));
+  {
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+  }
+  const std::string link = File("link.png");
+  ASSERT_TRUE(QFile::link(victim, QString::fromStdString(link)));
+  EXPECT_EQ(f->SaveChart(link), "Das Diagramm ließ sich nicht als „" + link +
+                                    "“ speichern. Der Name ist eine Verknüpfung; das Programm "
+                                    "schreibt nicht durch sie hindurch.");
+  QFile notes(victim);
+  ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+  EXPECT_EQ(notes.readAll(), old);
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
 
   const std::string gone = File("gone/chart.pdf");
   EXPECT_EQ(f->SaveChart(gone), "Das Diagramm ließ sich nicht als „" + gone +

@@ -234,16 +234,16 @@ void XClient::Focus(unsigned long window) {
   XSync(d_->dpy, False);
 }
 
-void XClient::Click(unsigned long window, int x, int y) {
-  Press(window, x, y);
+void XClient::Click(unsigned long window, int x, int y, unsigned button) {
+  Press(window, x, y, button);
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  Release();
+  Release(button);
 }
 
-void XClient::Press(unsigned long window, int x, int y) {
+void XClient::Press(unsigned long window, int x, int y, unsigned button) {
   Move(window, x, y);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  XTestFakeButtonEvent(d_->dpy, 1, True, CurrentTime);
+  XTestFakeButtonEvent(d_->dpy, button, True, CurrentTime);
   XSync(d_->dpy, False);
 }
 
@@ -256,8 +256,8 @@ void XClient::Move(unsigned long window, int x, int y) {
   XSync(dpy, False);
 }
 
-void XClient::Release() {
-  XTestFakeButtonEvent(d_->dpy, 1, False, CurrentTime);
+void XClient::Release(unsigned button) {
+  XTestFakeButtonEvent(d_->dpy, button, False, CurrentTime);
   XSync(d_->dpy, False);
 }
 
@@ -289,6 +289,10 @@ void XClient::ShiftKey(const char* keysymName) {
 
 void XClient::ControlKey(const char* keysymName) {
   WithModifier(d_->dpy, XK_Control_L, [&] { Key(keysymName); });
+}
+
+unsigned long XClient::SelectionOwner(const char* selection) {
+  return XGetSelectionOwner(d_->dpy, XInternAtom(d_->dpy, selection, False));
 }
 
 std::string XClient::Clipboard() {
