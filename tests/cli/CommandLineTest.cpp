@@ -55,6 +55,11 @@ Result Program(const QStringList& args, const QString& folder, const QString& pr
           p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
 }
 
+// A shell script in the same environment, the program as its $0.
+Result Shell(const QString& script, const QString& folder) {
+  return Program({"-c", script, BINOMIAL_EXE}, folder, {}, "/bin/sh");
+}
+
 QStringList FilesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -338,18 +343,7 @@ TEST(CommandLine, ExportRefusesATargetThatIsNotAPlainFile) {
 // a refusal repeats them quoted.
 TEST(CommandLine, ExportTakesTheNameAsItsBytes) {
   QTemporaryDir dir;
-  const auto shell = [&](const QString& script) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("XDG_RUNTIME_DIR");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start("/bin/sh", {"-c", script, BINOMIAL_EXE});
-    p.waitForFinished(60000);
-    return Result{p.exitCode(), p.readAllStandardOutput().toStdString(),
-                  p.readAllStandardError().toStdString()};
-  };
+  const auto shell = [&](const QString& script) { return Shell(script, dir.path()); };
   for (const char* bytes : {"\\377\\376.png", "Sch\\374ler.pdf"}) {
     SCOPED_TRACE(bytes);
     const Result r = shell(QString("exec \"$0\" --export \"$(printf '%1')\"").arg(bytes));
@@ -454,17 +448,9 @@ TEST(CommandLine, ExportThatFailsWhileWritingKeepsTheOldFile) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("alt");
   old.close();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("DISPLAY");
-  env.remove("XDG_RUNTIME_DIR");
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(dir.path());
-  p.start("/bin/sh",
-          {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" --export bild.png", BINOMIAL_EXE});
-  ASSERT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 1);
-  EXPECT_EQ(p.readAllStandardError().toStdString(),
+  const Result r = Shell("trap '' XFSZ; ulimit -f 1; exec \"$0\" --export bild.png", dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
             "binomial: Das Diagramm ließ sich nicht als „bild.png“ speichern. Die Datei würde "
             "größer, als erlaubt ist.\n");
   EXPECT_EQ(FilesIn(dir.path()), QStringList{"bild.png"});
