@@ -125,6 +125,28 @@ TForm1::TForm1()
   new TMenuItem(Annahme1, {.Caption = "-"});
   Alpha1 = new TMenuItem(Annahme1, {.Caption = "anderes α …"});
   PopupMenu = PopupMenu1;
+
+  MainMenu1 = new TMainMenu(this);
+  // clang-format off
+  Datei1            = new TMenuItem(MainMenu1, {.Caption = "&Datei"});
+                      new TMenuItem(Datei1, *Kopieren1);
+                      new TMenuItem(Datei1, *Speichern1);
+                      new TMenuItem(Datei1, *Drucken1);
+                      new TMenuItem(Datei1, {.Caption = "-"});
+  Beenden1          = new TMenuItem(Datei1, {.Caption = "Beenden", .ShortCut = "Ctrl+Q"});
+  Ansicht1          = new TMenuItem(MainMenu1, {.Caption = "&Ansicht"});
+                      new TMenuItem(Ansicht1, *Farben1);
+                      new TMenuItem(Ansicht1, {.Caption = "-"});
+                      new TMenuItem(Ansicht1, *Tabelle1);
+  Markieren1        = new TMenuItem(MainMenu1, {.Caption = "&Markieren"});
+                      new TMenuItem(Markieren1, *Sigma1);
+                      new TMenuItem(Markieren1, *Annahme1);
+  Fenster1          = new TMenuItem(MainMenu1, {.Caption = "&Fenster"});
+  Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = "Einzelberechnung …"});
+  Info1             = new TMenuItem(Fenster1, {.Caption = "Info …"});
+  Hilfe1            = new TMenuItem(MainMenu1, {.Caption = "&Hilfe"});
+  Ueber1            = new TMenuItem(Hilfe1, {.Caption = "Über Binomialverteilung …"});
+  // clang-format on
   for (TImage* picture : {Image1, Image2, Image3, Image4, Image5}) picture->PopupMenu = PopupMenu1;
 
   // Bound only now, with every range and position in place, so that no handler
@@ -148,6 +170,10 @@ TForm1::TForm1()
   Farben1->OnClick = [this](TObject* s) { Farben1Click(s); };
   Tabelle1->OnClick = [this](TObject* s) { Tabelle1Click(s); };
   Alpha1->OnClick = [this](TObject* s) { Alpha1Click(s); };
+  Beenden1->OnClick = [this](TObject*) { Close(); };
+  Einzelberechnung1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
+  Info1->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+  Ueber1->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))
       Sigma1->Items()[i]->OnClick = [this, c100 = z.c100](TObject*) { MarkiereSigma(c100); };

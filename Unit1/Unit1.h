@@ -15,6 +15,7 @@ class TForm5;
 struct TGezeichnet;
 class TForm6;
 class TPopupMenu;
+class TMainMenu;
 class TMenuItem;
 class TMetafile;
 class TBitmap;
@@ -68,6 +69,18 @@ class TForm1 : public TForm {
   TMenuItem* Sigma1;      // "σ-Umgebung markieren", a submenu of the six neighbourhoods
   TMenuItem* Annahme1;    // "Annahmebereich markieren", a submenu of five levels and:
   TMenuItem* Alpha1;      // "anderes α …"
+  // The menu bar: every action of the window, the context menu's own shared
+  // with it (one action each: the same keys, check mark and handler).
+  TMainMenu* MainMenu1;
+  TMenuItem* Datei1;             // "Datei": copy, save, print, quit
+  TMenuItem* Beenden1;           // "Beenden"
+  TMenuItem* Ansicht1;           // "Ansicht": the palette, the value table
+  TMenuItem* Markieren1;         // "Markieren": the markings' submenus
+  TMenuItem* Fenster1;           // "Fenster": the calculator, the Info window
+  TMenuItem* Einzelberechnung1;  // "Einzelberechnung …", as BitBtn1
+  TMenuItem* Info1;              // "Info …", as BitBtn2
+  TMenuItem* Hilfe1;             // "Hilfe"
+  TMenuItem* Ueber1;             // "Über Binomialverteilung …", as BitBtn7
   TSaveDialog SaveDialog1{this};
   TPrintDialog PrintDialog1{this};
   // The colours the three drawing routines use.

@@ -18,6 +18,7 @@
 #include "QtBridge.h"
 #include "Startup.h"
 #include "Style.h"
+#include "Translations.h"
 
 TApplication* Application = nullptr;
 
@@ -80,6 +81,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   SetMessageHandler(ShowMessageBox);
+  LoadQtCatalogue();
   WatchSystemLocale();
   CheckWindowFonts();
 }

@@ -18,8 +18,9 @@ class TApplication {
   // Creates the Qt application object unless one exists.
   TApplication(int& argc, char** argv);
   ~TApplication();
-  // Installs the real message and error boxes and the decimal separator of the
-  // system locale (read again on a locale change).
+  // Installs the real message and error boxes, Qt's catalogue for the
+  // program's language and the decimal separator of the system locale (read
+  // again on a locale change).
   void Initialize();
   // The windows' icon: a picture of the program's resources. It is read while
   // the main window is built and is in place before that window first shows.

@@ -1,9 +1,12 @@
 #include "Form.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRegion>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 
@@ -26,6 +29,21 @@ TControlProps FormControlProps(const TFormProps& p) {
   c.Visible = false;
   return c;
 }
+// The top-level window of a form with a menu bar: the bar, and under it the
+// form's own widget, which stays the client area.
+class MenuFrame : public QWidget {
+ public:
+  explicit MenuFrame(TForm* owner) : owner_(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->accept();
+    owner_->Closed();
+  }
+
+ private:
+  TForm* owner_;
+};
 }  // namespace
 
 TForm::TForm(const TFormProps& props)
@@ -54,22 +72,48 @@ TForm::TForm(const TFormProps& props)
 
 TForm::~TForm() {
   // The widgets go first, with all their children; the controls own no widget.
-  delete widget_;
+  delete Window();
   widget_ = nullptr;
+  frame_ = nullptr;
   graphics_.clear();
   winControls_.clear();
 }
 
+QWidget* TForm::Window() const { return frame_ ? frame_ : widget_; }
+
+void TForm::Closed() {
+  if (Application && Application->MainForm() == this) QCoreApplication::exit(0);
+}
+
+void TForm::SetMenuBar(QMenuBar* bar) {
+  if (frame_) return;
+  QWidget* client = widget_;
+  frame_ = new MenuFrame(this);
+  frame_->setWindowTitle(client->windowTitle());
+  const QPoint at = client->pos();
+  auto* layout = new QVBoxLayout(frame_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(bar);
+  layout->addWidget(client);
+  // The client area's layout is fixed: the window takes exactly the bar and it,
+  // and a drag of its border cannot show an empty ground around the controls.
+  client->setFixedSize(client->size());
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  frame_->move(at);
+  client->show();  // as the frame's child: shown with it
+}
+
 void TForm::Show() {
-  QWidget* w = widget_;
+  QWidget* w = Window();
   if (!w->isVisible()) w->show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen"))
     w->raise();  // it only warns there
   w->activateWindow();
 }
 
-void TForm::Hide() { widget_->hide(); }
-void TForm::Close() { widget_->close(); }
+void TForm::Hide() { Window()->hide(); }
+void TForm::Close() { Window()->close(); }
 bool TForm::Visible() const { return widget_->isVisible(); }
 
 void TForm::SetVisible(bool visible) {
@@ -79,7 +123,7 @@ void TForm::SetVisible(bool visible) {
     Hide();
 }
 
-std::string TForm::Caption() const { return widget_->windowTitle().toStdString(); }
+std::string TForm::Caption() const { return Window()->windowTitle().toStdString(); }
 int TForm::ClientWidth() const { return widget_->width(); }
 int TForm::ClientHeight() const { return widget_->height(); }
 

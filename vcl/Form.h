@@ -8,6 +8,8 @@
 #include "Controls.h"
 
 class QImage;
+class QMenuBar;
+class QWidget;
 class FormWidget;
 
 struct TFormProps {
@@ -54,6 +56,14 @@ class TForm : public TWinControl {
   // Opens the PopupMenu of the topmost picture at the point; false if none has one.
   bool PopupAt(int x, int y);
   void PopupByKeyboard();  // the window's own PopupMenu (see Menus.cpp)
+  // Puts the bar above the client area (used by TMainMenu). The client area
+  // keeps its size and contents; the window grows by the bar's height.
+  void SetMenuBar(QMenuBar* bar);
+  // The top-level window: the client area's widget, or the frame that holds it
+  // under the menu bar.
+  QWidget* Window() const;
+  // The window was closed by the user: the main window ends the program.
+  void Closed();
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;  // the client area changed its size
@@ -79,6 +89,7 @@ class TForm : public TWinControl {
   void ApplyTabOrder();
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
+  QWidget* frame_ = nullptr;                      // the top-level window while there is a menu bar
   std::vector<std::unique_ptr<TControl>> owned_;
   std::vector<std::unique_ptr<TObject>> components_;
   std::vector<TGraphicControl*> graphics_;
