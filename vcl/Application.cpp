@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QMenuBar>
 #include <QPixmap>
 #include <thread>
 
@@ -106,6 +107,10 @@ QFont TApplication::DefaultFontForCreation() {
   const QFont previous = QApplication::font();
   QApplication::setFont(ToQWidgetFont(TFont{}));
   return previous;
+}
+
+void TApplication::KeepMenuFont(TForm* form, const QFont& font) {
+  if (auto* bar = form->Window()->findChild<QMenuBar*>()) bar->setFont(font);
 }
 
 void TApplication::Register(TForm* form) {

@@ -378,6 +378,28 @@ void XClient::Close(unsigned long window) {
   XSync(dpy, False);
 }
 
+Snapshot Snapshot::RowsFrom(int top) const {
+  const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(top) * width_;
+  return Snapshot(width_, height_ - top, std::vector<std::uint32_t>(first, pixels_.end()));
+}
+
+int ClientTop(XClient& x, unsigned long window, Rgb ground, int column) {
+  // The same row in two grabs a moment apart: the first paints may come
+  // before the window has its final layout.
+  int top = -1, last = -2;
+  WaitFor([&] {
+    const Snapshot s = x.Grab(window);
+    top = -1;
+    for (int y = 0; y < s.Height() && top < 0; ++y)
+      if (s.At(column, y) == ground) top = y;
+    const bool settled = top >= 0 && top == last;
+    last = top;
+    if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    return settled;
+  });
+  return top == last ? top : -1;
+}
+
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
