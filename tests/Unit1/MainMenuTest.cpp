@@ -135,7 +135,10 @@ TEST_F(MainMenuTest, EveryItemReachesWhatTheContextMenuAndTheButtonsReach) {
     SCOPED_TRACE(c.path.back().toStdString());
     Restart();
     QAction* action = InBar(Bar(), c.path);
-    ASSERT_NE(action, nullptr) << "not in the menu bar";
+    if (!action) {
+      ADD_FAILURE() << "not in the menu bar";
+      continue;
+    }
     if (c.before) c.before();
     action->trigger();  // as Qt reports the user's choice
     c.expect(*f);
