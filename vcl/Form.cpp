@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -45,6 +46,22 @@ class MenuFrame : public QWidget {
   TForm* owner_;
 };
 }  // namespace
+
+QPoint PlaceInside(const QRect& own, const QRect& main, const QRect& area) {
+  if (area.contains(own)) return own.topLeft();
+  const auto inside = [&](QRect r) { return area.contains(r); };
+  if (!main.isNull()) {
+    const int top =
+        std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() - own.height() + 1));
+    for (const int left : {main.right() + 1, main.left() - own.width()}) {
+      const QRect beside(QPoint(left, top), own.size());
+      if (inside(beside)) return beside.topLeft();
+    }
+  }
+  const int left = std::max(area.left(), std::min(own.left(), area.right() - own.width() + 1));
+  const int top = std::max(area.top(), std::min(own.top(), area.bottom() - own.height() + 1));
+  return {left, top};
+}
 
 TForm::TForm(const TFormProps& props)
     : TWinControl(nullptr, this, FormControlProps(props)),
@@ -104,9 +121,32 @@ void TForm::SetMenuBar(QMenuBar* bar) {
   client->show();  // as the frame's child: shown with it
 }
 
+void TForm::FitIntoScreen() {
+  QWidget* w = Window();
+  if (w->layout()) w->layout()->activate();
+  // Before its first showing the window manager's frame is not known: the
+  // stored outer size has one of 8 x 27 pixels.
+  const QRect frame = w->frameGeometry();
+  const QSize outer = frame.size() != w->size() ? frame.size() : w->size() + QSize(8, 27);
+  const QRect own(w->pos(), outer);
+  QRect main;
+  if (Application && Application->MainForm() && Application->MainForm() != this &&
+      Application->MainForm()->Visible())
+    main = Application->MainForm()->Window()->frameGeometry();
+  QScreen* screen = QGuiApplication::screenAt(own.center());
+  if (!screen && !main.isNull()) screen = QGuiApplication::screenAt(main.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QPoint at = PlaceInside(own, main, screen->availableGeometry());
+  if (at != own.topLeft()) w->move(at);
+}
+
 void TForm::Show() {
   QWidget* w = Window();
-  if (!w->isVisible()) w->show();
+  if (!w->isVisible()) {
+    FitIntoScreen();
+    w->show();
+  }
   if (QGuiApplication::platformName() != QLatin1String("offscreen"))
     w->raise();  // it only warns there
   w->activateWindow();

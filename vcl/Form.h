@@ -1,5 +1,7 @@
 #pragma once
 // A window: its frame, colour and font, its controls, its painting.
+#include <QPoint>
+#include <QRect>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,12 +24,20 @@ struct TFormProps {
   bool Modal = false;     // while shown, the program's other windows take no input
 };
 
+// Where a window of the outer rectangle `own` (its stored place) opens in the
+// screen's available `area`: at its own place if it lies fully inside; else
+// beside `main` (right of it, then left of it, top aligned) where there is
+// room; else as near its own place as the area allows, overlapping. A window
+// larger than the area keeps its top-left corner inside. `main` may be null.
+QPoint PlaceInside(const QRect& own, const QRect& main, const QRect& area);
+
 class TForm : public TWinControl {
  public:
   explicit TForm(const TFormProps& props);
   ~TForm() override;
 
-  // Modeless: makes the window visible and raises it; a visible window is only raised.
+  // Modeless: makes the window visible and raises it; a visible window is only
+  // raised. It opens fully inside the available area of its screen (see PlaceInside).
   void Show();
   void Hide();
   void Close();  // as the user's close: the main window ends the program, others hide
@@ -87,6 +97,7 @@ class TForm : public TWinControl {
   void Paint(QPainter& painter);  // background and graphic controls
 
   void ApplyTabOrder();
+  void FitIntoScreen();
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
   QWidget* frame_ = nullptr;                      // the top-level window while there is a menu bar
