@@ -22,6 +22,7 @@ struct StartState {
   std::optional<int> sigma100;
   std::optional<Annahme> annahme;
   bool tabelle = false;
+  bool reset = false;      // forget the user's settings first
   std::string exportFile;  // empty: show the window
   int scale = 0;           // 0: not given
 };

@@ -121,14 +121,31 @@ void TForm::SetMenuBar(QMenuBar* bar) {
   client->show();  // as the frame's child: shown with it
 }
 
-void TForm::FitIntoScreen() {
+QSize TForm::OuterSize() const {
   QWidget* w = Window();
   if (w->layout()) w->layout()->activate();
   // Before its first showing the window manager's frame is not known: the
   // stored outer size has one of 8 x 27 pixels.
   const QRect frame = w->frameGeometry();
-  const QSize outer = frame.size() != w->size() ? frame.size() : w->size() + QSize(8, 27);
-  const QRect own(w->pos(), outer);
+  return frame.size() != w->size() ? frame.size() : w->size() + QSize(8, 27);
+}
+
+int TForm::WindowLeft() const { return Window()->pos().x(); }
+int TForm::WindowTop() const { return Window()->pos().y(); }
+
+bool TForm::MoveInside(int left, int top) {
+  const QRect there(QPoint(left, top), OuterSize());
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().contains(there)) {
+      Window()->move(there.topLeft());
+      return true;
+    }
+  return false;
+}
+
+void TForm::FitIntoScreen() {
+  QWidget* w = Window();
+  const QRect own(w->pos(), OuterSize());
   QRect main;
   if (Application && Application->MainForm() && Application->MainForm() != this &&
       Application->MainForm()->Visible())

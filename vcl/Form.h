@@ -2,6 +2,7 @@
 // A window: its frame, colour and font, its controls, its painting.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -43,6 +44,13 @@ class TForm : public TWinControl {
   void Close();  // as the user's close: the main window ends the program, others hide
   bool Visible() const override;
   void SetVisible(bool visible) override;
+
+  // The window's place on the screen, its frame's top-left corner.
+  int WindowLeft() const;
+  int WindowTop() const;
+  // Moves the window there if it then lies fully inside the available area of
+  // a screen; else it stays. True if it moved.
+  bool MoveInside(int left, int top);
 
   std::string Caption() const;
   int ClientWidth() const;
@@ -98,6 +106,7 @@ class TForm : public TWinControl {
 
   void ApplyTabOrder();
   void FitIntoScreen();
+  QSize OuterSize() const;
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
   QWidget* frame_ = nullptr;                      // the top-level window while there is a menu bar

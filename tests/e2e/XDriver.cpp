@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -96,10 +97,17 @@ Process::Process(const std::string& path, const std::string& display,
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  // As a new user starts it: settings of its own only, in a folder of its own,
+  // none of the machine's or a run before.
+  std::string folder = (std::filesystem::temp_directory_path() / "xdriver-config-XXXXXX").string();
+  if (!mkdtemp(folder.data())) Fail("mkdtemp");
+  config_ = folder;
   pid_ = fork();
   if (pid_ == 0) {
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", config_.c_str(), 1);
     for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     execv(path.c_str(), argv.data());
     _exit(127);
@@ -112,6 +120,8 @@ Process::~Process() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(config_, ignored);
 }
 
 ProcessResult Process::Wait(std::chrono::milliseconds timeout) {

@@ -33,6 +33,7 @@ struct ProcessResult {
 class Process {
  public:
   // `args`: the program's arguments; `env`: further variables, "NAME=value".
+  // XDG_CONFIG_HOME and XDG_CONFIG_DIRS name a new empty folder unless `env` sets them.
   Process(const std::string& path, const std::string& display,
           const std::vector<std::string>& args = {}, const std::vector<std::string>& env = {});
   ~Process();  // ends the process if it still runs
@@ -42,6 +43,7 @@ class Process {
  private:
   pid_t pid_ = -1;
   bool reaped_ = false;
+  std::string config_;
 };
 
 struct Rgb {
