@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QVariant>
 
@@ -9,36 +10,57 @@ QString Key(const std::string& section, const std::string& ident) {
 }
 }  // namespace
 
-TIniFile::TIniFile() : settings_(std::make_unique<QSettings>()) {
-  if (settings_->status() != QSettings::NoError)
+TIniFile::TIniFile()
+    : user_(std::make_unique<QSettings>()),
+      system_(std::make_unique<QSettings>(QSettings::SystemScope,
+                                          QCoreApplication::organizationName(),
+                                          QCoreApplication::applicationName())) {
+  // Each layer by itself: a wrong value in the user's file must not hide the
+  // administrator's.
+  user_->setFallbacksEnabled(false);
+  if (user_->status() != QSettings::NoError || system_->status() != QSettings::NoError)
     problem_ = "Die Einstellungen in „" + FileName() +
                "“ (oder die Vorgaben des Systems) sind nicht lesbar und bleiben unbeachtet.";
 }
 
 TIniFile::~TIniFile() = default;
 
-std::string TIniFile::FileName() const { return settings_->fileName().toStdString(); }
+std::string TIniFile::FileName() const { return user_->fileName().toStdString(); }
+
+std::vector<std::string> TIniFile::Values(const std::string& section,
+                                          const std::string& ident) const {
+  std::vector<std::string> values;
+  if (!problem_.empty()) return values;
+  for (const QSettings* layer : {user_.get(), system_.get()}) {
+    const QVariant v = layer->value(Key(section, ident));
+    // A list in the file's place of a value is no value.
+    if (v.isValid() && v.typeId() == QMetaType::QString)
+      values.push_back(v.toString().toStdString());
+  }
+  return values;
+}
 
 bool TIniFile::ReadBool(const std::string& section, const std::string& ident, bool def) const {
-  const QString v = ReadString(section, ident, "").c_str();
-  if (v == QLatin1String("true")) return true;
-  if (v == QLatin1String("false")) return false;
+  for (const std::string& v : Values(section, ident)) {
+    if (v == "true") return true;
+    if (v == "false") return false;
+  }
   return def;
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& ident, int def) const {
-  bool ok = false;
-  const int v = QString::fromStdString(ReadString(section, ident, "")).trimmed().toInt(&ok);
-  return ok ? v : def;
+  for (const std::string& v : Values(section, ident)) {
+    bool ok = false;
+    const int i = QString::fromStdString(v).trimmed().toInt(&ok);
+    if (ok) return i;
+  }
+  return def;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& def) const {
-  if (!problem_.empty()) return def;
-  const QVariant v = settings_->value(Key(section, ident));
-  // A list or a group in the file's place of a value is no value.
-  if (!v.isValid() || v.typeId() != QMetaType::QString) return def;
-  return v.toString().toStdString();
+  const auto values = Values(section, ident);
+  return values.empty() ? def : values.front();
 }
 
 void TIniFile::WriteBool(const std::string& section, const std::string& ident, bool value) {
@@ -49,17 +71,14 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& ident
 }
 void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
-  if (problem_.empty()) settings_->setValue(Key(section, ident), QString::fromStdString(value));
+  if (problem_.empty()) user_->setValue(Key(section, ident), QString::fromStdString(value));
 }
 
 void TIniFile::EraseAll() {
-  // The user's file only: with the fallbacks off, clear() sees nothing else.
-  settings_->setFallbacksEnabled(false);
-  settings_->clear();
-  settings_->setFallbacksEnabled(true);
-  problem_.clear();
+  user_->clear();
+  if (system_->status() == QSettings::NoError) problem_.clear();
 }
 
 void TIniFile::UpdateFile() {
-  if (problem_.empty()) settings_->sync();
+  if (problem_.empty()) user_->sync();
 }

@@ -5,6 +5,7 @@
 // the user's file does not hold is read from there; writing goes to the user's.
 #include <memory>
 #include <string>
+#include <vector>
 
 class QSettings;
 
@@ -21,7 +22,8 @@ class TIniFile {
   const std::string& Problem() const { return problem_; }
   std::string FileName() const;  // the user's file
 
-  // A value that is missing or of the wrong kind gives `def`.
+  // A value that is missing or of the wrong kind in the user's file is read
+  // from the administrator's; missing or wrong there too, it gives `def`.
   bool ReadBool(const std::string& section, const std::string& ident, bool def) const;
   int ReadInteger(const std::string& section, const std::string& ident, int def) const;
   std::string ReadString(const std::string& section, const std::string& ident,
@@ -34,6 +36,8 @@ class TIniFile {
   void UpdateFile();  // writes what was written, now
 
  private:
-  std::unique_ptr<QSettings> settings_;
+  // The values of the key in the user's file and the administrator's, in this order.
+  std::vector<std::string> Values(const std::string& section, const std::string& ident) const;
+  std::unique_ptr<QSettings> user_, system_;
   std::string problem_;
 };
