@@ -145,6 +145,8 @@ TForm1::TForm1()
   Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = "Einzelberechnung …"});
   Info1             = new TMenuItem(Fenster1, {.Caption = "Info …"});
   Hilfe1            = new TMenuItem(MainMenu1, {.Caption = "&Hilfe"});
+  Handbuch1         = new TMenuItem(Hilfe1, {.Caption = "Handbuch", .ShortCut = "F1"});
+                      new TMenuItem(Hilfe1, {.Caption = "-"});
   Ueber1            = new TMenuItem(Hilfe1, {.Caption = "Über Binomialverteilung …"});
   // clang-format on
   for (TImage* picture : {Image1, Image2, Image3, Image4, Image5}) picture->PopupMenu = PopupMenu1;
@@ -174,6 +176,7 @@ TForm1::TForm1()
   Einzelberechnung1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   Info1->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   Ueber1->OnClick = [this](TObject* s) { BitBtn7Click(s); };
+  Handbuch1->OnClick = [this](TObject*) { ZeigeHandbuch(); };
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))
       Sigma1->Items()[i]->OnClick = [this, c100 = z.c100](TObject*) { MarkiereSigma(c100); };

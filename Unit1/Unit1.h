@@ -14,6 +14,7 @@
 class TForm5;
 struct TGezeichnet;
 class TForm6;
+class TForm8;
 class TPopupMenu;
 class TMainMenu;
 class TMenuItem;
@@ -80,6 +81,7 @@ class TForm1 : public TForm {
   TMenuItem* Einzelberechnung1;  // "Einzelberechnung …", as BitBtn1
   TMenuItem* Info1;              // "Info …", as BitBtn2
   TMenuItem* Hilfe1;             // "Hilfe"
+  TMenuItem* Handbuch1;          // "Handbuch", F1
   TMenuItem* Ueber1;             // "Über Binomialverteilung …", as BitBtn7
   TSaveDialog SaveDialog1{this};
   TPrintDialog PrintDialog1{this};
@@ -144,6 +146,9 @@ class TForm1 : public TForm {
   // The dialog for an acceptance region at any level; it marks on "OK".
   void ZeigeAnderesAlpha();
   TForm6* AnderesAlpha() const { return anderesAlpha_.get(); }
+  // The handbook, made at its first use, at its overview.
+  void ZeigeHandbuch();
+  TForm8* Handbuch() const { return handbuch_.get(); }
 
   ~TForm1() override;
 
@@ -171,6 +176,7 @@ class TForm1 : public TForm {
   struct Loescher {
     void operator()(TForm5* f) const;
     void operator()(TForm6* f) const;
+    void operator()(TForm8* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
   // The values the drawing routines drew, for the table. The table follows
@@ -178,6 +184,7 @@ class TForm1 : public TForm {
   std::unique_ptr<TGezeichnet> gezeichnet_;
   void TabelleNachfuehren();
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
+  std::unique_ptr<TForm8, Loescher> handbuch_;
 };
 
 extern TForm1* Form1;

@@ -141,6 +141,17 @@ class TRichEdit : public TWinControl {
   std::string Text() const;
 };
 
+// HTML pages to read, with their links followed inside the program's
+// resources ("qrc:/handbuch/index.html"); pages are not edited.
+class THtmlView : public TWinControl {
+ public:
+  THtmlView(TWinControl* parent, const TControlProps& props);
+  // A name without a scheme is relative to the page shown, as its links are.
+  void SetSource(const std::string& url);
+  std::string Source() const;
+  std::string Text() const;  // the shown page as plain text
+};
+
 class TLabel : public TWinControl {
  public:
   TLabel(TWinControl* parent, const TControlProps& props);

@@ -25,6 +25,7 @@
 #include "Unit4/Unit4.h"
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
+#include "Unit8/Unit8.h"
 #include "probability/Markings.h"
 #include "vcl/Menus.h"
 
@@ -84,6 +85,7 @@ class MainMenuTest : public MainWindowTest {
   void TearDown() override {
     if (f->Tabelle()) f->Tabelle()->Hide();
     if (f->AnderesAlpha()) f->AnderesAlpha()->Hide();
+    if (f->Handbuch()) f->Handbuch()->Hide();
     MainWindowTest::TearDown();
   }
   QMenuBar* Bar() const { return f->Handle()->window()->findChild<QMenuBar*>(); }
@@ -124,6 +126,9 @@ TEST_F(MainMenuTest, EveryItemReachesWhatTheContextMenuAndTheButtonsReach) {
        [](TForm1& f) { EXPECT_TRUE(f.AnderesAlpha() && f.AnderesAlpha()->Visible()); }},
       {{"Fenster", "Einzelberechnung …"}, nullptr, [](TForm1&) { EXPECT_TRUE(Form2->Visible()); }},
       {{"Fenster", "Info …"}, nullptr, [](TForm1&) { EXPECT_TRUE(Form3->Visible()); }},
+      {{"Hilfe", "Handbuch"},
+       nullptr,
+       [](TForm1& f) { EXPECT_TRUE(f.Handbuch() && f.Handbuch()->Visible()); }},
       {{"Hilfe", "Über Binomialverteilung …"},
        nullptr,
        [](TForm1&) { EXPECT_TRUE(Form4->Visible()); }},
@@ -184,6 +189,24 @@ TEST_F(MainMenuTest, EveryContextMenuItemIsInTheBarWithQtsGermanKeys) {
     ASSERT_NE(a, nullptr) << k.text;
     EXPECT_EQ(a->text().toStdString(), k.text);
   }
+}
+
+TEST_F(MainMenuTest, F1OpensTheHandbookAtItsOverviewAlsoFromATextField) {
+  for (TWinControl* from :
+       {static_cast<TWinControl*>(f->ScrollBar1), static_cast<TWinControl*>(f->Edit1)}) {
+    SCOPED_TRACE(from->AccessibleName());
+    if (f->Handbuch()) f->Handbuch()->Hide();
+    f->Show();
+    f->Handle()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f->Handle()->window()));
+    from->SetFocus();
+    QTest::keyClick(from->Handle(), Qt::Key_F1);
+    ASSERT_NE(f->Handbuch(), nullptr);
+    EXPECT_TRUE(f->Handbuch()->Visible());
+    EXPECT_EQ(f->Handbuch()->HtmlView1->Source(), "qrc:/handbuch/index.html");
+    EXPECT_NE(f->Handbuch()->HtmlView1->Text().find("Die Fenster und Menüs"), std::string::npos);
+  }
+  EXPECT_EQ(InBar(Bar(), {"Hilfe", "Handbuch"})->text().toStdString(), "Handbuch\tF1");
 }
 
 // The bar sits above the client area: the window grows by its height, the
