@@ -44,6 +44,12 @@ expected="./usr/bin/binomial
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/binomial/changelog.gz
 ./usr/share/doc/binomial/copyright
+./usr/share/doc/binomial/handbuch/faustregeln.html
+./usr/share/doc/binomial/handbuch/fenster.html
+./usr/share/doc/binomial/handbuch/index.html
+./usr/share/doc/binomial/handbuch/kommandozeile.html
+./usr/share/doc/binomial/handbuch/werkzeuge.html
+./usr/share/doc-base/binomial
 ./usr/share/lintian/overrides/binomial
 ./usr/share/man/man1/binomial.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
