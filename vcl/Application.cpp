@@ -64,6 +64,7 @@ TApplication::TApplication(int& argc, char** argv) {
     fonts.join();
   }
   QApplication::setStyle(CreateLayerStyle());
+  ApplyProgramPalette();
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);
   pacer_ = std::make_unique<RepaintPacer>(*this, forms_);
