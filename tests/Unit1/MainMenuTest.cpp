@@ -9,10 +9,12 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <set>
 #include <string>
@@ -207,6 +209,34 @@ TEST_F(MainMenuTest, F1OpensTheHandbookAtItsOverviewAlsoFromATextField) {
     EXPECT_NE(f->Handbuch()->HtmlView1->Text().find("Die Fenster und Menüs"), std::string::npos);
   }
   EXPECT_EQ(InBar(Bar(), {"Hilfe", "Handbuch"})->text().toStdString(), "Handbuch\tF1");
+}
+
+// Every control a user can reach says in one sentence what it does; the
+// scroll bars name their range. Shown by Qt on a rest of the pointer.
+TEST_F(MainMenuTest, EveryControlHasATooltipAndTheScrollBarsNameTheirRange) {
+  f->Show();
+  for (QWidget* w : f->Handle()->findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    SCOPED_TRACE(w->accessibleName().toStdString() + " " + w->metaObject()->className());
+    EXPECT_TRUE(w->toolTip().endsWith('.')) << "'" << w->toolTip().toStdString() << "'";
+  }
+  const struct {
+    TScrollBar* bar;
+    const char* range;
+  } bars[] = {{f->ScrollBar1, "von 1 bis 200"},
+              {f->ScrollBar3, "von 0 bis 1"},
+              {f->ScrollBar2, "35 bis 500"},
+              {f->ScrollBar5, "von 0 bis n"},
+              {f->ScrollBar4, "von 0 bis zur oberen Grenze"}};
+  for (const auto& b : bars)
+    EXPECT_TRUE(b.bar->Handle()->toolTip().contains(QString::fromUtf8(b.range)))
+        << b.bar->Handle()->toolTip().toStdString();
+
+  QWidget* bar = f->ScrollBar1->Handle();
+  QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(bar, &rest);
+  EXPECT_EQ(QToolTip::text(), bar->toolTip());
+  QToolTip::hideText();
 }
 
 // The bar sits above the client area: the window grows by its height, the
