@@ -45,6 +45,12 @@ class GaussKurve {
   double operator()(double x) const;
   // The value before its rounding to double.
   Extended Unrounded(double x) const;
+  // ln of the largest value, A; -inf where the density is 0 everywhere.
+  Extended LogOfPeak() const;
+  // z^2 = ((x - mu) / sigma)^2, and the value before its rounding from it:
+  // Unrounded(x) = AtSquaredZ(SquaredZ(x)). +inf where the density is 0 everywhere.
+  Extended SquaredZ(double x) const;
+  Extended AtSquaredZ(Extended squaredZ) const;
 
  private:
   bool outside_;  // p <= 0 or p >= 1: the density is 0 everywhere
