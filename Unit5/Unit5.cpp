@@ -4,6 +4,7 @@
 #include <string>
 
 #include "probability/Probability.h"
+#include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr int kRand = 8, kZeile = 18, kZeilen = 4;
 
 std::string Wert(Extended v) { return GeneralText(v, 6); }
+
+const std::vector<std::string> kSpalten = {"k",        "P(X = k)", "P(X ≤ k)",
+                                           "P(X ≥ k)", "Gauß",     "Poisson"};
+const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
 }  // namespace
 
 TForm5::TForm5(TTabellenQuelle quelle)
@@ -29,8 +34,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
   Label4      = new TValueLabel(this, {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
   // clang-format on
-  StringGrid1->SetColumns({"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "Gauß", "Poisson"},
-                          {48, 92, 92, 92, 92, 92});
+  StringGrid1->SetColumns(kSpalten, kBreiten);
   StringGrid1->SetCopyCaption("Tabelle kopieren");
   StringGrid1->OnGetText = [this](int col, int row) -> std::string {
     const auto k = std::size_t(row);
@@ -45,8 +49,16 @@ TForm5::TForm5(TTabellenQuelle quelle)
         return Wert(ab_[k]);
       case 4:
         return Wert(gauss_[k]);
-      default:
+      case 5:
         return Wert(poisson_[k]);
+      default: {
+        const Simulation* s = simulation_;
+        if (!s || k >= s->Anzahlen().size()) return "";
+        const std::uint64_t anzahl = s->Anzahlen()[k];
+        if (col == 6) return std::to_string(anzahl);
+        if (s->Durchgaenge() == 0) return "";
+        return Wert(Extended(anzahl) / Extended(s->Durchgaenge()));
+      }
     }
   };
   StringGrid1->OnGetMarked = [this](int row) { return untere_ <= row && row <= obere_; };
@@ -144,4 +156,22 @@ void TForm5::Aktualisieren() {
   Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
                      ") = " + FixedText(summe, 7, 5));
   StringGrid1->Refresh();
+}
+
+void TForm5::SetzeSimulation(const Simulation* simulation) {
+  const bool spalten = (simulation != nullptr) != (simulation_ != nullptr);
+  const std::uint64_t runs = simulation ? simulation->Durchgaenge() : 0;
+  if (!spalten && runs == simulationRuns_) return;
+  simulation_ = simulation;
+  simulationRuns_ = runs;
+  if (spalten) {
+    std::vector<std::string> kopf = kSpalten;
+    std::vector<int> breiten = kBreiten;
+    if (simulation) {
+      kopf.insert(kopf.end(), {"H(k)", "h(k)"});
+      breiten.insert(breiten.end(), {64, 92});
+    }
+    StringGrid1->SetColumns(kopf, breiten);
+  }
+  if (Visible()) StringGrid1->Refresh();
 }

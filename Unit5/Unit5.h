@@ -9,6 +9,8 @@
 #include "vcl/Grid.h"
 #include "vcl/core/Extended.h"
 
+class Simulation;
+
 // What the chart has drawn, outcome by outcome, with the n and p it was drawn
 // for: the table shows the same values and need not form them again. Each
 // drawing routine fills its own column.
@@ -53,6 +55,10 @@ class TForm5 : public TForm {
   // The main window's state may have changed. Nothing to do while hidden; the
   // columns are formed anew only when n or p changed.
   void Aktualisieren();
+  // A simulation's counts H(k) and relative frequencies h(k) as two more
+  // columns, while it is shown; null takes them away. It must stay alive
+  // until the next call and follow the main window's n.
+  void SetzeSimulation(const Simulation* simulation);
 
  private:
   void Spalten();
@@ -62,4 +68,6 @@ class TForm5 : public TForm {
   int untere_ = 0, obere_ = -1;
   std::vector<double> binom_, gauss_, poisson_;
   std::vector<Extended> bis_, ab_;  // P(X <= k), P(X >= k)
+  const Simulation* simulation_ = nullptr;
+  std::uint64_t simulationRuns_ = 0;  // as last shown
 };

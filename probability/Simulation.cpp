@@ -22,10 +22,15 @@ void Simulation::Laufe(std::uint64_t runs) {
   Xoshiro256 g = generator_;
   const std::uint64_t schwelle = regel_.schwelle;
   const bool immer = regel_.immer;
+  const std::size_t first = results_.size();
+  results_.resize(first + runs);  // grows geometrically, also in steps of one
+  std::uint16_t* out = results_.data() + first;
   for (std::uint64_t r = 0; r < runs; ++r) {
     std::uint32_t hits = 0;
     for (std::uint32_t i = 0; i < n_; ++i) hits += g.Next() < schwelle;
-    ++counts_[immer ? n_ : hits];
+    if (immer) hits = n_;
+    ++counts_[hits];
+    out[r] = static_cast<std::uint16_t>(hits);
   }
   generator_ = g;
   runs_ += runs;

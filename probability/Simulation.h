@@ -59,7 +59,7 @@ struct Trefferregel {
   bool Trifft(std::uint64_t x) const { return immer || x < schwelle; }
 };
 
-// N runs of n trials each; Anzahlen()[k] is H(k), the runs with k hits. Run r
+// N runs of n trials each (n below 2^16); Anzahlen()[k] is H(k), the runs with k hits. Run r
 // takes the generator's outputs r*n .. r*n + n - 1, trial by trial, so runs
 // added in steps of any size give the same counts as all at once.
 class Simulation {
@@ -74,6 +74,8 @@ class Simulation {
   const std::vector<std::uint64_t>& Anzahlen() const { return counts_; }
   // H(untere <= X <= obere), the limits clipped to 0 .. n.
   std::uint64_t Anzahl(int untere, int obere) const;
+  // The hits of every run in order, for what looks at the runs one by one.
+  const std::vector<std::uint16_t>& Ergebnisse() const { return results_; }
 
  private:
   std::uint32_t n_;
@@ -82,6 +84,7 @@ class Simulation {
   Xoshiro256 generator_;
   std::uint64_t runs_ = 0;
   std::vector<std::uint64_t> counts_;
+  std::vector<std::uint16_t> results_;
 };
 
 // A seed typed in decimal, 0 to 2^64 - 1, spaces around it allowed. Nothing

@@ -85,6 +85,11 @@ TEST(Simulation, StepsOfAnySizeGiveTheCountsOfOneRun) {
   for (std::uint64_t step : {1u, 10u, 100u, 1000u, 10000u}) stufen.Laufe(step);
   EXPECT_EQ(stufen.Durchgaenge(), 11111u);
   EXPECT_EQ(stufen.Anzahlen(), ganz.Anzahlen());
+  // The runs one by one are the counts' runs, in the same order.
+  EXPECT_EQ(stufen.Ergebnisse(), ganz.Ergebnisse());
+  std::vector<std::uint64_t> gezaehlt(31, 0);
+  for (std::uint16_t k : ganz.Ergebnisse()) ++gezaehlt[k];
+  EXPECT_EQ(gezaehlt, ganz.Anzahlen());
   Simulation andere(30, 37, 100, 8);
   andere.Laufe(11111);
   EXPECT_NE(andere.Anzahlen(), ganz.Anzahlen());
