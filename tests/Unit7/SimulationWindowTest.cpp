@@ -1,0 +1,223 @@
+// The simulation window on the real widgets, opened from a real main window:
+// its steps, fields and continuous run, and what the chart and the value table
+// show of it while it is shown.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "TestApp.h"
+#include "Unit1/Layout.h"
+#include "Unit5/Unit5.h"
+#include "Unit7/Unit7.h"
+#include "vcl/Menus.h"
+#include "vcl/Timer.h"
+
+namespace {
+
+// A stored run (seed 2026, B(10; 0,3), N = 1 000) whose counts the probability
+// tests cross-check against a chi-square fit.
+const std::vector<std::uint64_t> kCounts2026 = {22, 107, 227, 296, 196, 108, 39, 4, 1, 0, 0};
+
+class SimulationTest : public MainWindowTest {
+ protected:
+  void TearDown() override {
+    if (s()) s()->Hide();
+    if (f->Tabelle()) f->Tabelle()->Hide();
+    MainWindowTest::TearDown();
+  }
+  TForm7* s() const { return f->SimulationsFenster(); }
+  // The stored run, through the fields and the buttons as a user makes it.
+  void StoredRun() {
+    Set(10, 30, 100, 2, 4);
+    f->Versuche1->Click();
+    s()->Edit2->SetText("2026");
+    s()->Edit1->SetText("1000");
+    s()->BitBtn4->Click();
+  }
+  QImage ChartPixels() const { return f->Image1->Picture()->copy(); }
+};
+
+TEST_F(SimulationTest, IsMadeAtItsFirstUseAndShowsItsState) {
+  EXPECT_EQ(s(), nullptr);
+  f->Versuche1->Click();
+  ASSERT_NE(s(), nullptr);
+  EXPECT_TRUE(s()->Visible());
+  EXPECT_EQ(s()->Caption(), "Simulation");
+  EXPECT_EQ(s()->Label1->Caption(), "Wiederholungen: 0 von 1 000, Einzelversuche: 0");
+  EXPECT_EQ(s()->Label2->Caption(), "");
+  TForm7* first = s();
+  s()->Close();
+  f->ZeigeSimulation();
+  EXPECT_EQ(s(), first);
+}
+
+TEST_F(SimulationTest, StepsAddRunsUpToNAndGiveTheCountsOfOneRun) {
+  Set(30, 37, 150);
+  f->ZeigeSimulation();
+  s()->Edit2->SetText("7");
+  s()->Edit1->SetText("1500");
+  const struct {
+    TBitBtn* button;
+    std::uint64_t runs;
+  } steps[] = {{s()->BitBtn1, 1},    {s()->BitBtn2, 11},   {s()->BitBtn3, 111},
+               {s()->BitBtn4, 1111}, {s()->BitBtn4, 1500}, {s()->BitBtn1, 1500}};
+  for (const auto& step : steps) {
+    step.button->Click();
+    EXPECT_EQ(s()->Lauf().Durchgaenge(), step.runs);
+  }
+  EXPECT_EQ(s()->ScrollBar1->Position(), 1500);
+  EXPECT_EQ(s()->Label1->Caption(), "Wiederholungen: 1 500 von 1 500, Einzelversuche: 45 000");
+  Simulation ganz(30, 37, 100, 7);
+  ganz.Laufe(1500);
+  EXPECT_EQ(s()->Lauf().Anzahlen(), ganz.Anzahlen());
+}
+
+TEST_F(SimulationTest, ANewSeedOrANewDistributionBeginsAnew) {
+  StoredRun();
+  EXPECT_EQ(s()->Lauf().Anzahlen(), kCounts2026);
+  s()->Edit2->SetText("2027");
+  s()->BitBtn1->Click();
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 1u);
+  EXPECT_EQ(s()->Lauf().Seed(), 2027u);
+  s()->Edit2->SetText("2026");
+  s()->BitBtn7->Click();  // "Neu beginnen"
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 0u);
+  s()->BitBtn4->Click();
+  EXPECT_EQ(s()->Lauf().Anzahlen(), kCounts2026);
+  // The main window's n or p: no runs, the seed kept; the limits keep the runs.
+  f->ScrollBar4->SetPosition(1);
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 1000u);
+  f->ScrollBar3->SetPosition(31);
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 0u);
+  s()->BitBtn2->Click();
+  f->ScrollBar1->SetPosition(11);
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 0u);
+  EXPECT_EQ(s()->Lauf().n(), 11u);
+  EXPECT_EQ(s()->Lauf().Seed(), 2026u);
+}
+
+TEST_F(SimulationTest, ABadFieldSaysSoAndRunsNothing) {
+  f->ZeigeSimulation();
+  const struct {
+    const char *seed, *n, *meldung;
+  } faelle[] = {
+      {"-1", "1000", kSeedMeldung}, {"18446744073709551616", "1000", kSeedMeldung},
+      {"", "1000", kSeedMeldung},   {"5", "0", kNMeldung},
+      {"5", "1000001", kNMeldung},  {"5", "1e3", kNMeldung},
+  };
+  for (const auto& c : faelle) {
+    SCOPED_TRACE(std::string(c.seed) + " / " + c.n);
+    s()->Edit2->SetText(c.seed);
+    s()->Edit1->SetText(c.n);
+    for (TBitBtn* b : {s()->BitBtn3, s()->BitBtn5}) {
+      ClearMessages();
+      b->Click();
+      ASSERT_EQ(RecordedMessages().size(), 1u);
+      EXPECT_EQ(RecordedMessages()[0].text, c.meldung);
+      EXPECT_EQ(s()->Lauf().Durchgaenge(), 0u);
+      EXPECT_FALSE(s()->Laeuft());
+    }
+  }
+  ClearMessages();
+  // The largest seed and N are taken.
+  s()->Edit2->SetText("18446744073709551615");
+  s()->Edit1->SetText("1000000");
+  s()->BitBtn1->Click();
+  EXPECT_EQ(s()->Lauf().Seed(), UINT64_MAX);
+  EXPECT_EQ(s()->ScrollBar1->Position(), 1000000);
+}
+
+TEST_F(SimulationTest, RunsContinuouslyUntilNOrAPause) {
+  Set(200, 50, 150);
+  f->ZeigeSimulation();
+  s()->Edit1->SetText("100000");
+  s()->BitBtn5->Click();
+  EXPECT_TRUE(s()->Laeuft());
+  EXPECT_FALSE(s()->BitBtn5->Visible());
+  EXPECT_TRUE(s()->BitBtn6->Visible());
+  std::uint64_t before = 0;
+  for (int i = 0; i < 20; ++i) {
+    s()->Timer1->Tick();
+    EXPECT_GT(s()->Lauf().Durchgaenge(), before);
+    before = s()->Lauf().Durchgaenge();
+  }
+  s()->BitBtn6->Click();  // "Anhalten"
+  EXPECT_FALSE(s()->Laeuft());
+  EXPECT_TRUE(s()->BitBtn5->Visible());
+  s()->BitBtn5->Click();
+  int ticks = 0;
+  while (s()->Laeuft() && ticks < 1000) s()->Timer1->Tick(), ++ticks;
+  EXPECT_FALSE(s()->Laeuft());
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 100000u);
+  // No frame draws more than its share of trials.
+  EXPECT_GE(ticks, 100000 * 200 / 3000000);
+  Simulation ganz(200, 50, 100, 2026);
+  ganz.Laufe(100000);
+  EXPECT_EQ(s()->Lauf().Anzahlen(), ganz.Anzahlen());
+  // Closing the window pauses it.
+  s()->Edit1->SetText("200000");
+  s()->BitBtn5->Click();
+  s()->Close();
+  EXPECT_FALSE(s()->Laeuft());
+}
+
+TEST_F(SimulationTest, CaptionAndTableColumnsOfAStoredRun) {
+  f->ZeigeTabelle();
+  TDataGrid& grid = *f->Tabelle()->StringGrid1;
+  EXPECT_EQ(grid.ColCount(), 6);
+  StoredRun();
+  const std::string zeile = "h(2 ≤ X ≤ 4) = 0,7190 bei N = 1 000; P = 0,70042";
+  EXPECT_EQ(s()->Label2->Caption(), zeile);
+  EXPECT_EQ(s()->Label1->Caption(), "Wiederholungen: 1 000 von 1 000, Einzelversuche: 10 000");
+  EXPECT_TRUE(TextCellAt(Chart(), Unit1::kFirstOutcomeX, 4, zeile, clWhite, clBlack));
+  ASSERT_EQ(grid.ColCount(), 8);
+  EXPECT_EQ(grid.Headers()[6], "H(k)");
+  EXPECT_EQ(grid.Headers()[7], "h(k)");
+  for (int k = 0; k <= 10; ++k) {
+    EXPECT_EQ(grid.CellText(6, k), std::to_string(kCounts2026[std::size_t(k)]));
+  }
+  EXPECT_EQ(grid.CellText(7, 0), "0,022");
+  EXPECT_EQ(grid.CellText(7, 3), "0,296");
+  EXPECT_EQ(grid.CellText(7, 10), "0");
+  EXPECT_NE(grid.AsTabText().find("Poisson\tH(k)\th(k)"), std::string::npos);
+  EXPECT_NE(grid.AsTabText().find("\t296\t0,296"), std::string::npos);
+  // The limits move: the line follows with the same runs.
+  f->ScrollBar4->SetPosition(3);
+  EXPECT_EQ(s()->Label2->Caption(), "h(3 ≤ X ≤ 4) = 0,4920 bei N = 1 000; P = 0,46695");
+  s()->Close();
+  EXPECT_EQ(grid.ColCount(), 6);
+}
+
+// n = 10 at y scale 100: the pitch is 59, the bars 12 pixels either side, the
+// squares 2; h(3) = 0,296 lies 296 pixels over the axis, above its bar.
+TEST_F(SimulationTest, FrequenciesAreSquaresOverTheBarsOnlyWhileShown) {
+  Set(10, 30, 100, 2, 4);
+  const QImage ohne = ChartPixels();
+  f->ZeigeSimulation();
+  EXPECT_EQ(ChartPixels(), ohne);  // no runs yet
+  s()->Edit2->SetText("2026");
+  s()->BitBtn4->Click();
+  for (const TChartPalette* palette : {&kScreenPalette, &kLightPalette}) {
+    SCOPED_TRACE(Hex(palette->Frequencies));
+    f->SetPalette(*palette);
+    const TColor sq = palette->Frequencies;
+    const int x = 80 + 59 * 3, y = 380 - 296;
+    EXPECT_TRUE(AreaIs(Chart(), {x - 2, y - 2, x + 2, y + 2}, sq));
+    for (const auto& [px, py] : {std::pair{x - 3, y}, {x + 3, y}, {x, y - 3}, {x, y + 3}})
+      EXPECT_EQ(Hex(Chart().Pixel(px, py)), Hex(palette->Ground)) << px << ", " << py;
+    // k = 9 and 10 never came: no square, the axis as it was.
+    EXPECT_EQ(ColumnsOf(Chart(), 380, 80 + 59 * 9 - 2, 80 + 59 * 9 + 2, sq), std::set<int>{});
+    // h(0) = 0,022: 22 pixels up, inside its bar (80 - 12 .. 80 + 12).
+    EXPECT_TRUE(AreaIs(Chart(), {78, 356, 82, 360}, sq));
+    EXPECT_EQ(Hex(Chart().Pixel(83, 358)), Hex(palette->Bars));
+  }
+  f->SetPalette(kScreenPalette);
+  s()->Close();
+  EXPECT_EQ(ChartPixels(), ohne);
+}
+
+}  // namespace
