@@ -34,6 +34,7 @@ void TForm1::ZeigeTabelle() {
     tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, gezeichnet_.get()}));
   tabelle_->Show();
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
+  SimulationsSpalten();
   tabelle_->StringGrid1->SetFocus();
 }
 

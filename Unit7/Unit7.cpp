@@ -16,7 +16,6 @@ const char* const kNMeldung = "N muss eine ganze Zahl von 1 bis 1000000 sein!";
 
 namespace {
 constexpr int kMaxN = 1000000;
-constexpr std::uint64_t kStartSeed = 2026;
 constexpr int kStartN = 1000;
 // The continuous run: a step every frame, at most this many trials a step, so
 // that the main window's scroll bars still answer within the frame.
@@ -66,14 +65,14 @@ TForm7::TForm7(TSimulationsQuelle quelle)
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       quelle_(quelle),
-      lauf_(1, 0, 1, kStartSeed) {
+      lauf_(1, 0, 1, kSimulationSeed) {
   // clang-format off
   Image1     = new TImage(this,     {.Left = 8,   .Top = 168, .Width = 444, .Height = 200, .AccessibleName = "relative Häufigkeit gegen N"});
   GroupBox1  = new TGroupBox(this,  {.Left = 8,   .Top = 0,   .Width = 217, .Height = 65, .Caption = "Wiederholungen N", .TabOrder = 9});
   Edit1      = new TEdit(this,      {.Left = 24,  .Top = 16,  .Width = 81,  .Height = 22, .TabOrder = 1, .AccessibleName = "N"});
   ScrollBar1 = new TScrollBar(this, {.Left = 24,  .Top = 40,  .Width = 185, .Height = 17, .TabOrder = 0, .Min = 1, .Max = kMaxN, .Position = kStartN, .AccessibleName = "N"});
   GroupBox2  = new TGroupBox(this,  {.Left = 232, .Top = 0,   .Width = 220, .Height = 65, .Caption = "Startwert (Seed)", .TabOrder = 10});
-  Edit2      = new TEdit(this,      {.Left = 248, .Top = 28,  .Width = 188, .Height = 22, .Caption = std::to_string(kStartSeed), .TabOrder = 2, .AccessibleName = "Startwert"});
+  Edit2      = new TEdit(this,      {.Left = 248, .Top = 28,  .Width = 188, .Height = 22, .Caption = std::to_string(kSimulationSeed), .TabOrder = 2, .AccessibleName = "Startwert"});
   BitBtn1    = new TBitBtn(this,    {.Left = 8,   .Top = 72,  .Width = 49,  .Height = 25, .Caption = "+1", .TabOrder = 3});
   BitBtn2    = new TBitBtn(this,    {.Left = 61,  .Top = 72,  .Width = 49,  .Height = 25, .Caption = "+10", .TabOrder = 4});
   BitBtn3    = new TBitBtn(this,    {.Left = 114, .Top = 72,  .Width = 53,  .Height = 25, .Caption = "+100", .TabOrder = 5});
@@ -86,7 +85,7 @@ TForm7::TForm7(TSimulationsQuelle quelle)
   // clang-format on
   Timer1 = new TTimer(this, kFrameMs);
   Edit1->SetText(IntegerText(ScrollBar1->Position()));
-  Beginnen(kStartSeed);
+  Beginnen(kSimulationSeed);
 
   ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };

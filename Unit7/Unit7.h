@@ -87,6 +87,9 @@ std::string Simulationszeile(const Simulation& s, int untere, int obere, double 
 // "10 000": the digits in groups of three.
 std::string Gruppiert(std::uint64_t value);
 
+// The seed in the field when the window is made.
+inline constexpr std::uint64_t kSimulationSeed = 2026;
+
 // What the window says to a field it cannot take.
 extern const char* const kSeedMeldung;
 extern const char* const kNMeldung;
