@@ -23,7 +23,7 @@ constexpr int kFrameMs = 33;
 constexpr std::uint64_t kTrialsPerFrame = 3000000;
 
 // The plot of h against N: where its axes lie in Image1, N from 1 to 10^6.
-constexpr int kPlotLeft = 34, kPlotRight = 436, kPlotTop = 8, kPlotBottom = 176;
+constexpr int kPlotLeft = 34, kPlotRight = 428, kPlotTop = 8, kPlotBottom = 176;
 constexpr int kDecades = 6;
 
 int YOf(Extended h) {

@@ -2,8 +2,9 @@
 # Takes the README's screenshots from the real program in a virtual X server:
 # docs/main.png (at start), docs/overlays.png (both overlays on),
 # docs/calculator.png, docs/info.png and docs/about.png; docs/table.png (the
-# value table) and docs/sigma.png (a marked 2σ-neighbourhood), each from a start
-# with the options that show it; and docs/light.png, the chart exported in the
+# value table), docs/sigma.png (a marked 2σ-neighbourhood), docs/simulation.png
+# and docs/simulation_chart.png (a simulation's window and its runs on the chart),
+# each from a start with the options that show it; and docs/light.png, the chart exported in the
 # light palette.
 # There is no window manager, so the pictures show the client areas only. The
 # screen is wide enough for the value table beside the main window.
@@ -84,6 +85,10 @@ shot "$(find_window '^Wertetabelle$')" table.png 552x553
 
 restart -n 100 --sigma 2
 shot "$(find_window '^Binomialverteilung +QUORVANTEL')" sigma.png 704x553
+
+restart -n 20 -p 0,3 --bereich 4-8 --simulation 10000 --seed 7
+shot "$(find_window '^Simulation$')" simulation.png 460x376
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" simulation_chart.png 704x553
 
 # Exported, not photographed: the same pixels, no display needed.
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" --export "$docs/light.png" \
