@@ -61,7 +61,7 @@ TForm7::TForm7(TSimulationsQuelle quelle)
              .Left = 840,
              .Top = 140,
              .Width = 468,
-             .Height = 403,
+             .Height = 436,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       quelle_(quelle),
@@ -82,6 +82,9 @@ TForm7::TForm7(TSimulationsQuelle quelle)
   BitBtn7    = new TBitBtn(this,    {.Left = 341, .Top = 72,  .Width = 111, .Height = 25, .Caption = "Neu beginnen", .TabOrder = 8});
   Label1     = new TValueLabel(this, {.Left = 8,  .Top = 108, .Width = 444, .Height = 16});
   Label2     = new TValueLabel(this, {.Left = 8,  .Top = 128, .Width = 444, .Height = 16});
+  Image2     = new TImage(this,     {.Left = 8,   .Top = 168, .Width = 444, .Height = 200, .Visible = false, .AccessibleName = "Galton-Brett"});
+  BitBtn8    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = "Galton-Brett", .TabOrder = 11});
+  BitBtn9    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = "Häufigkeit gegen N", .TabOrder = 12, .Visible = false});
   // clang-format on
   Timer1 = new TTimer(this, kFrameMs);
   Edit1->SetText(IntegerText(ScrollBar1->Position()));
@@ -95,6 +98,8 @@ TForm7::TForm7(TSimulationsQuelle quelle)
   BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
   BitBtn6->OnClick = [this](TObject* s) { BitBtn6Click(s); };
   BitBtn7->OnClick = [this](TObject* s) { BitBtn7Click(s); };
+  BitBtn8->OnClick = [this](TObject* s) { BitBtn8Click(s); };
+  BitBtn9->OnClick = [this](TObject* s) { BitBtn9Click(s); };
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
   OnHide = [this](TObject* s) { FormHide(s); };
 }
@@ -129,13 +134,31 @@ void TForm7::BitBtn7Click(TObject*) {
   Gelaufen();
 }
 
+void TForm7::BitBtn8Click(TObject*) {
+  Image1->Hide();
+  Image2->Show();
+  BitBtn8->Hide();
+  BitBtn9->Show();
+  brettBis_ = lauf_.Durchgaenge();  // no ball falls for runs made before
+  BrettZeichnen();
+}
+
+void TForm7::BitBtn9Click(TObject*) {
+  Image2->Hide();
+  Image1->Show();
+  BitBtn9->Hide();
+  BitBtn8->Show();
+  Zeichnen();
+}
+
 // Faster as it goes on: a tenth of the runs so far each frame, the N axis
-// being logarithmic.
+// being logarithmic; on the board one ball a frame while it follows them.
 void TForm7::Timer1Timer(TObject*) {
   const std::uint64_t bis = static_cast<std::uint64_t>(ScrollBar1->Position());
   const std::uint64_t n = std::max<std::uint64_t>(lauf_.n(), 1);
+  const bool balls = Image2->Visible() && lauf_.Durchgaenge() < kGaltonBaelle;
   const std::uint64_t schritt =
-      std::clamp<std::uint64_t>(lauf_.Durchgaenge() / 10, 1, kTrialsPerFrame / n);
+      balls ? 1 : std::clamp<std::uint64_t>(lauf_.Durchgaenge() / 10, 1, kTrialsPerFrame / n);
   if (lauf_.Durchgaenge() < bis) {
     lauf_.Laufe(std::min(schritt, bis - lauf_.Durchgaenge()));
     Gelaufen();
@@ -205,7 +228,70 @@ void TForm7::Zeigen() {
                      ", Einzelversuche: " + Gruppiert(s.Versuche()));
   Label2->SetCaption(
       Simulationszeile(s, quelle_.untere->Position(), quelle_.obere->Position(), summe_));
-  Zeichnen();
+  if (Image2->Visible())
+    BrettZeichnen();
+  else
+    Zeichnen();
+}
+
+// n rows of pins over n + 1 bins; a ball goes right at a pin where its trial
+// hits. The bins' heights are the counts, the tallest full height; the balls
+// of the last step fall as their paths while there are few of them.
+void TForm7::BrettZeichnen() {
+  constexpr int kBreite = 430, kOben = 8, kReihen = 100, kUnten = 192, kMitte = 222;
+  constexpr int kNeueBahnen = 10;  // at most so many paths drawn at once
+  TCanvas& c = *Image2->Canvas();
+  c.Pen.Color = clBlack;
+  c.Brush.Color = clBlack;
+  c.Rectangle(0, 0, Image2->Width(), Image2->Height());
+  const Simulation& s = lauf_;
+  const std::uint32_t n = s.n();
+  const Extended dx = Extended(kBreite) / (n + 1);
+  const Extended dy = std::min<Extended>(dx, Extended(kReihen) / std::max<std::uint32_t>(n, 1));
+  // The place after i trials with h hits: a pin of row i, or at i = n a bin.
+  const auto X = [&](Extended h, Extended i) {
+    return kMitte + static_cast<int>(std::lrint((2 * h - i) * dx / 2));
+  };
+  const auto Y = [&](Extended i) { return kOben + static_cast<int>(std::lrint(i * dy)); };
+  c.Pen.Color = clYellow;
+  c.Brush.Color = clYellow;
+  const int stift = dx >= 8 ? 2 : 1;  // a pin's size
+  for (std::uint32_t i = 0; i < n; ++i)
+    for (std::uint32_t j = 0; j <= i; ++j) {
+      const int x = X(j, i), y = Y(i);
+      c.Rectangle(x, y, x + stift, y + stift);
+    }
+  const int boden = Y(n) + 4;
+  std::uint64_t groesste = 0;
+  for (std::uint64_t a : s.Anzahlen()) groesste = std::max(groesste, a);
+  const int halb = std::max(0, static_cast<int>(std::lrint(dx * 0.4L)) - 1);
+  c.Pen.Color = clAqua;
+  c.Brush.Color = clAqua;
+  for (std::uint32_t k = 0; k <= n && groesste > 0; ++k) {
+    const int hoehe = static_cast<int>(
+        std::lrint(Extended(s.Anzahlen()[k]) * (kUnten - boden) / Extended(groesste)));
+    if (hoehe > 0) c.Rectangle(X(k, n) - halb, kUnten - hoehe, X(k, n) + halb + 1, kUnten);
+  }
+  c.Pen.Color = clYellow;
+  c.MoveTo(kMitte - kBreite / 2, kUnten);
+  c.LineTo(kMitte + kBreite / 2 + 1, kUnten);
+
+  // The balls since the last picture, the newest last.
+  const std::uint64_t bis = s.Durchgaenge();
+  const std::uint64_t von = std::max(brettBis_, bis > kNeueBahnen ? bis - kNeueBahnen : 0);
+  brettBis_ = bis;
+  if (bis > kGaltonBaelle || von >= bis) return;
+  for (std::uint64_t r = von; r < bis; ++r) {
+    const std::vector<bool> folge = s.Versuchsfolge(r);
+    c.Pen.Color = r + 1 == bis ? clWhite : clRed;
+    std::uint32_t h = 0;
+    c.MoveTo(X(0, 0), Y(0) - 6);
+    for (std::uint32_t i = 0; i <= n; ++i) {
+      c.LineTo(X(h, i), Y(i));
+      if (i < n) h += folge[i];
+    }
+    c.LineTo(X(h, n), kUnten);
+  }
 }
 
 // The range's relative frequency after each N, the probability as a line and

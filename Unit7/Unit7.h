@@ -41,6 +41,9 @@ class TForm7 : public TForm {
   TBitBtn* BitBtn7;        // "Neu beginnen": no runs, from the seed in the field
   TValueLabel* Label1;     // runs and single trials so far
   TValueLabel* Label2;     // the range's relative frequency beside its probability
+  TImage* Image2;          // the Galton board, in Image1's place
+  TBitBtn* BitBtn8;        // "Galton-Brett": shows Image2
+  TBitBtn* BitBtn9;        // "Häufigkeit gegen N", in its place: shows Image1 again
   TTimer* Timer1;          // the continuous run's steps
 
   void ScrollBar1Change(TObject* Sender);
@@ -51,6 +54,8 @@ class TForm7 : public TForm {
   void BitBtn5Click(TObject* Sender);
   void BitBtn6Click(TObject* Sender);
   void BitBtn7Click(TObject* Sender);
+  void BitBtn8Click(TObject* Sender);
+  void BitBtn9Click(TObject* Sender);
   void Timer1Timer(TObject* Sender);
   void FormHide(TObject* Sender);
 
@@ -75,12 +80,18 @@ class TForm7 : public TForm {
   void Beginnen(std::uint64_t seed);
   void Zeigen();
   void Zeichnen();
+  void BrettZeichnen();
   void Gelaufen();
   TSimulationsQuelle quelle_;
   Simulation lauf_;
   int pos_ = -1;
   double summe_ = 0;
+  std::uint64_t brettBis_ = 0;  // the runs the board showed last
 };
+
+// Up to this many runs the board follows ball by ball (and the continuous run
+// adds one a frame); beyond, it shows the counts only.
+inline constexpr std::uint64_t kGaltonBaelle = 300;
 
 // "h(6 ≤ X ≤ 14) = 0,9571 bei N = 10 000; P = 0,95861"; empty before the first run.
 std::string Simulationszeile(const Simulation& s, int untere, int obere, double summe);

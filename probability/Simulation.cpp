@@ -36,6 +36,14 @@ void Simulation::Laufe(std::uint64_t runs) {
   runs_ += runs;
 }
 
+std::vector<bool> Simulation::Versuchsfolge(std::uint64_t r) const {
+  Xoshiro256 g(seed_);
+  for (std::uint64_t i = 0; i < r * n_; ++i) g.Next();
+  std::vector<bool> trials(n_);
+  for (std::uint32_t i = 0; i < n_; ++i) trials[i] = regel_.Trifft(g.Next());
+  return trials;
+}
+
 std::uint64_t Simulation::Anzahl(int untere, int obere) const {
   std::uint64_t sum = 0;
   for (int k = std::max(untere, 0); k <= obere && k <= static_cast<int>(n_); ++k)

@@ -76,6 +76,9 @@ class Simulation {
   std::uint64_t Anzahl(int untere, int obere) const;
   // The hits of every run in order, for what looks at the runs one by one.
   const std::vector<std::uint16_t>& Ergebnisse() const { return results_; }
+  // The single trials of run r (r < Durchgaenge()), drawn again from the seed:
+  // r * n steps of the generator, for the few runs a picture follows ball by ball.
+  std::vector<bool> Versuchsfolge(std::uint64_t r) const;
 
  private:
   std::uint32_t n_;

@@ -4,6 +4,7 @@
 # docs/calculator.png, docs/info.png and docs/about.png; docs/table.png (the
 # value table), docs/sigma.png (a marked 2σ-neighbourhood), docs/simulation.png
 # and docs/simulation_chart.png (a simulation's window and its runs on the chart),
+# docs/galton.png (its Galton board),
 # each from a start with the options that show it; and docs/light.png, the chart exported in the
 # light palette.
 # There is no window manager, so the pictures show the client areas only. The
@@ -87,8 +88,13 @@ restart -n 100 --sigma 2
 shot "$(find_window '^Binomialverteilung +QUORVANTEL')" sigma.png 704x553
 
 restart -n 20 -p 0,3 --bereich 4-8 --simulation 10000 --seed 7
-shot "$(find_window '^Simulation$')" simulation.png 460x376
+shot "$(find_window '^Simulation$')" simulation.png 460x409
 shot "$(find_window '^Binomialverteilung +QUORVANTEL')" simulation_chart.png 704x553
+
+restart -n 12 --simulation 200 --seed 7
+sim=$(find_window '^Simulation$')
+click "$sim" 80 388   # Galton-Brett
+shot "$sim" galton.png 460x409
 
 # Exported, not photographed: the same pixels, no display needed.
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" --export "$docs/light.png" \

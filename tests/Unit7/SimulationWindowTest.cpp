@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -218,6 +220,62 @@ TEST_F(SimulationTest, FrequenciesAreSquaresOverTheBarsOnlyWhileShown) {
   f->SetPalette(kScreenPalette);
   s()->Close();
   EXPECT_EQ(ChartPixels(), ohne);
+}
+
+// n = 4: bins 86 pixels apart at x = 50, 136, 222, 308, 394, each 33 either
+// side; the pins' last row at y = 108, the bins from 112 to the ground at 192.
+TEST_F(SimulationTest, GaltonBoardShowsTheBallsAndTheCountsAsBins) {
+  Set(4, 50, 150);
+  f->ZeigeSimulation();
+  s()->Edit2->SetText("7");
+  s()->Edit1->SetText("1000");
+  s()->BitBtn8->Click();
+  EXPECT_TRUE(s()->Image2->Visible());
+  EXPECT_FALSE(s()->Image1->Visible());
+  EXPECT_TRUE(s()->BitBtn9->Visible());
+  const TCanvas& brett = *s()->Image2->Canvas();
+  const auto binX = [](int k) { return 50 + 86 * k; };
+
+  s()->BitBtn1->Click();  // one ball: its bin full height, its path over it in white
+  const std::vector<bool> folge = s()->Lauf().Versuchsfolge(0);
+  const int k = static_cast<int>(std::count(folge.begin(), folge.end(), true));
+  for (int j = 0; j <= 4; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(RowsOf(brett, binX(j) + 10, 100, 191, clAqua).size(), j == k ? 80u : 0u);
+  }
+  EXPECT_TRUE(AreaIs(brett, {binX(k), 109, binX(k), 191}, clWhite));
+  EXPECT_EQ(Hex(brett.Pixel(binX(k) + 33, 150)), Hex(clAqua));
+  EXPECT_EQ(Hex(brett.Pixel(binX(k) + 34, 150)), Hex(clBlack));
+
+  // Bins in proportion to the counts, the tallest full height.
+  s()->BitBtn2->Click();
+  const auto& anzahlen = s()->Lauf().Anzahlen();
+  const std::uint64_t groesste = *std::max_element(anzahlen.begin(), anzahlen.end());
+  for (int j = 0; j <= 4; ++j) {
+    SCOPED_TRACE(j);
+    const auto hoehe = static_cast<std::size_t>(
+        std::lrint(80.0 * double(anzahlen[std::size_t(j)]) / double(groesste)));
+    EXPECT_EQ(RowsOf(brett, binX(j) + 10, 100, 191, clAqua).size(), hoehe);
+  }
+
+  // Running on the board: one ball a frame up to the few it follows, then faster.
+  s()->BitBtn5->Click();
+  for (std::uint64_t runs = 12; runs < 15; ++runs) {
+    s()->Timer1->Tick();
+    EXPECT_EQ(s()->Lauf().Durchgaenge(), runs);
+  }
+  s()->BitBtn6->Click();
+  s()->BitBtn4->Click();  // up to N = 1 000
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 1000u);
+  s()->Edit1->SetText("5000");
+  s()->BitBtn5->Click();
+  s()->Timer1->Tick();
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 1100u);
+  s()->BitBtn6->Click();
+  // Back to the plot.
+  s()->BitBtn9->Click();
+  EXPECT_TRUE(s()->Image1->Visible());
+  EXPECT_FALSE(s()->Image2->Visible());
 }
 
 }  // namespace

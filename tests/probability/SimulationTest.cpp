@@ -2,6 +2,7 @@
 // its edges, and the counts of stored runs, which must also fit B(n; p).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -90,6 +91,12 @@ TEST(Simulation, StepsOfAnySizeGiveTheCountsOfOneRun) {
   std::vector<std::uint64_t> gezaehlt(31, 0);
   for (std::uint16_t k : ganz.Ergebnisse()) ++gezaehlt[k];
   EXPECT_EQ(gezaehlt, ganz.Anzahlen());
+  // A run's single trials, drawn again, have its hits.
+  for (std::uint64_t r : {0u, 1u, 777u, 11110u}) {
+    const std::vector<bool> folge = ganz.Versuchsfolge(r);
+    ASSERT_EQ(folge.size(), 30u);
+    EXPECT_EQ(std::count(folge.begin(), folge.end(), true), ganz.Ergebnisse()[r]) << r;
+  }
   Simulation andere(30, 37, 100, 8);
   andere.Laufe(11111);
   EXPECT_NE(andere.Anzahlen(), ganz.Anzahlen());
