@@ -47,7 +47,6 @@ TForm::TForm(const TFormProps& props)
 }
 
 TForm::~TForm() {
-  OnHide = nullptr;  // a window being deleted is hidden, but its owner may be gone
   // The widgets go first, with all their children; the controls own no widget.
   delete widget_;
   widget_ = nullptr;
