@@ -91,8 +91,9 @@ void TForm1::zeichnen() {
     c.Pen.Color = colour;
     c.Brush.Color = colour;
     const int x = OutcomeX(pitch, k);
-    const double wert = binomial(n, k, p);
-    gezeichnet_->binom.werte[k] = wert;
+    const Extended ungerundet = binomialExtended(n, k, p);
+    const double wert = static_cast<double>(ungerundet);  // binomial(n, k, p)
+    gezeichnet_->binom.werte[k] = ungerundet;
     const Extended height = Extended(wert) * yscale * 10;
     c.Rectangle(x - h, kBaseline - Round(height), x + h, kBaseline);
     if (OutcomeLabelled(n, k)) {
@@ -105,12 +106,15 @@ void TForm1::zeichnen() {
     }
   }
 
-  // The range's sum from the bars' own values, in the order of the outcomes.
+  // The range's sum from the bars' own values (as drawn, in double), in the
+  // order of the outcomes.
   summe = 0;
   for (int m = lower; m <= upper; ++m)
-    summe = static_cast<double>(Extended(summe) + gezeichnet_->binom.werte[m]);
+    summe = static_cast<double>(Extended(summe) + static_cast<double>(gezeichnet_->binom.werte[m]));
   Edit5->SetText(ProbabilityText(summe));
+  // Under the marking's lines and labels, which stay whole.
   SimulationZeichnen(c, pitch, h, lower, upper, yscale);
+  MarkierungZeichnen(pitch);
 }
 
 // After all three drawing routines: n, p and the limits are settled, and the

@@ -14,6 +14,7 @@
 #include "vcl/Metafile.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Printable.h"
 
 namespace {
 std::string Extension(const std::string& path) {
@@ -66,6 +67,12 @@ TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
   if (Image3->Visible()) drawing.AddCanvas(*Image3, poisson);
   if (Image4->Visible()) drawing.AddPicture(*Image4);
   if (Image5->Visible()) drawing.AddPicture(*Image5);
+  // The marking in words, under the chart.
+  std::vector<std::string> zeilen = MarkierungsTeile();
+  if (zeilen.size() > 1) zeilen.front() += ",";
+  drawing.AddCaption(zeilen,
+                     TFont{.Name = "Arial", .Height = 11, .Bold = true, .Color = palette.Axis},
+                     palette.Ground);
   if (palette != shown) SetPalette(shown);
   return drawing;
 }
@@ -89,7 +96,7 @@ std::string TForm1::SaveChart(const std::string& path) {
   else
     reason = "Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).";
   if (reason.empty()) return {};
-  return "Das Diagramm ließ sich nicht als „" + path + "“ speichern. " + reason;
+  return "Das Diagramm ließ sich nicht als „" + Printable(path) + "“ speichern. " + reason;
 }
 
 std::string TForm1::PrintChart(TPrinter& printer) {

@@ -44,9 +44,11 @@ void TForm1::gausszeichnen() {
   for (int f = 0; f <= kCurveStepsPerOutcome * static_cast<int>(n); ++f) {
     const double x = static_cast<double>(Extended(f) / kCurveStepsPerOutcome);
     const int xf = kFirstOutcomeX + Round(Extended(pitch * f) / kCurveStepsPerOutcome);
-    const double wert = density(x);
+    const Extended ungerundet = density.Unrounded(x);
+    const double wert = static_cast<double>(ungerundet);  // density(x)
     // At every tenth point x is the outcome itself.
-    if (f % kCurveStepsPerOutcome == 0) spalte.werte[std::size_t(f / kCurveStepsPerOutcome)] = wert;
+    if (f % kCurveStepsPerOutcome == 0)
+      spalte.werte[std::size_t(f / kCurveStepsPerOutcome)] = ungerundet;
     c.LineTo(xf, CurveY(wert, ScrollBar2->Position()));
   }
 
@@ -68,10 +70,12 @@ void TForm1::poissonzeichnen() {
   const int pitch = Pitch(n);
   TGezeichnet::Spalte& spalte = gezeichnet_->poisson;
   spalte.Setze(n, ScrollBar3->Position());
-  spalte.werte[0] = poisson(n, 0, p);
-  c.MoveTo(kFirstOutcomeX, CurveY(spalte.werte[0], ScrollBar2->Position()));
-  for (std::uint32_t k = 1; k <= n; ++k) {
-    spalte.werte[k] = poisson(n, k, p);
-    c.LineTo(OutcomeX(pitch, k), CurveY(spalte.werte[k], ScrollBar2->Position()));
-  }
+  // poisson(n, k, p), kept for the table before its rounding.
+  const auto wert = [&](std::uint32_t k) {
+    spalte.werte[k] = poissonExtended(n, k, p);
+    return static_cast<double>(spalte.werte[k]);
+  };
+  c.MoveTo(kFirstOutcomeX, CurveY(wert(0), ScrollBar2->Position()));
+  for (std::uint32_t k = 1; k <= n; ++k)
+    c.LineTo(OutcomeX(pitch, k), CurveY(wert(k), ScrollBar2->Position()));
 }

@@ -6,12 +6,18 @@
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 
-namespace {
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
-void SetzeGrenzen(TForm1& f, Grenzen g) {
-  f.ScrollBar5->SetPosition(g.obere);
-  f.ScrollBar4->SetPosition(g.untere);
+void TForm1::SetzeGrenzen(Grenzen g) {
+  const VomProgramm vomProgramm(grenzenVomProgramm_);
+  ScrollBar5->SetPosition(g.obere);
+  ScrollBar4->SetPosition(g.untere);
+}
+
+namespace {
+Grenzen GrenzenFuer(const TForm1::Markierung& m, std::uint32_t n, int pos) {
+  return m.art == TForm1::Markierung::sigma ? SigmaUmgebung(n, pos, m.c100)
+                                            : Annahmebereich(n, pos, m.seite, m.alpha);
 }
 }  // namespace
 
@@ -20,21 +26,41 @@ void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm6* f) const { delete f; }
 
 void TForm1::MarkiereSigma(int c100) {
-  SetzeGrenzen(*this, SigmaUmgebung(static_cast<std::uint32_t>(ScrollBar1->Position()),
-                                    ScrollBar3->Position(), c100));
+  markierung_ = {.art = Markierung::sigma, .c100 = c100};
+  MarkierungAnwenden(true);
 }
 
 void TForm1::MarkiereAnnahme(Seite seite, Alpha alpha) {
-  SetzeGrenzen(*this, Annahmebereich(static_cast<std::uint32_t>(ScrollBar1->Position()),
-                                     ScrollBar3->Position(), seite, alpha));
+  markierung_ = {.art = Markierung::test, .seite = seite, .alpha = alpha};
+  MarkierungAnwenden(true);
+}
+
+void TForm1::MarkierungAnwenden(bool neu) {
+  if (markierung_.art == Markierung::keine) return;
+  const Grenzen g = GrenzenFuer(markierung_, static_cast<std::uint32_t>(ScrollBar1->Position()),
+                                ScrollBar3->Position());
+  if (g != Grenzen{ScrollBar4->Position(), ScrollBar5->Position()}) {
+    SetzeGrenzen(g);
+  } else if (neu) {
+    // The range stands already; what it is called is new.
+    zeichnen();
+    TabelleNachfuehren();
+  }
+  if (neu && tabelle_) tabelle_->ZeigeBereich();
+}
+
+void TForm1::GrenzeBewegt() {
+  if (grenzenVomProgramm_ == 0) markierung_ = {};
 }
 
 void TForm1::ZeigeTabelle() {
   if (!tabelle_)
-    tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, gezeichnet_.get()}));
+    tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, gezeichnet_.get(),
+                               [this] { return MarkierungsTeile(); }}));
   tabelle_->Show();
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
   SimulationsSpalten();
+  if (markierung_.art != Markierung::keine) tabelle_->ZeigeBereich();
   tabelle_->StringGrid1->SetFocus();
 }
 
@@ -43,8 +69,8 @@ void TForm1::ZeigeAnderesAlpha() {
     anderesAlpha_.reset(new TForm6());
     anderesAlpha_->OnAnnehmen = [this](Seite seite, Alpha alpha) { MarkiereAnnahme(seite, alpha); };
   }
-  anderesAlpha_->Show();
-  anderesAlpha_->Edit1->SetFocus();
+  anderesAlpha_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()),
+                           ScrollBar3->Position());
 }
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }

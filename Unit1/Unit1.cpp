@@ -105,6 +105,7 @@ TForm1::TForm1()
   BitBtn6    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung aus", .TabOrder = 18});
   BitBtn2    = new TBitBtn(this,     {.Left = 424, .Top = 72,  .Width = 33,  .Height = 25,  .Caption = "Info", .TabOrder = 19});
   BitBtn7    = new TBitBtn(this,     {.Left = 8,   .Top = 512, .Width = 105, .Height = 25,  .Caption = "QUORVANTEL", .TabOrder = 20, .Font = kBitBtn7Font});
+  Label9     = new TLabel(this,      {.Left = 124, .Top = 508, .Width = 576, .Height = 36,  .Visible = false});
   // clang-format on
 
   // The chart's context menu, one row per item.
@@ -165,18 +166,22 @@ void TForm1::ReadDistribution() {
 void TForm1::BitBtn1Click(TObject*) { Form2->Show(); }
 
 void TForm1::ScrollBar1Change(TObject*) {
+  const VomProgramm vomProgramm(grenzenVomProgramm_);  // a lower n carries the limits down
   Edit1->SetText(IntegerText(ScrollBar1->Position()));
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
+  MarkierungAnwenden(false);
   TabelleNachfuehren();
 }
 
 void TForm1::ScrollBar3Change(TObject*) {
+  const VomProgramm vomProgramm(grenzenVomProgramm_);
   Edit3->SetText(GeneralText(Unit1::PFromPosition(ScrollBar3->Position())));
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
+  MarkierungAnwenden(false);
   TabelleNachfuehren();
 }
 
@@ -188,12 +193,14 @@ void TForm1::ScrollBar2Change(TObject*) {
 
 // The limits leave the overlays alone: they do not depend on them.
 void TForm1::ScrollBar4Change(TObject*) {
+  GrenzeBewegt();
   Edit2->SetText(IntegerText(ScrollBar4->Position()));
   zeichnen();
   TabelleNachfuehren();
 }
 
 void TForm1::ScrollBar5Change(TObject*) {
+  GrenzeBewegt();
   Edit4->SetText(IntegerText(ScrollBar5->Position()));
   zeichnen();
   TabelleNachfuehren();

@@ -57,6 +57,7 @@ class TForm1 : public TForm {
   TBitBtn* BitBtn2;        // "Info": opens the Info window
   TBevel* Bevel1;          // the frame around the chart
   TBitBtn* BitBtn7;        // "QUORVANTEL": opens the about window
+  TLabel* Label9;          // under the chart: what the marking is, while one is active
 
   // The chart's context menu; other features add their items to it.
   TPopupMenu* PopupMenu1;
@@ -111,9 +112,21 @@ class TForm1 : public TForm {
   std::string PrintChart(TPrinter& printer);
 
   // The school markings: they only set the summation limits, upper first, as a
-  // user would, so that everything follows as for any move of a limit.
+  // user would, so that everything follows as for any move of a limit. A
+  // marking stays active while n and p move, and is formed anew for them; a
+  // limit touched ends it and leaves the range as it stands.
   void MarkiereSigma(int c100);  // 100, 200, 300, 164, 196 or 258: c = c100 / 100
   void MarkiereAnnahme(Seite seite, Alpha alpha);
+  struct Markierung {
+    enum Art { keine, sigma, test } art = keine;
+    int c100 = 0;
+    Seite seite = Seite::zweiseitig;
+    Alpha alpha = {0, 1};
+  };
+  const Markierung& AktiveMarkierung() const { return markierung_; }
+  // What the active marking is, in words, for the limits as they stand: one or
+  // two parts, none without a marking. Joined by ", " they make one line.
+  std::vector<std::string> MarkierungsTeile() const;
   // The value table window, made at its first use; later calls only show it.
   void ZeigeTabelle();
   TForm5* Tabelle() const { return tabelle_.get(); }
@@ -133,6 +146,21 @@ class TForm1 : public TForm {
   // Sets n and p from their scroll bars; each drawing routine calls it first.
   void ReadDistribution();
 
+  Markierung markierung_;
+  // Above 0 while the program moves the limits (a marking, n carrying them
+  // down): only a user's move of a limit ends the marking.
+  int grenzenVomProgramm_ = 0;
+  struct VomProgramm {
+    explicit VomProgramm(int& tiefe) : tiefe_(tiefe) { ++tiefe_; }
+    ~VomProgramm() { --tiefe_; }
+    int& tiefe_;
+  };
+  void SetzeGrenzen(Grenzen g);
+  // The marking formed for n and p as they stand: `neu` when it was just chosen.
+  void MarkierungAnwenden(bool neu);
+  void GrenzeBewegt();  // a limit moved: by the user, that ends the marking
+  // Draws the marking's lines into the chart and shows its words under it.
+  void MarkierungZeichnen(int pitch);
   // Deletes the windows where they are complete types, so this header needs
   // neither of theirs.
   struct Loescher {

@@ -22,7 +22,7 @@ TForm4::TForm4()
              .Color = clMoneyGreen,
              .Font = {.Name = "MS Sans Serif", .Height = 11}}) {
   // clang-format off
-  Memo1 = new TMemo(this, {.Left = 8,  .Top = 8,  .Width = 361, .Height = 33, .Lines = kAboutText, .TabOrder = 0, .Font = kMemo1Font, .Color = clMoneyGreen, .Border = false, .AccessibleName = "Über QUORVANTEL"});
+  Memo1 = new TMemo(this, {.Left = 8,  .Top = 8,  .Width = 361, .Height = 33, .Lines = kAboutText, .TabOrder = 0, .Font = kMemo1Font, .Color = clMoneyGreen, .Border = false, .ReadOnly = true, .AccessibleName = "Über QUORVANTEL"});
   Edit1 = new TEdit(this, {.Left = 88, .Top = 48, .Width = 161, .Height = 21, .Caption = "www.quorvantel.de", .TabOrder = 1, .Font = kEdit1Font, .Color = clMoneyGreen, .Border = false, .AccessibleName = "Internetadresse"});
   // clang-format on
 }

@@ -1,20 +1,23 @@
 #include "Unit5/Unit5.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "probability/Markings.h"
 #include "probability/Probability.h"
 #include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
 
 namespace {
-constexpr int kRand = 8, kZeile = 18, kZeilen = 4;
+constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
 
 std::string Wert(Extended v) { return GeneralText(v, 6); }
 
-const std::vector<std::string> kSpalten = {"k",        "P(X = k)", "P(X ≤ k)",
-                                           "P(X ≥ k)", "Gauß",     "Poisson"};
+// The normal column holds density values, which can exceed 1 (n = 1).
+const std::vector<std::string> kSpalten = {"k",        "P(X = k)",   "P(X ≤ k)",
+                                           "P(X ≥ k)", "φ (Dichte)", "Poisson"};
 const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
 }  // namespace
 
@@ -33,6 +36,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label2      = new TValueLabel(this, {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
   Label4      = new TValueLabel(this, {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
+  Label5      = new TLabel(this,      {.Left = 8, .Top = 545, .Width = 536, .Height = kMarkierungHoehe, .Visible = false});
   // clang-format on
   StringGrid1->SetColumns(kSpalten, kBreiten);
   StringGrid1->SetCopyCaption("Tabelle kopieren");
@@ -48,7 +52,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
       case 3:
         return Wert(ab_[k]);
       case 4:
-        return Wert(gauss_[k]);
+        return ohneGauss_ ? "–" : Wert(gauss_[k]);
       case 5:
         return Wert(poisson_[k]);
       default: {
@@ -70,14 +74,32 @@ TForm5::TForm5(TTabellenQuelle quelle)
 
 void TForm5::FormResize(TObject*) {
   const int w = ClientWidth() - 2 * kRand, h = ClientHeight();
-  const int unten = h - kRand - kZeilen * kZeile;
+  const int markierung = Label5->Visible() ? kMarkierungHoehe : 0;
+  const int unten = h - kRand - kZeilen * kZeile - markierung;
   StringGrid1->SetBounds(kRand, kRand, w, unten - 2 * kRand);
   TLabel* zeilen[kZeilen] = {Label1, Label2, Label3, Label4};
   for (int i = 0; i < kZeilen; ++i) zeilen[i]->SetBounds(kRand, unten + i * kZeile, w, 16);
+  Label5->SetBounds(kRand, unten + kZeilen * kZeile, w, kMarkierungHoehe);
 }
 
 void TForm5::StringGrid1Copy(TObject*) {
-  ClipboardSetTextAndHtml(StringGrid1->AsTabText(), StringGrid1->AsHtml());
+  // B(n; p) and the marking over the table, its four lines under it.
+  std::string markierung;
+  for (const std::string& t : markierung_) markierung += (markierung.empty() ? "" : ", ") + t;
+  std::vector<std::string> davor = {"B(" + IntegerText(static_cast<std::int32_t>(n_)) + "; " +
+                                    GeneralText(Extended(pos_) / 100) + ")"};
+  if (!markierung.empty()) davor.push_back(markierung);
+  const std::vector<std::string> danach = {Label1->Caption(), Label2->Caption(), Label3->Caption(),
+                                           Label4->Caption()};
+  std::string text;
+  for (const std::string& l : davor) text += l + "\n";
+  text += StringGrid1->AsTabText("Bereich", "×");
+  for (const std::string& l : danach) text += l + "\n";
+  ClipboardSetTextAndHtml(text, StringGrid1->AsHtml(davor, danach));
+}
+
+void TForm5::ZeigeBereich() {
+  if (Visible()) StringGrid1->SetTopRow(std::max(0, quelle_.untere->Position() - 1));
 }
 
 void TForm5::StringGrid1Escape(TObject*) { Close(); }
@@ -93,18 +115,20 @@ void TForm5::Spalten() {
   const TGezeichnet* g = quelle_.gezeichnet;
   // The chart's column where it was drawn for this n and p.
   const auto genommen = [&](const TGezeichnet::Spalte TGezeichnet::*spalte,
-                            std::vector<double>& werte) {
+                            std::vector<Extended>& werte) {
     if (!g || !(g->*spalte).Fuer(n_, pos_)) return false;
     werte = (g->*spalte).werte;
     return true;
   };
   if (!genommen(&TGezeichnet::binom, binom_))
-    for (std::uint32_t k = 0; k <= n_; ++k) binom_[k] = binomial(n_, k, p);
+    for (std::uint32_t k = 0; k <= n_; ++k) binom_[k] = binomialExtended(n_, k, p);
   if (!genommen(&TGezeichnet::gauss, gauss_)) {
     const GaussKurve dichte(n_, p);  // gaussdichte(n, k, p), its factor formed once
-    for (std::uint32_t k = 0; k <= n_; ++k) gauss_[k] = dichte(static_cast<double>(k));
+    for (std::uint32_t k = 0; k <= n_; ++k) gauss_[k] = dichte.Unrounded(static_cast<double>(k));
   }
-  if (!genommen(&TGezeichnet::poisson, poisson_)) poissonreihe(n_, p, poisson_.data());
+  if (!genommen(&TGezeichnet::poisson, poisson_)) poissonreiheExtended(n_, p, poisson_.data());
+  // sigma = 0: no normal curve to compare with.
+  ohneGauss_ = pos_ == 0 || pos_ == 100;
   Extended summe = 0;
   for (std::uint32_t k = 0; k <= n_; ++k) {
     summe += binom_[k];
@@ -117,21 +141,22 @@ void TForm5::Spalten() {
   }
 
   // The largest error, at the first outcome where it occurs.
-  const auto abweichung = [&](const std::vector<double>& naeherung, const char* name) {
+  const auto abweichung = [&](const std::vector<Extended>& naeherung, const char* name) {
     std::size_t bei = 0;
     Extended groesste = -1;
     for (std::size_t k = 0; k < zahl; ++k) {
-      const Extended d = std::fabs(Extended(binom_[k]) - Extended(naeherung[k]));
+      const Extended d = std::fabs(binom_[k] - naeherung[k]);
       if (d > groesste) groesste = d, bei = k;
     }
     return std::string(name) + ": größte Abweichung " + Wert(groesste) +
            " bei k = " + IntegerText(static_cast<std::int32_t>(bei));
   };
-  Label2->SetCaption(abweichung(gauss_, "Gauß-Näherung"));
+  Label2->SetCaption(ohneGauss_ ? std::string("Gauß-Näherung: nicht definiert, σ = 0")
+                                : abweichung(gauss_, "Gauß-Näherung"));
   Label3->SetCaption(abweichung(poisson_, "Poisson-Näherung"));
   const Extended varianz = Extended(n_) * p * (1 - Extended(p));
   Label4->SetCaption("Faustregel n·p·(1−p) > 9: n·p·(1−p) = " + Wert(varianz) +
-                     (varianz > 9 ? ", erfüllt" : ", nicht erfüllt"));
+                     (FaustregelErfuellt(n_, pos_) ? ", erfüllt" : ", nicht erfüllt"));
 }
 
 void TForm5::Aktualisieren() {
@@ -140,6 +165,18 @@ void TForm5::Aktualisieren() {
   const int pos = quelle_.pos->Position();
   const int untere = quelle_.untere->Position(), obere = quelle_.obere->Position();
   const bool neu = n != n_ || pos != pos_;
+  std::vector<std::string> markierung =
+      quelle_.markierung ? quelle_.markierung() : std::vector<std::string>{};
+  if (markierung != markierung_) {
+    markierung_ = std::move(markierung);
+    std::string zeilen;
+    for (const std::string& t : markierung_) zeilen += (zeilen.empty() ? "" : ",\n") + t;
+    Label5->SetCaption(zeilen);
+    if (Label5->Visible() != !markierung_.empty()) {
+      Label5->SetVisible(!markierung_.empty());
+      FormResize(this);
+    }
+  }
   if (!neu && untere == untere_ && obere == obere_) return;
   if (neu) {
     n_ = n;
@@ -152,7 +189,7 @@ void TForm5::Aktualisieren() {
   // Summed as the main window sums it, so both show the same digits.
   double summe = 0;
   for (int m = untere; m <= obere && m <= static_cast<int>(n_); ++m)
-    summe = static_cast<double>(Extended(summe) + binom_[std::size_t(m)]);
+    summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
   Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
                      ") = " + FixedText(summe, 7, 5));
   StringGrid1->Refresh();

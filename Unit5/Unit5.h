@@ -3,6 +3,8 @@
 // the summation range marked and how far each approximation is off. It reads
 // the main window's scroll bars and never moves them.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "vcl/Form.h"
@@ -13,12 +15,13 @@ class Simulation;
 
 // What the chart has drawn, outcome by outcome, with the n and p it was drawn
 // for: the table shows the same values and need not form them again. Each
-// drawing routine fills its own column.
+// drawing routine fills its own column, with the values before their rounding
+// to double, which the table shows down to 1e-4931.
 struct TGezeichnet {
   struct Spalte {
     std::uint32_t n = 0;
     int pos = -1;  // -1: not drawn yet
-    std::vector<double> werte;
+    std::vector<Extended> werte;
     bool Fuer(std::uint32_t n_, int pos_) const { return pos == pos_ && n == n_; }
     void Setze(std::uint32_t n_, int pos_) {
       n = n_, pos = pos_;
@@ -35,6 +38,8 @@ struct TTabellenQuelle {
   const TScrollBar* untere;
   const TScrollBar* obere;
   const TGezeichnet* gezeichnet = nullptr;  // none: the table forms every column
+  // The active marking in words, its parts; none while no marking is active.
+  std::function<std::vector<std::string>()> markierung = {};
 };
 
 class TForm5 : public TForm {
@@ -47,6 +52,7 @@ class TForm5 : public TForm {
   TValueLabel* Label2;  // the normal approximation's largest error
   TValueLabel* Label3;  // the Poisson approximation's largest error
   TValueLabel* Label4;  // the rule of thumb
+  TLabel* Label5;       // the active marking, under the four lines while there is one
 
   void FormResize(TObject* Sender);
   void StringGrid1Copy(TObject* Sender);
@@ -55,6 +61,8 @@ class TForm5 : public TForm {
   // The main window's state may have changed. Nothing to do while hidden; the
   // columns are formed anew only when n or p changed.
   void Aktualisieren();
+  // Scrolls the summation range into view, from its first row.
+  void ZeigeBereich();
   // A simulation's counts H(k) and relative frequencies h(k) as two more
   // columns, while it is shown; null takes them away. It must stay alive
   // until the next call and follow the main window's n.
@@ -66,8 +74,10 @@ class TForm5 : public TForm {
   std::uint32_t n_ = 0;
   int pos_ = -1;  // nothing formed yet
   int untere_ = 0, obere_ = -1;
-  std::vector<double> binom_, gauss_, poisson_;
+  std::vector<std::string> markierung_;
+  std::vector<Extended> binom_, gauss_, poisson_;
   std::vector<Extended> bis_, ab_;  // P(X <= k), P(X >= k)
+  bool ohneGauss_ = false;          // sigma = 0: the normal approximation is not defined
   const Simulation* simulation_ = nullptr;
   std::uint64_t simulationRuns_ = 0;  // as last shown
 };

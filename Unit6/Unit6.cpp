@@ -1,6 +1,10 @@
 #include "Unit6/Unit6.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "vcl/core/Messages.h"
+#include "vcl/core/NumberText.h"
 
 const char* const kAlphaMeldung =
     "α muss eine Zahl von 0,1 bis 50 (Prozent) sein, mit Komma oder Punkt, zum Beispiel 2,5.";
@@ -10,23 +14,35 @@ TForm6::TForm6()
              .Left = 300,
              .Top = 250,
              .Width = 296,
-             .Height = 203,
+             .Height = 224,
              .Color = clTeal,
-             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
+             .Font = {.Name = "Arial", .Height = 11, .Bold = true},
+             .Modal = true}) {
   // clang-format off
-  GroupBox1    = new TGroupBox(this,        {.Left = 8,   .Top = 4,   .Width = 272, .Height = 81, .Caption = "Test", .TabOrder = 0});
+  Label2       = new TLabel(this,           {.Left = 16,  .Top = 6,   .Width = 264, .Height = 14});
+  GroupBox1    = new TGroupBox(this,        {.Left = 8,   .Top = 24,  .Width = 272, .Height = 81, .Caption = "Test", .TabOrder = 0});
   RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 16,  .Width = 256, .Height = 18, .Caption = "zweiseitig", .TabOrder = 0});
   RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 36,  .Width = 256, .Height = 18, .Caption = "linksseitig (H₁: p kleiner)", .TabOrder = 1});
   RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 56,  .Width = 256, .Height = 18, .Caption = "rechtsseitig (H₁: p größer)", .TabOrder = 2});
-  Label1       = new TLabel(this,           {.Left = 16,  .Top = 100, .Width = 60,  .Height = 14, .Caption = "α in %:"});
-  Edit1        = new TEdit(this,            {.Left = 88,  .Top = 96,  .Width = 73,  .Height = 22, .Caption = "5", .TabOrder = 1, .AccessibleName = "α in Prozent"});
-  BitBtn1      = new TBitBtn(this,          {.Left = 104, .Top = 136, .Width = 81,  .Height = 25, .Caption = "OK", .TabOrder = 2});
-  BitBtn2      = new TBitBtn(this,          {.Left = 192, .Top = 136, .Width = 89,  .Height = 25, .Caption = "Abbrechen", .TabOrder = 3});
+  Label1       = new TLabel(this,           {.Left = 16,  .Top = 120, .Width = 60,  .Height = 14, .Caption = "α in %:"});
+  Edit1        = new TEdit(this,            {.Left = 88,  .Top = 116, .Width = 73,  .Height = 22, .Caption = "5", .TabOrder = 1, .AccessibleName = "α in Prozent"});
+  Label3       = new TLabel(this,           {.Left = 16,  .Top = 142, .Width = 264, .Height = 14});
+  BitBtn1      = new TBitBtn(this,          {.Left = 104, .Top = 164, .Width = 81,  .Height = 25, .Caption = "OK", .TabOrder = 2, .Default = true});
+  BitBtn2      = new TBitBtn(this,          {.Left = 192, .Top = 164, .Width = 89,  .Height = 25, .Caption = "Abbrechen", .TabOrder = 3, .Cancel = true});
   // clang-format on
   RadioButton1->SetChecked(true);
 
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+  Edit1->OnChange = [this](TObject* s) { Edit1Change(s); };
+}
+
+void TForm6::ZeigeFuer(std::uint32_t n, int pos) {
+  Label2->SetCaption("H₀: p = " + GeneralText(Extended(pos) / 100) +
+                     "; n = " + IntegerText(static_cast<std::int32_t>(n)));
+  Show();
+  Edit1->SetFocus();
+  Edit1->SelectAll();
 }
 
 Seite TForm6::GewaehlteSeite() const {
@@ -48,3 +64,36 @@ void TForm6::BitBtn1Click(TObject*) {
 }
 
 void TForm6::BitBtn2Click(TObject*) { Hide(); }
+
+void TForm6::Edit1Change(TObject*) { Label3->SetCaption(BruchHinweis(Edit1->Text())); }
+
+std::string BruchHinweis(const std::string& text) {
+  // Digits, one comma or point, an optional "%"; below 1 but not 0.
+  std::size_t b = 0, e = text.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+  while (e > b && (std::isspace(static_cast<unsigned char>(text[e - 1])) || text[e - 1] == '%'))
+    --e;
+  std::string ganz, bruch;
+  bool komma = false;
+  for (std::size_t i = b; i < e; ++i) {
+    const char ch = text[i];
+    if ((ch == ',' || ch == '.') && !komma)
+      komma = true;
+    else if (std::isdigit(static_cast<unsigned char>(ch)))
+      (komma ? bruch : ganz) += ch;
+    else
+      return {};
+  }
+  if (ganz.find_first_not_of('0') != std::string::npos) return {};
+  const auto first = bruch.find_first_not_of('0');
+  if (first == std::string::npos) return {};
+  bruch.erase(bruch.find_last_not_of('0') + 1);
+  // A hundred times the value: the comma two places to the right.
+  std::string mal100 = bruch.substr(0, std::min<std::size_t>(2, bruch.size()));
+  mal100.resize(2, '0');
+  mal100.erase(0, mal100.find_first_not_of('0'));
+  if (mal100.empty()) mal100 = "0";
+  if (bruch.size() > 2) mal100 += "," + bruch.substr(2);
+  const std::string wert = "0," + bruch;
+  return wert + " heißt " + wert + " %, nicht " + mal100 + " %";
+}

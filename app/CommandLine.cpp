@@ -11,13 +11,15 @@
 #include "app/Options.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
+#include "vcl/core/Printable.h"
 
 namespace {
 
 // How the option is written: one dash for a letter, two for a word.
 std::string Written(const std::string& name) { return (name.size() == 1 ? "-" : "--") + name; }
 
-std::string Quoted(const std::string& s) { return "„" + s + "“"; }
+// What the user gave, repeated so that a terminal shows it and obeys none of it.
+std::string Quoted(const std::string& s) { return "„" + Printable(s) + "“"; }
 
 // The option an argument names in its one allowed form, or null.
 const OptionText* OptionWritten(const std::string& argument) {
@@ -43,48 +45,51 @@ struct Refusal {
   throw Refusal{option + " " + Quoted(value) + " ist nicht erlaubt; erlaubt ist " + allowed + "."};
 }
 
-int WholeNumber(const std::string& option, const QString& value, int min, int max,
+// Values come as the bytes of argv, so that a refusal repeats them exactly.
+int WholeNumber(const std::string& option, const std::string& raw, int min, int max,
                 const std::string& allowed) {
   static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-  if (!digits.match(value).hasMatch()) Refuse(option, value.toStdString(), allowed);
+  const QString value = QString::fromStdString(raw);
+  if (!digits.match(value).hasMatch()) Refuse(option, raw, allowed);
   const int v = value.toInt();
-  if (v < min || v > max) Refuse(option, value.toStdString(), allowed);
+  if (v < min || v > max) Refuse(option, raw, allowed);
   return v;
 }
 
-int Hundredths(const QString& value) {
+int Hundredths(const std::string& raw) {
   const std::string allowed = "eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3";
   static const QRegularExpression form(QStringLiteral("^([0-9]{1,3})(?:[.,]([0-9]{1,2}))?$"));
-  const auto m = form.match(value);
-  if (!m.hasMatch()) Refuse("-p", value.toStdString(), allowed);
+  const auto m = form.match(QString::fromStdString(raw));
+  if (!m.hasMatch()) Refuse("-p", raw, allowed);
   QString fraction = m.captured(2);
   while (fraction.size() < 2) fraction += QLatin1Char('0');
   const int v = m.captured(1).toInt() * 100 + fraction.toInt();
-  if (v > 100) Refuse("-p", value.toStdString(), allowed);
+  if (v > 100) Refuse("-p", raw, allowed);
   return v;
 }
 
 // 1, 2, 3, 1,64, 1,96 or 2,58 as c100; the menu offers the same six.
-int SigmaFaktor(const QString& value) {
+int SigmaFaktor(const std::string& raw) {
   const std::string allowed = "C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt";
   static const QRegularExpression form(QStringLiteral("^([0-9])(?:[.,]([0-9]{1,2}))?$"));
-  const auto m = form.match(value);
-  if (!m.hasMatch()) Refuse("--sigma", value.toStdString(), allowed);
+  const auto m = form.match(QString::fromStdString(raw));
+  if (!m.hasMatch()) Refuse("--sigma", raw, allowed);
   QString fraction = m.captured(2);
   while (fraction.size() < 2) fraction += QLatin1Char('0');
   const int c100 = m.captured(1).toInt() * 100 + fraction.toInt();
   for (int known : {100, 200, 300, 164, 196, 258})
     if (c100 == known) return c100;
-  Refuse("--sigma", value.toStdString(), allowed);
+  Refuse("--sigma", raw, allowed);
 }
 
 // S,A: the side ends at the first comma, the level may hold another.
-Annahme AnnahmeAus(const QString& value) {
+Annahme AnnahmeAus(const std::string& raw) {
   const std::string allowed =
       "S,A mit der Seite S zweiseitig, links oder rechts und α = A Prozent von 0,1 bis 50, mit "
       "Komma oder Punkt, etwa zweiseitig,5 oder links,2.5";
+  const QString value = QString::fromStdString(raw);
   const int comma = int(value.indexOf(QLatin1Char(',')));
-  if (comma < 0) Refuse("--annahme", value.toStdString(), allowed);
+  if (comma < 0) Refuse("--annahme", raw, allowed);
   const QString side = value.left(comma);
   Annahme a{};
   if (side == QLatin1String("zweiseitig"))
@@ -94,23 +99,26 @@ Annahme AnnahmeAus(const QString& value) {
   else if (side == QLatin1String("rechts"))
     a.seite = Seite::rechts;
   else
-    Refuse("--annahme", value.toStdString(), allowed);
+    Refuse("--annahme", raw, allowed);
   const std::optional<Alpha> alpha = AlphaAusProzent(value.mid(comma + 1).toStdString());
-  if (!alpha) Refuse("--annahme", value.toStdString(), allowed);
+  if (!alpha) Refuse("--annahme", raw, allowed);
   a.alpha = *alpha;
   return a;
 }
 
-std::string Extension(const QString& file) {
-  const int dot = int(file.lastIndexOf(QLatin1Char('.')));
-  const int slash = int(file.lastIndexOf(QLatin1Char('/')));
-  return dot > slash ? file.mid(dot + 1).toLower().toStdString() : std::string();
+std::string Extension(const std::string& file) {
+  const std::size_t dot = file.find_last_of('.'), slash = file.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  return QString::fromStdString(file.substr(dot + 1)).toLower().toStdString();
 }
 
-StartState Check(const QCommandLineParser& parser) {
+// Each option's value as given, under the option's last name.
+using Values = std::map<std::string, std::string>;
+
+StartState Check(const QCommandLineParser& parser, const Values& values) {
   StartState s;
   const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
-  const auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
+  const auto value = [&](const char* name) { return values.at(name); };
   if (given("n")) s.n = WholeNumber("-n", value("n"), 1, 200, "eine ganze Zahl von 1 bis 200");
   if (given("p")) s.pHundredths = Hundredths(value("p"));
   if (given("y-achse"))
@@ -121,11 +129,11 @@ StartState Check(const QCommandLineParser& parser) {
     const std::string allowed =
         "A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = " + std::to_string(n);
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})-([0-9]{1,9})$"));
-    const QString v = value("bereich");
-    const auto m = form.match(v);
-    if (!m.hasMatch()) Refuse("--bereich", v.toStdString(), allowed);
+    const std::string v = value("bereich");
+    const auto m = form.match(QString::fromStdString(v));
+    if (!m.hasMatch()) Refuse("--bereich", v, allowed);
     const int a = m.captured(1).toInt(), b = m.captured(2).toInt();
-    if (a > b || b > n) Refuse("--bereich", v.toStdString(), allowed);
+    if (a > b || b > n) Refuse("--bereich", v, allowed);
     s.lower = a;
     s.upper = b;
   }
@@ -135,8 +143,8 @@ StartState Check(const QCommandLineParser& parser) {
   if (given("sigma")) s.sigma100 = SigmaFaktor(value("sigma"));
   if (given("annahme")) s.annahme = AnnahmeAus(value("annahme"));
   if (s.sigma100 && s.annahme)
-    throw Refusal{"--sigma " + Quoted(value("sigma").toStdString()) + " und --annahme " +
-                  Quoted(value("annahme").toStdString()) +
+    throw Refusal{"--sigma " + Quoted(value("sigma")) + " und --annahme " +
+                  Quoted(value("annahme")) +
                   " sind zusammen nicht erlaubt; erlaubt ist eine der beiden Markierungen."};
   s.tabelle = given("tabelle");
   if (given("simulation")) {
@@ -159,15 +167,16 @@ StartState Check(const QCommandLineParser& parser) {
     s.scale =
         WholeNumber("--vergroessern", value("vergroessern"), 1, 4, "eine ganze Zahl von 1 bis 4");
   if (given("export")) {
-    const QString file = value("export");
+    // The name as the system gave it: bytes that are not UTF-8 stay as they are.
+    const std::string file = value("export");
     const std::string ext = Extension(file);
     if (ext != "png" && ext != "svg" && ext != "pdf")
-      Refuse("--export", file.toStdString(), "eine Datei mit der Endung .png, .svg oder .pdf");
-    if (const std::string obstacle = FileWriteObstacle(file.toStdString()); !obstacle.empty())
-      throw Refusal{"--export " + Quoted(file.toStdString()) +
+      Refuse("--export", file, "eine Datei mit der Endung .png, .svg oder .pdf");
+    if (const std::string obstacle = FileWriteObstacle(file); !obstacle.empty())
+      throw Refusal{"--export " + Quoted(file) +
                     " ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. " +
                     obstacle};
-    s.exportFile = file.toStdString();
+    s.exportFile = file;
     if (s.tabelle)
       throw Refusal{
           "--tabelle ist mit --export nicht erlaubt; erlaubt ist --tabelle nur, wenn das "
@@ -206,6 +215,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     // One form per option: "-n 20", "--y-achse 100"; the parser would also take
     // "-n20", "--n" or "--y-achse=100", so they are refused here first.
     std::map<const OptionText*, int> seen;
+    Values values;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
       const std::string& a = arguments[i];
       const OptionText* o = OptionWritten(a);
@@ -228,7 +238,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!o->valueName.empty()) {
         if (i + 1 >= arguments.size())
           throw Refusal{a + " braucht einen Wert " + o->valueName + ": " + o->description};
-        ++i;  // the value, whatever it looks like
+        values[o->names.back()] = arguments[++i];  // the value, whatever it looks like
       }
     }
     QStringList args{QStringLiteral("binomial")};
@@ -238,7 +248,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(QStringLiteral("help"))) return {CommandLine::Help, HelpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
       return {CommandLine::Version, "binomial " BINOMIAL_VERSION "\n", {}};
-    result.state = Check(parser);
+    result.state = Check(parser, values);
   } catch (const Refusal& r) {
     return {CommandLine::Error, "binomial: " + r.line + "\n", {}};
   }

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     case CommandLine::Start:
       break;
   }
+  InstallQtMessageFilter(argv[0]);
   const StartState& state = line.state;
   if (state.scale > 0) setenv("QT_SCALE_FACTOR", std::to_string(state.scale).c_str(), 1);
   if (!state.exportFile.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);

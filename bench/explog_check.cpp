@@ -34,11 +34,11 @@ long double ErrorOf(const explog::Pair& v, mpfr_t exact) {
 
 int main(int argc, char** argv) {
   const long count = argc > 1 ? std::atol(argv[1]) : 10000000;
-  const ExpLogArguments domain(1, 2, 0);
+  const ExpLogArguments domain = ExpLogArguments::Program(1, 2);
   // Random arguments make up the count, a million of each kind at least.
   const long domainSize = static_cast<long>(domain.exps.size() + domain.logs.size());
-  const long random = std::max(1000000L, (count - domainSize) / 2);
-  const ExpLogArguments extra(1000000, 1000000, static_cast<int>(random));
+  const ExpLogArguments extra =
+      ExpLogArguments::Edges(static_cast<int>(std::max(1000000L, (count - domainSize) / 2)));
 
   long wrong = 0, exps = 0, logs = 0;
   long double worstExp = 0, worstLog = 0;
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     }
   }
   mpfr_clears(exact, x, static_cast<mpfr_ptr>(nullptr));
-  std::printf("random and edges: slow path %llu times\n",
+  std::printf("powers of two, next to 1, the edges, random: slow path %llu times\n",
               static_cast<unsigned long long>(ExpLogSlowPaths() - slowBefore));
   std::printf("%ld exp and %ld ln checked, %ld not correctly rounded\n", exps, logs, wrong);
   std::printf(

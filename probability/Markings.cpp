@@ -19,6 +19,11 @@ Grenzen SigmaUmgebung(std::uint32_t n, int pos, int c100) {
   return g;
 }
 
+bool FaustregelErfuellt(std::uint32_t n, int pos) {
+  // n * pos * (100 - pos) / 10^4 > 9
+  return std::int64_t(n) * pos * (100 - pos) > 90000;
+}
+
 Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
   const double p = static_cast<double>(Extended(pos) / 100);
   const Extended a = Extended(alpha.zaehler) / Extended(alpha.nenner);
@@ -47,6 +52,16 @@ Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
   }
   // With alpha <= 1/2 both tails together hold at most 1/2, so kL < kR - 1.
   return {kL + 1, kR - 1};
+}
+
+Extended Irrtum(std::uint32_t n, int pos, Grenzen g) {
+  const double p = static_cast<double>(Extended(pos) / 100);
+  Extended links = 0, rechts = 0;
+  for (int k = 0; k < g.untere && k <= static_cast<int>(n); ++k)
+    links += binomialExtended(n, static_cast<std::uint32_t>(k), p);
+  for (int k = static_cast<int>(n); k > g.obere && k >= 0; --k)
+    rechts += binomialExtended(n, static_cast<std::uint32_t>(k), p);
+  return links + rechts;
 }
 
 std::optional<Alpha> AlphaAusProzent(const std::string& text) {

@@ -129,30 +129,44 @@ Extended fakultaet(Extended m) {
 }
 
 double binomial(std::uint32_t n, std::uint32_t k, double p) {
+  return static_cast<double>(binomialExtended(n, k, p));
+}
+
+Extended binomialExtended(std::uint32_t n, std::uint32_t k, double p) {
   const Extended a = potenz(p, k);
   const Extended c = binkoeff(n, k);
   // k > n: c is 0 and (1 - p)^(n - k) has a negative exponent, infinite for p = 1.
   if (k > n) return 0;
   const Extended b = potenz(1.0L - p, n - k);
-  return static_cast<double>((a * c) * b);
+  return (a * c) * b;
 }
 
 double poisson(std::uint32_t n, std::uint32_t k, double p) {
+  return static_cast<double>(poissonExtended(n, k, p));
+}
+
+Extended poissonExtended(std::uint32_t n, std::uint32_t k, double p) {
   const Extended mu = static_cast<Extended>(n) * p;
   const Extended a = potenz(mu, k);
   const Extended f = FactorialOf(k);  // fakultaet(k), counted against k itself
   const Extended e = Exp80(mu);
-  return static_cast<double>(a / (f * e));
+  return a / (f * e);
 }
 
 void poissonreihe(std::uint32_t n, double p, double* out) {
+  std::vector<Extended> werte(n + 1);
+  poissonreiheExtended(n, p, werte.data());
+  for (std::uint32_t k = 0; k <= n; ++k) out[k] = static_cast<double>(werte[k]);
+}
+
+void poissonreiheExtended(std::uint32_t n, double p, Extended* out) {
   const Extended mu = static_cast<Extended>(n) * p;
   const Extended e = Exp80(mu);
   Extended f = 1;  // FactorialOf(0)
   for (std::uint32_t k = 0; k <= n; ++k) {
     if (k > 0) f = f * static_cast<Extended>(k);
     const Extended a = potenz(mu, k);
-    out[k] = static_cast<double>(a / (f * e));
+    out[k] = a / (f * e);
   }
 }
 
@@ -164,10 +178,12 @@ GaussKurve::GaussKurve(double n, double p) : outside_(p <= 0 || p >= 1) {
   mu_ = static_cast<Extended>(n) * p;
 }
 
-double GaussKurve::operator()(double x) const {
+double GaussKurve::operator()(double x) const { return static_cast<double>(Unrounded(x)); }
+
+Extended GaussKurve::Unrounded(double x) const {
   if (outside_) return 0;
   const Extended z = (x - mu_) / sigma_;
-  return static_cast<double>(A_ * Exp80(-0.5L * (z * z)));
+  return A_ * Exp80(-0.5L * (z * z));
 }
 
 double gaussdichte(double n, double x, double p) { return GaussKurve(n, p)(x); }

@@ -18,14 +18,20 @@ Extended fakultaet(Extended m);
 
 // C(n, k) * p^k * (1 - p)^(n - k); 0 for k > n.
 double binomial(std::uint32_t n, std::uint32_t k, double p);
+// The same before its rounding to double: values far below double's range keep
+// their digits.
+Extended binomialExtended(std::uint32_t n, std::uint32_t k, double p);
 
 // The Poisson probability of k with mean n * p.
 double poisson(std::uint32_t n, std::uint32_t k, double p);
+Extended poissonExtended(std::uint32_t n, std::uint32_t k, double p);  // before its rounding
 
 // poisson(n, k, p) for k = 0..n into out[0..n], bit for bit: e^(n * p) is
 // formed once and k! carried from one k to the next, the same products in the
 // same order as poisson forms them anew for every k.
 void poissonreihe(std::uint32_t n, double p, double* out);
+// The same values before their rounding to double.
+void poissonreiheExtended(std::uint32_t n, double p, Extended* out);
 
 // The normal density with mean n * p and variance n * p * (1 - p) at x; 0 for p <= 0 or p >= 1.
 double gaussdichte(double n, double x, double p);
@@ -37,6 +43,8 @@ class GaussKurve {
  public:
   GaussKurve(double n, double p);
   double operator()(double x) const;
+  // The value before its rounding to double.
+  Extended Unrounded(double x) const;
 
  private:
   bool outside_;  // p <= 0 or p >= 1: the density is 0 everywhere

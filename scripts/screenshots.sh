@@ -2,11 +2,12 @@
 # Takes the README's screenshots from the real program in a virtual X server:
 # docs/main.png (at start), docs/overlays.png (both overlays on),
 # docs/calculator.png, docs/info.png and docs/about.png; docs/table.png (the
-# value table), docs/sigma.png (a marked 2σ-neighbourhood), docs/simulation.png
-# and docs/simulation_chart.png (a simulation's window and its runs on the chart),
-# docs/galton.png (its Galton board),
-# each from a start with the options that show it; and docs/light.png, the chart exported in the
-# light palette.
+# value table) and docs/sigma.png (a marked 2σ-neighbourhood), each from a start
+# with the options that show it; docs/marking.png and docs/marking_dragged.png
+# (an acceptance region before and after a drag of p), docs/alpha.png (the
+# level dialog); docs/simulation.png and docs/simulation_chart.png (a
+# simulation's window and its runs on the chart), docs/galton.png (its Galton
+# board); and docs/light.png, the chart exported in the light palette.
 # There is no window manager, so the pictures show the client areas only. The
 # screen is wide enough for the value table beside the main window.
 set -euo pipefail
@@ -86,6 +87,32 @@ shot "$(find_window '^Wertetabelle$')" table.png 552x553
 
 restart -n 100 --sigma 2
 shot "$(find_window '^Binomialverteilung +QUORVANTEL')" sigma.png 704x553
+
+# A live marking: the acceptance region of B(20; 0,3), then the p thumb dragged
+# to 0,76 by hand (pressed, moved in steps, released); the region follows.
+restart -n 20 -p 0,3 --annahme zweiseitig,5
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+shot "$main" marking.png 704x553
+xdotool mousemove --window "$main" 198 48 mousedown 1
+for dx in 2 4 6 8 10 12 14 16 18 20 22 24; do
+  xdotool mousemove --window "$main" $((198 + dx)) 48
+  sleep 0.05
+done
+xdotool mouseup 1
+xdotool mousemove 1439 1023
+shot "$main" marking_dragged.png 704x553
+
+# The dialog for a level of one's choice, "2,5" typed over its field.
+restart -n 41 -p 0,4
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key shift+F10
+sleep 0.4
+xdotool key Down Down Down Down Down Down Down Right Up Return
+dialog=$(find_window '^Annahmebereich markieren$')
+xdotool type --delay 80 "2,5"
+shot "$dialog" alpha.png 288x197
 
 restart -n 20 -p 0,3 --bereich 4-8 --simulation 10000 --seed 7
 shot "$(find_window '^Simulation$')" simulation.png 460x409

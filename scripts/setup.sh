@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcb1-dev libxtst-dev libfontconfig-dev
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin git
   weston qt6-wayland poppler-utils
-  clang clang-format libclang-rt-14-dev valgrind
+  clang clang-format libclang-rt-14-dev valgrind strace
 )
 
 missing=()

@@ -3,7 +3,7 @@
 #include "Controls.h"
 
 TBitBtn::TBitBtn(TWinControl* parent, const TControlProps& props)
-    : TWinControl(parent, parent->Form(), props) {
+    : TWinControl(parent, parent->Form(), props), default_(props.Default), cancel_(props.Cancel) {
   auto* button = new QPushButton(QString::fromStdString(props.Caption));
   button->setAutoDefault(false);
   Attach(button);

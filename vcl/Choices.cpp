@@ -1,10 +1,32 @@
 #include "Choices.h"
 
+#include <QFocusEvent>
 #include <QRadioButton>
+
+namespace {
+// Tab into a group of radio buttons lands on the chosen one; the arrows move
+// among them.
+class RadioButtonWidget : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const bool tabbed = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    if (tabbed && !isChecked() && parentWidget())
+      for (auto* sibling : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (sibling->isChecked() && sibling->isVisible() && sibling->isEnabled()) {
+          sibling->setFocus(e->reason());
+          return;
+        }
+    QRadioButton::focusInEvent(e);
+  }
+};
+}  // namespace
 
 TRadioButton::TRadioButton(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  Attach(new QRadioButton(QString::fromStdString(props.Caption)));
+  Attach(new RadioButtonWidget(QString::fromStdString(props.Caption)));
 }
 
 std::string TRadioButton::Caption() const {

@@ -5,21 +5,28 @@
 #include <QMimeData>
 
 #include "Bitmaps.h"
+#include "ForeignCode.h"
 
 void ClipboardSetTextAndHtml(const std::string& text, const std::string& html) {
+  const ForeignCode hold;
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(text));
   data->setHtml(QString::fromStdString(html));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string ClipboardText() {
+  const ForeignCode hold;
+  return QGuiApplication::clipboard()->text().toStdString();
+}
 
 std::string ClipboardHtml() {
+  const ForeignCode hold;
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   return data && data->hasHtml() ? data->html().toStdString() : std::string();
 }
 
 void ClipboardSetBitmap(const TBitmap& bitmap) {
+  const ForeignCode hold;
   QGuiApplication::clipboard()->setImage(bitmap.Image());
 }

@@ -28,10 +28,13 @@ struct TControlProps {
   std::optional<TFont> Font;             // none: the parent's font
   std::optional<TColor> Color;           // none: the platform's default
   bool Border = true;                    // edits and memos: single border, or none
+  bool ReadOnly = false;                 // memos, rich edits: selectable and copyable, not changed
   int Min = 0, Max = 100, Position = 0;  // scroll bars
   std::string Picture;                   // picture controls: Qt resource path of the stored picture
   bool Transparent = false;              // picture controls
   std::string AccessibleName;            // what a screen reader calls the control
+  bool Default = false;                  // buttons: Return in the window clicks it
+  bool Cancel = false;                   // buttons: Escape in the window clicks it
 };
 
 class TControl : public TObject {
@@ -105,7 +108,7 @@ class TScrollBar : public TWinControl {
   void SetPosition(int position);
   int Min() const;
   int Max() const;
-  // Below Min: EVclError("Scrollbar property out of range"), nothing changes.
+  // Below Min: an EVclError, nothing changes.
   // A position above the new maximum moves to it and OnChange fires before this returns.
   void SetMax(int max);
   void SetMin(int min);
@@ -119,6 +122,9 @@ class TEdit : public TWinControl {
   TEdit(TWinControl* parent, const TControlProps& props);
   std::string Text() const;
   void SetText(const std::string& text);
+  // The whole text selected, so that typing replaces it.
+  void SelectAll();
+  TNotifyEvent OnChange;  // the text changed, by typing or by the program
 };
 
 class TMemo : public TWinControl {
@@ -166,8 +172,13 @@ class TBitBtn : public TWinControl {
  public:
   TBitBtn(TWinControl* parent, const TControlProps& props);
   std::string Caption() const;
+  bool Default() const { return default_; }
+  bool Cancel() const { return cancel_; }
   TNotifyEvent OnClick;
   void Click();  // as a user's click: runs OnClick
+
+ private:
+  bool default_, cancel_;
 };
 
 // Shape bsFrame, lowered: an etched frame, shadow line outside, highlight inside.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ForeignCode.h"
 #include "Form.h"
 #include "Metafile.h"
 #include "PrintingModule.h"
@@ -16,9 +17,11 @@ bool TSaveDialog::Execute() {
   for (const TFileFilter& f : Filters)
     filters << QString::fromStdString(f.Description + " (*." + f.Extension + ")");
   QString chosenFilter = filters.isEmpty() ? QString() : filters.front();
-  const QString name = QFileDialog::getSaveFileName(
-      owner_ ? owner_->Handle() : nullptr, QString::fromStdString(Title),
-      QString::fromStdString(FileName), filters.join(QStringLiteral(";;")), &chosenFilter);
+  const QString name = InForeignCode([&] {
+    return QFileDialog::getSaveFileName(
+        owner_ ? owner_->Handle() : nullptr, QString::fromStdString(Title),
+        QString::fromStdString(FileName), filters.join(QStringLiteral(";;")), &chosenFilter);
+  });
   if (name.isEmpty()) return false;
   FileName = name.toStdString();
   const std::string suffix = QFileInfo(name).suffix().toLower().toStdString();
@@ -32,19 +35,23 @@ bool TSaveDialog::Execute() {
 }
 
 TPrinter::TPrinter() {
+  const ForeignCode hold;  // the module's loading and the printer's set-up
   if (const PrintingApi* module = PrintingModule(&unavailable_)) printer_ = module->NewPrinter();
 }
 
 TPrinter::~TPrinter() {
+  const ForeignCode hold;
   if (printer_) PrintingModule()->DeletePrinter(printer_);
 }
 
 void TPrinter::SetOutputFile(const std::string& pdfPath) {
+  const ForeignCode hold;
   if (printer_) PrintingModule()->SetPdfOutput(printer_, QString::fromStdString(pdfPath));
 }
 
 std::string TPrinter::PrintDrawing(const TMetafile& drawing, const std::string& title) {
   if (!printer_) return unavailable_;
+  const ForeignCode hold;
   return PrintingModule()->PrintPage(printer_, QString::fromStdString(title),
                                      QSize(drawing.Width(), drawing.Height()),
                                      [&](QPainter& painter) { drawing.Draw(painter); });
@@ -55,5 +62,6 @@ bool TPrintDialog::Execute(TPrinter& printer) {
     ShowMessage("Das Drucken ist nicht möglich. " + printer.Unavailable());
     return false;
   }
+  const ForeignCode hold;
   return PrintingModule()->ExecDialog(printer.Handle(), owner_ ? owner_->Handle() : nullptr);
 }

@@ -13,9 +13,9 @@ struct DepthGuard {
 };
 
 const char* FloatFaultText() {
-  if (std::fetestexcept(FE_INVALID)) return "Invalid floating point operation";
-  if (std::fetestexcept(FE_DIVBYZERO)) return "Floating point division by zero";
-  if (std::fetestexcept(FE_OVERFLOW)) return "Floating point overflow";
+  if (std::fetestexcept(FE_INVALID)) return "Ungültige Gleitkommaoperation";
+  if (std::fetestexcept(FE_DIVBYZERO)) return "Gleitkommadivision durch Null";
+  if (std::fetestexcept(FE_OVERFLOW)) return "Gleitkommaüberlauf";
   return nullptr;
 }
 }  // namespace
@@ -38,10 +38,11 @@ void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
     ShowErrorBox(e.what());
   } catch (...) {
     faulted = true;
-    ShowErrorBox("Unknown fault");
+    ShowErrorBox("Unbekannter Fehler");
   }
   // Our arithmetic does not trap; a sticky flag stands for the fault that would
-  // have ended the handler. One box per handler: an exception already ended it.
+  // have ended the handler. Foreign code runs under ForeignCode, so the flags
+  // here are our own. One box per handler: an exception already ended it.
   if (const char* text = FloatFaultText(); text && !faulted) ShowErrorBox(text);
   std::feclearexcept(FE_ALL_EXCEPT);
 }

@@ -1,15 +1,17 @@
 #pragma once
 // Writing pictures to files so that a failure never harms what was there: the
-// file is written under a temporary name beside the target and renamed into
-// place only when complete. Every function returns an empty text on success,
-// else the reason in German, ready for a message.
+// file is written under a temporary name beside the target, flushed to the
+// disk and renamed into place only when complete. Paths are taken as the
+// system's bytes. Every function returns an empty text on success, else the
+// reason in German, ready for a message.
 #include <string>
 
 class TBitmap;
 class TMetafile;
 
-// Why `path` cannot be written at all (no folder, no permission), without
-// writing anything; empty if it looks writable.
+// Why `path` cannot be written at all (no folder, no permission, a name too
+// long, a link or anything but a plain file at the name), leaving nothing
+// behind; empty if it can.
 std::string FileWriteObstacle(const std::string& path);
 
 std::string SaveBitmapToPng(const TBitmap& bitmap, const std::string& path);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <functional>
 
 #include "Controls.h"
 #include "FormAccessible.h"
@@ -41,6 +42,11 @@ TForm::TForm(const TFormProps& props)
   pal.setColor(QPalette::WindowText, ToQColor(font_.Color));
   w->setPalette(pal);
   w->setAttribute(Qt::WA_OpaquePaintEvent);
+  if (props.Modal) {
+    // A dialog to the window manager too: kept above the windows it blocks.
+    w->setWindowFlag(Qt::Dialog);
+    w->setWindowModality(Qt::ApplicationModal);
+  }
   w->resize(width_, height_);
   w->move(left_, top_);
   if (autoSize_) ApplyAutoSize();
@@ -159,13 +165,37 @@ void TForm::ApplyAutoSize() {
 }
 
 std::vector<TWinControl*> TForm::TabControls() const {
+  // Each control's tab order counts among its siblings; a container's children
+  // follow it, in their own order.
   std::vector<TWinControl*> chain;
-  for (TWinControl* c : winControls_)
-    if (c->TabOrder() >= 0) chain.push_back(c);
-  std::stable_sort(chain.begin(), chain.end(), [](const TWinControl* a, const TWinControl* b) {
-    return a->TabOrder() < b->TabOrder();
-  });
+  const std::function<void(const QWidget*)> add = [&](const QWidget* parent) {
+    std::vector<TWinControl*> siblings;
+    for (TWinControl* c : winControls_)
+      if (c->TabOrder() >= 0 && c->Handle()->parentWidget() == parent) siblings.push_back(c);
+    std::stable_sort(
+        siblings.begin(), siblings.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TWinControl* c : siblings) {
+      chain.push_back(c);
+      add(c->Handle());
+    }
+  };
+  add(widget_);
   return chain;
+}
+
+bool TForm::KeyClicksButton(bool escape) {
+  // Only a window with such a button is a dialog; elsewhere the keys stay as they were.
+  TBitBtn *marked = nullptr, *focused = nullptr;
+  for (TWinControl* c : winControls_) {
+    auto* button = dynamic_cast<TBitBtn*>(c);
+    if (!button || !button->Handle()->isVisible() || !button->Handle()->isEnabled()) continue;
+    if (button->Handle() == widget_->focusWidget()) focused = button;
+    if (!marked && (escape ? button->Cancel() : button->Default())) marked = button;
+  }
+  TBitBtn* target = marked && !escape && focused ? focused : marked;
+  if (target) target->Click();
+  return target != nullptr;
 }
 
 void TForm::ApplyTabOrder() {

@@ -17,6 +17,7 @@ struct TFormProps {
   TColor Color = RGB(240, 240, 240);
   TFont Font;
   bool AutoSize = false;  // the client area encloses the controls and keeps that size
+  bool Modal = false;     // while shown, the program's other windows take no input
 };
 
 class TForm : public TWinControl {
@@ -47,6 +48,9 @@ class TForm : public TWinControl {
   // Picture controls and frames in painting order.
   const std::vector<TGraphicControl*>& Graphics() const { return graphics_; }
   void OwnComponent(TObject* component);  // menus and the like, deleted with the window
+  // In a window with a Default button Return clicks the focused button, else
+  // the Default one; Escape clicks the Cancel one. False if nothing was clicked.
+  bool KeyClicksButton(bool escape);
   // Opens the PopupMenu of the topmost picture at the point; false if none has one.
   bool PopupAt(int x, int y);
   void PopupByKeyboard();  // the window's own PopupMenu (see Menus.cpp)

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -40,6 +41,16 @@ class FormWidget : public QWidget {
                            ? owner_->PopupAt(e->pos().x(), e->pos().y())
                            : (owner_->PopupMenu && (owner_->PopupByKeyboard(), true));
     if (!shown) e->ignore();
+  }
+
+  // Keys no control took: Return and Escape as in a dialog.
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool plain = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    const int key = e->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) &&
+        owner_->KeyClicksButton(key == Qt::Key_Escape))
+      return;
+    QWidget::keyPressEvent(e);
   }
 
   void resizeEvent(QResizeEvent* e) override {

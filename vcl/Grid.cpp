@@ -498,33 +498,45 @@ int TDataGrid::CurrentRow() const {
   return static_cast<QTableView*>(widget_)->currentIndex().row();
 }
 
-std::string TDataGrid::AsTabText() const {
+std::string TDataGrid::AsTabText(const std::string& markHeader, const std::string& mark) const {
   std::string out;
-  const auto line = [&](auto cell) {
+  const auto line = [&](auto cell, const std::string& last) {
     for (int c = 0; c < ColCount(); ++c) {
       if (c) out += '\t';
       out += cell(c);
     }
+    if (!markHeader.empty()) out += '\t' + last;
     out += '\n';
   };
-  line([&](int c) { return headers_[std::size_t(c)]; });
-  for (int r = 0; r < rows_; ++r) line([&](int c) { return CellText(c, r); });
+  line([&](int c) { return headers_[std::size_t(c)]; }, markHeader);
+  for (int r = 0; r < rows_; ++r)
+    line([&](int c) { return CellText(c, r); }, RowMarked(r) ? mark : std::string());
   return out;
 }
 
-std::string TDataGrid::AsHtml() const {
-  QString out = QStringLiteral("<table>\n<tr>");
+std::string TDataGrid::AsHtml(const std::vector<std::string>& before,
+                              const std::vector<std::string>& after) const {
+  QString out;
+  const auto paragraphs = [&](const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+      out += QStringLiteral("<p>") + Escaped(l) + QStringLiteral("</p>\n");
+  };
+  paragraphs(before);
+  out += QStringLiteral("<table>\n<tr>");
   for (const auto& h : headers_)
     out += QStringLiteral("<th>") + Escaped(h) + QStringLiteral("</th>");
   out += QStringLiteral("</tr>\n");
+  const QString marked = QStringLiteral("<tr style=\"background-color:%1;color:%2\">")
+                             .arg(ToQColor(MarkColor).name(), ToQColor(MarkFontColor).name());
   for (int r = 0; r < rows_; ++r) {
-    out += QStringLiteral("<tr>");
+    out += RowMarked(r) ? marked : QStringLiteral("<tr>");
     for (int c = 0; c < ColCount(); ++c)
       out += QStringLiteral("<td align=\"right\">") + Escaped(CellText(c, r)) +
              QStringLiteral("</td>");
     out += QStringLiteral("</tr>\n");
   }
   out += QStringLiteral("</table>\n");
+  paragraphs(after);
   return out.toStdString();
 }
 

@@ -37,9 +37,13 @@ class TDataGrid : public TWinControl {
   int CurrentRow() const;
 
   // The whole table with its header row, in the texts shown: tab-separated
-  // lines, and an HTML table.
-  std::string AsTabText() const;
-  std::string AsHtml() const;
+  // lines, and an HTML table. With a `markHeader` the text has a last column
+  // of that heading, `mark` in the marked rows; the HTML gives the marked rows
+  // their colours.
+  std::string AsTabText(const std::string& markHeader = {}, const std::string& mark = {}) const;
+  // Paragraphs `before` and `after` it.
+  std::string AsHtml(const std::vector<std::string>& before = {},
+                     const std::vector<std::string>& after = {}) const;
 
   // Ctrl+C and the context menu's one item, whose caption this sets.
   void SetCopyCaption(const std::string& caption);

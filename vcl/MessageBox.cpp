@@ -9,9 +9,11 @@
 #include <QScreen>
 
 #include "Application.h"
+#include "ForeignCode.h"
 #include "HeldControls.h"
 
 void ShowMessageBox(MessageKind kind, const std::string& text) {
+  const ForeignCode hold;
   QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                   QString::fromStdString(Application ? Application->Title() : std::string()),
                   QString::fromStdString(text), QMessageBox::Ok);

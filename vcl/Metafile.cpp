@@ -1,5 +1,6 @@
 #include "Metafile.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -154,6 +155,32 @@ void TMetafile::AddPicture(const TImage& image) {
                     {},
                     std::nullopt,
                     std::make_shared<QImage>(std::move(pic))});
+}
+
+void TMetafile::AddCaption(const std::vector<std::string>& lines, const TFont& font,
+                           TColor ground) {
+  if (lines.empty()) return;
+  const int line = QFontMetrics(ToQFont(font)).height();
+  constexpr int kMargin = 4;
+  const int height = 2 * kMargin + line * int(lines.size());
+  Item item{0, 0, {}, std::nullopt, nullptr};
+  TCanvasOp fill;
+  fill.Kind = TCanvasOp::FillRect;
+  fill.Rect = {0, height_, width_, height_ + height};
+  fill.Brush.Color = ground;
+  item.ops.push_back(fill);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    TCanvasOp text;
+    text.Kind = TCanvasOp::TextOut;
+    const int top = height_ + kMargin + line * int(i);
+    text.Rect = {kMargin, top, width_, top + line};
+    text.Brush.Solid = false;
+    text.Font = font;
+    text.Text = lines[i];
+    item.ops.push_back(text);
+  }
+  items_.push_back(std::move(item));
+  height_ += height;
 }
 
 void TMetafile::Draw(QPainter& painter) const {

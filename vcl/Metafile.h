@@ -41,6 +41,9 @@ class TMetafile {
   void AddCanvas(const TImage& image, const std::vector<TCanvasOp>& ops);
   // The picture's pixels as they are now, as an image; transparent ones keyed.
   void AddPicture(const TImage& image);
+  // Lines of text under the drawing, in `font` on `ground`: the drawing grows
+  // by their height.
+  void AddCaption(const std::vector<std::string>& lines, const TFont& font, TColor ground);
 
   // Plays the drawing with the area's top-left at the painter's origin, one
   // unit per pixel of the pictures.

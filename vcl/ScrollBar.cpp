@@ -11,6 +11,8 @@
 #include "HeldControls.h"
 
 namespace {
+constexpr char kScrollBarRangeError[] = "Scrollbar property out of range";
+
 class ScrollBarWidget;
 // Bars the mouse holds: pressed, the release not yet seen.
 std::vector<ScrollBarWidget*> heldBars;
@@ -141,7 +143,7 @@ void TScrollBar::SetPosition(int position) {
 
 void TScrollBar::SetMax(int max) {
   auto* bar = static_cast<QScrollBar*>(widget_);
-  if (max < bar->minimum()) throw EVclError("Scrollbar property out of range");
+  if (max < bar->minimum()) throw EVclError(kScrollBarRangeError);
   const int old = bar->value();
   {
     QSignalBlocker block(bar);
@@ -152,7 +154,7 @@ void TScrollBar::SetMax(int max) {
 
 void TScrollBar::SetMin(int min) {
   auto* bar = static_cast<QScrollBar*>(widget_);
-  if (min > bar->maximum()) throw EVclError("Scrollbar property out of range");
+  if (min > bar->maximum()) throw EVclError(kScrollBarRangeError);
   const int old = bar->value();
   {
     QSignalBlocker block(bar);

@@ -6,12 +6,20 @@
 #include <xcb/xcb.h>
 
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "QtBridge.h"
 
@@ -22,12 +30,49 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
-bool X11Reachable() {
-  if (Env("DISPLAY").empty()) return false;
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  const bool ok = c && !xcb_connection_has_error(c);
-  if (c) xcb_disconnect(c);
-  return ok;
+std::string& ProgramName() {
+  static std::string name = "binomial";
+  return name;
+}
+
+enum class X11 { Reachable, Unreachable, Silent };
+
+// A server that takes the connection but never answers (a hung one, a dead
+// tunnel) would hold xcb_connect for ever: it runs beside, for a limited time.
+X11 ProbeX11() {
+  if (Env("DISPLAY").empty()) return X11::Unreachable;
+  struct Probe {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<bool> reachable;
+  };
+  const auto probe = std::make_shared<Probe>();
+  std::thread([probe] {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ok = c && !xcb_connection_has_error(c);
+    if (c) xcb_disconnect(c);
+    const std::lock_guard lock(probe->mutex);
+    probe->reachable = ok;
+    probe->done.notify_one();
+  }).detach();
+  std::unique_lock lock(probe->mutex);
+  if (!probe->done.wait_for(lock, std::chrono::seconds(kX11AnswerSeconds),
+                            [&] { return probe->reachable.has_value(); }))
+    return X11::Silent;
+  return *probe->reachable ? X11::Reachable : X11::Unreachable;
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+void FilterQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+    // Qt ends the program with status 1 right after this line.
+    std::fprintf(stderr, "%s: Die Verbindung zum X-Server ist abgebrochen; das Programm endet.\n",
+                 ProgramName().c_str());
+    return;
+  }
+  qtHandler(type, context, text);
 }
 
 bool WaylandReachable() {
@@ -89,7 +134,17 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& f) {
   if (f.x11Reachable) return {};
   if (f.platform.empty() && f.waylandPlugin && f.waylandReachable) return {"wayland", {}};
   if (f.display.empty()) return {{}, "Kein Bildschirm gefunden: DISPLAY ist nicht gesetzt."};
+  if (f.x11Silent)
+    return {{},
+            "Kein Bildschirm gefunden: der X-Server " + f.display + " antwortet nicht (" +
+                std::to_string(kX11AnswerSeconds) + " Sekunden gewartet)."};
   return {{}, "Kein Bildschirm gefunden: der X-Server " + f.display + " ist nicht erreichbar."};
+}
+
+void InstallQtMessageFilter(const char* program) {
+  const char* base = std::strrchr(program, '/');
+  ProgramName() = base ? base + 1 : program;
+  qtHandler = qInstallMessageHandler(FilterQtMessage);
 }
 
 bool PrepareWindowSystem(const char* program) {
@@ -98,7 +153,9 @@ bool PrepareWindowSystem(const char* program) {
   // Only what the choice can use is probed: a connection costs a round trip.
   const bool own = !f.platform.empty() && f.platform != "xcb" && f.platform.rfind("wayland", 0);
   if (!own) {
-    f.x11Reachable = X11Reachable();
+    const X11 x11 = ProbeX11();
+    f.x11Reachable = x11 == X11::Reachable;
+    f.x11Silent = x11 == X11::Silent;
     // Outside a Wayland session a reachable X server decides alone.
     if (!f.x11Reachable || WaylandSession(f)) {
       f.waylandPlugin = PlatformPluginInstalled("wayland");
@@ -128,9 +185,13 @@ void CheckWindowFonts() {
   static bool said = false;
   if (said || WindowFaceFamily() != QLatin1String("sans-serif")) return;
   said = true;
-  std::fprintf(
-      stderr,
-      "%s: Die Schrift Liberation Sans ist nicht installiert (Paket fonts-liberation2); die "
-      "Texte erscheinen in der serifenlosen Schrift des Systems.\n",
-      QCoreApplication::applicationName().toLocal8Bit().constData());
+  // Without any font there is no sans-serif to fall back on either (the
+  // database still lists fontconfig's aliases, but they resolve to nothing).
+  const char* instead = QFontInfo(QFont(QStringLiteral("sans-serif"))).family().isEmpty()
+                            ? "es ist gar keine Schrift installiert, die Texte bleiben leer"
+                            : "die Texte erscheinen in der serifenlosen Schrift des Systems";
+  std::fprintf(stderr,
+               "%s: Die Schrift Liberation Sans ist nicht installiert (Paket fonts-liberation2); "
+               "%s.\n",
+               QCoreApplication::applicationName().toLocal8Bit().constData(), instead);
 }

@@ -9,6 +9,15 @@
 // program then ends with status 1.
 bool PrepareWindowSystem(const char* program);
 
+// Before anything of Qt runs: Qt's own lines that would only confuse the user
+// are not shown (a runtime folder Qt makes itself), and the one that ends the
+// program when the X server goes away is said in German. Every other line of
+// Qt's goes on as before.
+void InstallQtMessageFilter(const char* program);
+
+// How long the X server may take to answer the connection.
+constexpr int kX11AnswerSeconds = 5;
+
 // What the choice depends on: the environment and what could be reached.
 struct WindowSystemFacts {
   std::string platform;        // QT_QPA_PLATFORM
@@ -16,6 +25,7 @@ struct WindowSystemFacts {
   std::string waylandDisplay;  // WAYLAND_DISPLAY
   std::string display;         // DISPLAY
   bool waylandPlugin = false, waylandReachable = false, x11Reachable = false;
+  bool x11Silent = false;  // it took the connection, but gave no answer in time
 };
 struct WindowSystemChoice {
   std::string platform;  // to set as QT_QPA_PLATFORM; empty: as it is
@@ -24,5 +34,6 @@ struct WindowSystemChoice {
 WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts);
 
 // With the application object: says once on stderr when the windows' face is not
-// installed; the texts then use the system's sans-serif.
+// installed, and what the texts use instead: the system's sans-serif, or
+// nothing where there is no font at all.
 void CheckWindowFonts();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -15,6 +16,28 @@ QString JoinLines(const std::vector<std::string>& lines) {
   QStringList list;
   for (const auto& l : lines) list << QString::fromStdString(l);
   return list.join(QLatin1Char('\n'));
+}
+
+// Qt 6.4's text controls crash when they paste while nothing owns the X
+// clipboard: what it hands them then offers no format at all.
+bool Pasteable(const QMimeData* source) { return source && !source->formats().isEmpty(); }
+
+template <class Base>
+class PasteGuarded : public Base {
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return Pasteable(source) && Base::canInsertFromMimeData(source);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (Pasteable(source)) Base::insertFromMimeData(source);
+  }
+};
+
+// Display-only texts keep their selection by mouse and keys, and so their copy.
+template <class Edit>
+void MakeReadOnly(Edit* edit) {
+  edit->setReadOnly(true);
+  edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 std::vector<std::string> SplitLines(const QString& text) {
@@ -33,7 +56,10 @@ TEdit::TEdit(TWinControl* parent, const TControlProps& props)
   edit->setMinimumHeight(0);
   Attach(edit);
   edit->setCursorPosition(0);
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { DispatchEvent(OnChange, this); });
 }
+
+void TEdit::SelectAll() { static_cast<QLineEdit*>(widget_)->selectAll(); }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
 
@@ -43,7 +69,7 @@ void TEdit::SetText(const std::string& text) {
 
 TMemo::TMemo(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  auto* memo = new QPlainTextEdit;
+  auto* memo = new PasteGuarded<QPlainTextEdit>;
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setWordWrapMode(QTextOption::WordWrap);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -52,6 +78,7 @@ TMemo::TMemo(TWinControl* parent, const TControlProps& props)
   memo->setTabChangesFocus(true);
   if (!props.Border) memo->setFrameShape(QFrame::NoFrame);
   memo->setPlainText(JoinLines(props.Lines));
+  if (props.ReadOnly) MakeReadOnly(memo);
   Attach(memo);
 }
 
@@ -65,7 +92,7 @@ std::string TMemo::Text() const {
 
 TRichEdit::TRichEdit(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  auto* edit = new QTextEdit;
+  auto* edit = new PasteGuarded<QTextEdit>;
   edit->setAcceptRichText(false);
   edit->setLineWrapMode(QTextEdit::WidgetWidth);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,6 +101,7 @@ TRichEdit::TRichEdit(TWinControl* parent, const TControlProps& props)
   if (!props.Border) edit->setFrameShape(QFrame::NoFrame);
   // One paragraph per stored line.
   edit->setPlainText(JoinLines(props.Lines));
+  if (props.ReadOnly) MakeReadOnly(edit);
   Attach(edit);
 }
 

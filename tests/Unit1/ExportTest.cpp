@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -26,7 +27,9 @@
 
 #include "MainWindowFixture.h"
 #include "TestApp.h"
+#include "Unit5/Unit5.h"
 #include "vcl/Bitmaps.h"
+#include "vcl/Clipboard.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Menus.h"
 
@@ -389,6 +392,24 @@ TEST_F(ExportTest, FailedSaveNamesFileAndReasonAndLeavesTheOldFileIntact) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
+  // A link at the name, as another user may leave one in a shared folder: the
+  // file it points to stays as it was, and so does the link.
+  const QString victim = QString::fromStdString(File("notes.txt"));
+  {
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+  }
+  const std::string link = File("link.png");
+  ASSERT_TRUE(QFile::link(victim, QString::fromStdString(link)));
+  EXPECT_EQ(f->SaveChart(link), "Das Diagramm ließ sich nicht als „" + link +
+                                    "“ speichern. Der Name ist eine Verknüpfung; das Programm "
+                                    "schreibt nicht durch sie hindurch.");
+  QFile notes(victim);
+  ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+  EXPECT_EQ(notes.readAll(), old);
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+
   const std::string gone = File("gone/chart.pdf");
   EXPECT_EQ(f->SaveChart(gone), "Das Diagramm ließ sich nicht als „" + gone +
                                     "“ speichern. Der Ordner existiert nicht.");
@@ -398,6 +419,74 @@ TEST_F(ExportTest, FailedSaveNamesFileAndReasonAndLeavesTheOldFileIntact) {
       "Das Diagramm ließ sich nicht als „" + unknown +
           "“ speichern. Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(unknown)));
+}
+
+// ---------------------------------------------------------------- a marking in words
+
+QString OneLine(const QString& text) { return text.simplified(); }
+
+// The active marking says what it is: under the chart, in the value table and
+// its copy, and as the caption line of the SVG and PDF files.
+TEST_F(ExportTest, AMarkingExplainsItselfEverywhere) {
+  const struct {
+    const char* name;
+    std::function<void(TForm1&)> mark;
+    const char* words;
+  } cases[] = {
+      {"test",
+       [](TForm1& w) {
+         w.MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+       },
+       "Annahmebereich A = [2; 10], Ablehnungsbereich {0; 1} ∪ {11; …; 20}, α = 5 % zweiseitig, "
+       "tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = 0,02478"},
+      {"sigma", [](TForm1& w) { w.MarkiereSigma(200); },
+       "μ = 6, σ = 2,05, [μ − 2σ; μ + 2σ] = [1,90; 10,10], P = 0,97522 (Näherung ≈ 95,4 %)"},
+  };
+  f->ZeigeTabelle();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(20, 30, 150);
+    EXPECT_FALSE(f->Label9->Visible());
+    c.mark(*f);
+    const QString words = QString::fromUtf8(c.words);
+    EXPECT_TRUE(f->Label9->Visible());
+    EXPECT_EQ(OneLine(QString::fromStdString(f->Label9->Caption())), words);
+    TForm5* t = f->Tabelle();
+    EXPECT_TRUE(t->Label5->Visible());
+    EXPECT_EQ(OneLine(QString::fromStdString(t->Label5->Caption())), words);
+
+    t->StringGrid1Copy(nullptr);
+    const QStringList copied = QString::fromStdString(ClipboardText()).split('\n');
+    ASSERT_GT(copied.size(), 3);
+    EXPECT_EQ(copied[0], "B(20; 0,3)");
+    EXPECT_EQ(copied[1], words);
+    EXPECT_TRUE(copied[2].endsWith("\tBereich")) << copied[2].toStdString();
+    EXPECT_TRUE(copied[3 + 2].endsWith("\t×")) << "k = 2 is in the range";
+    EXPECT_TRUE(copied[3 + 1].endsWith("\t")) << "k = 1 is not";
+    EXPECT_EQ(copied[3 + 21], QString::fromStdString(t->Label1->Caption())) << "the footer";
+    const QString html = QString::fromStdString(ClipboardHtml());
+    EXPECT_TRUE(html.contains("<p>" + words.toHtmlEscaped() + "</p>"));
+    EXPECT_EQ(html.count("<tr style=\"background-color:#ff0000;color:#ffffff\">"), 9);
+
+    ASSERT_EQ(f->SaveChart(File("chart.svg")), "");
+    QFile svg(dir.filePath("chart.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QString texts;
+    QXmlStreamReader xml(&svg);
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+        texts += xml.readElementText() + ' ';
+    EXPECT_TRUE(OneLine(texts).contains(words)) << texts.toStdString();
+
+    ASSERT_EQ(f->SaveChart(File("chart.pdf")), "");
+    EXPECT_TRUE(OneLine(QString::fromUtf8(RunTool("pdftotext", {dir.filePath("chart.pdf"), "-"})))
+                    .contains(words));
+  }
+  // The limit touched: no words, the chart as without a marking.
+  f->ScrollBar4->SetPosition(3);
+  EXPECT_FALSE(f->Label9->Visible());
+  EXPECT_FALSE(f->Tabelle()->Label5->Visible());
+  f->Tabelle()->Hide();
 }
 
 }  // namespace

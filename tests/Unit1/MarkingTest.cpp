@@ -2,7 +2,12 @@
 // the edits, the red bars and the sum follow as for a user's move.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "MainWindowFixture.h"
+#include "probability/Markings.h"
+
+void PrintTo(const Grenzen& g, std::ostream* os) { *os << g.untere << " .. " << g.obere; }
 
 namespace {
 
@@ -53,6 +58,71 @@ TEST_F(MarkingTest, TheUserMovesOnFromAMarking) {
   f->MarkiereSigma(300);
   f->ScrollBar4->SetPosition(f->ScrollBar4->Position() + 1);
   ExpectLimits(36, 65, "0,99735");
+}
+
+// While a marking is active it follows n and p (the regions here come from
+// exact rational arithmetic); a limit touched ends it and the range stays.
+TEST_F(MarkingTest, AMarkingFollowsNAndPUntilALimitIsTouched) {
+  const struct {
+    const char* name;
+    bool sigma;
+    Grenzen at20, at39, at39p35;  // B(20; 0,3), B(39; 0,3), B(39; 0,35)
+  } cases[] = {
+      {"zweiseitig 5 %", false, {2, 10}, {6, 17}, {8, 20}},
+      {"μ ± 2σ", true, {2, 10}, {6, 17}, {8, 19}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(20, 30, 150);
+    if (c.sigma)
+      f->MarkiereSigma(200);
+    else
+      f->MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+    const auto limits = [&] {
+      return Grenzen{f->ScrollBar4->Position(), f->ScrollBar5->Position()};
+    };
+    EXPECT_EQ(limits(), c.at20);
+    f->ScrollBar1->SetPosition(39);
+    EXPECT_EQ(limits(), c.at39);
+    f->ScrollBar3->SetPosition(35);
+    EXPECT_EQ(limits(), c.at39p35);
+    f->ScrollBar3->SetPosition(30);
+    f->ScrollBar1->SetPosition(20);  // down again: n carries the upper limit, the marking stays
+    EXPECT_EQ(limits(), c.at20);
+    EXPECT_TRUE(f->Label9->Visible());
+
+    f->ScrollBar5->SetPosition(12);
+    EXPECT_EQ(f->AktiveMarkierung().art, TForm1::Markierung::keine);
+    EXPECT_FALSE(f->Label9->Visible());
+    f->ScrollBar1->SetPosition(39);
+    EXPECT_EQ(limits(), (Grenzen{2, 12}));
+  }
+  // The lower limit ends it as well.
+  f->MarkiereAnnahme(Seite::links, {5, 100});
+  ASSERT_NE(f->AktiveMarkierung().art, TForm1::Markierung::keine);
+  f->ScrollBar4->SetPosition(f->ScrollBar4->Position() - 1);
+  EXPECT_EQ(f->AktiveMarkierung().art, TForm1::Markierung::keine);
+}
+
+// On the chart, while a marking is active: a thin line at mu = 6 (x = 80 + 30 * 6),
+// for a test the region's edges beside bars 2 and 10 in the range's colour;
+// without a marking only the grid crosses those columns.
+TEST_F(MarkingTest, TheChartShowsMuAndTheRegionsEdgesWhileMarked) {
+  Set(20, 30, 150);
+  const auto column = [&](int x, TColor colour) { return RowsOf(Chart(), x, 24, 379, colour); };
+  std::set<int> full;
+  for (int y = 24; y <= 379; ++y) full.insert(y);
+  const std::set<int> grid = {80};  // the line at 0,2, above bar 6
+  EXPECT_EQ(column(260, clYellow), grid);
+  f->MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+  EXPECT_EQ(column(260, clYellow), full) << "mu";
+  EXPECT_EQ(column(80 + 30 * 2 - 6 - 1, clRed), full) << "left of bar 2";
+  EXPECT_EQ(column(80 + 30 * 10 + 6, clRed), full) << "right of bar 10";
+  f->MarkiereSigma(200);
+  EXPECT_EQ(column(260, clYellow), full);
+  EXPECT_TRUE(column(80 + 30 * 2 - 6 - 1, clRed).empty()) << "no edges for sigma";
+  f->ScrollBar4->SetPosition(3);
+  EXPECT_EQ(column(260, clYellow), grid) << "the marking ended";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -253,38 +255,53 @@ TEST_F(InfoWindows, ClosingHidesTheWindowAndKeepsIt) {
 }
 
 TEST_F(InfoWindows, TypedTextSurvivesClosingAndShowingAgain) {
-  using Lines = std::vector<std::string>;
+  ShowActive(Form4);
+  Form4->Edit1->SetFocus();
+  QTest::keyClick(Form4->Edit1->Handle(), Qt::Key_End);
+  QTest::keyClicks(Form4->Edit1->Handle(), "xyz");
+  ASSERT_EQ(Form4->Edit1->Text(), "www.quorvantel.dexyz");
+  WindowOf(Form4)->close();
+  QApplication::processEvents();
+  ASSERT_FALSE(Form4->Visible());
+  ShowActive(Form4);
+  EXPECT_EQ(Form4->Edit1->Text(), "www.quorvantel.dexyz");
+}
+
+// The explanations and captions are for reading: typing, pasting and deleting
+// leave them as they are, while they stay focusable, selectable and copyable.
+TEST_F(InfoWindows, DisplayedTextsTakeNoInputButCanBeCopied) {
   const struct {
     const char* field;
     TForm* form;
     TWinControl* control;
-    std::function<Lines()> text;
-    Qt::KeyboardModifiers toEnd;  // with End: to the end of the text
-    std::size_t lines;
-    std::string lastLine;
+    std::function<std::string()> text;
   } cases[] = {
-      {"RichEdit1", Form3, Form3->RichEdit1, [] { return Form3->RichEdit1->Lines(); },
-       Qt::ControlModifier, 22, "können.xyz"},
-      {"Memo3", Form3, Form3->Memo3, [] { return Form3->Memo3->Lines(); }, Qt::ControlModifier, 3,
-       "französischer Mathematikerxyz"},
-      {"Edit1", Form4, Form4->Edit1, [] { return Lines{Form4->Edit1->Text()}; }, Qt::NoModifier, 1,
-       "www.quorvantel.dexyz"},
+      {"RichEdit1", Form3, Form3->RichEdit1, [] { return Form3->RichEdit1->Text(); }},
+      {"Memo1", Form3, Form3->Memo1, [] { return Form3->Memo1->Text(); }},
+      {"Memo3", Form3, Form3->Memo3, [] { return Form3->Memo3->Text(); }},
+      {"about's Memo1", Form4, Form4->Memo1, [] { return Form4->Memo1->Text(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
     ShowActive(c.form);
     c.control->SetFocus();
-    QTest::keyClick(c.control->Handle(), Qt::Key_End, c.toEnd);
-    QTest::keyClicks(c.control->Handle(), "xyz");
-    const Lines typed = c.text();
-    ASSERT_EQ(typed.size(), c.lines);
-    ASSERT_EQ(typed.back(), c.lastLine);
+    ASSERT_TRUE(c.control->Focused());
+    const std::string before = c.text();
+    QGuiApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+    QWidget* w = c.control->Handle();
+    QTest::keyClicks(w, "xyz");
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")),
+                      Qt::MiddleButton, {}, QPoint(20, 10));
+    EXPECT_EQ(c.text(), before);
 
-    WindowOf(c.form)->close();
-    QApplication::processEvents();
-    ASSERT_FALSE(c.form->Visible());
-    ShowActive(c.form);
-    EXPECT_EQ(c.text(), typed);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), before);
   }
 }
 

@@ -6,13 +6,19 @@
 #include <QApplication>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ExactBinomial.h"
 #include "MainWindowFixture.h"
 #include "Unit5/Unit5.h"
 #include "vcl/Clipboard.h"
+#include "vcl/core/NumberText.h"
 
 namespace {
 
@@ -21,6 +27,16 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   return lines;
+}
+
+// z / 10^(2n) as the table writes it: six significant digits.
+std::string SechsStellen(const Big& z, int n) {
+  const std::string d = z.Digits();
+  if (d == "0") return "0";
+  const int exponent = int(d.size()) - 1 - 2 * n;
+  // Twenty digits make the nearest Extended; the six are formed from that.
+  const std::string text = d.substr(0, 1) + "." + d.substr(1, 19) + "e" + std::to_string(exponent);
+  return GeneralText(std::strtold(text.c_str(), nullptr), 6);
 }
 
 class TableTest : public MainWindowTest {
@@ -78,8 +94,9 @@ TEST_F(TableTest, RowsAndTextsWithSixSignificantDigits) {
     EXPECT_EQ(Row(c.k), c.cells);
     EXPECT_EQ(Shown(2, c.k), c.cells[2]);
   }
-  EXPECT_EQ(t()->StringGrid1->Headers(),
-            (std::vector<std::string>{"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "Gauß", "Poisson"}));
+  EXPECT_EQ(
+      t()->StringGrid1->Headers(),
+      (std::vector<std::string>{"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "φ (Dichte)", "Poisson"}));
 }
 
 TEST_F(TableTest, HowGoodEachApproximationIs) {
@@ -104,9 +121,62 @@ TEST_F(TableTest, HowGoodEachApproximationIs) {
   }
   Set(100, 50, 150);
   EXPECT_EQ(t()->Label4->Caption(), "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 25, erfüllt");
-  // At p = 0 the normal curve is 0 everywhere: it misses the one certain outcome.
-  Set(30, 0, 150);
-  EXPECT_EQ(t()->Label2->Caption(), "Gauß-Näherung: größte Abweichung 1 bei k = 0");
+  // At p = 0 and p = 1 sigma is 0: there is no normal curve to compare with.
+  for (int pos : {0, 100}) {
+    SCOPED_TRACE(pos);
+    Set(30, pos, 150);
+    EXPECT_EQ(t()->Label2->Caption(), "Gauß-Näherung: nicht definiert, σ = 0");
+    for (int k : {0, 15, 30}) EXPECT_EQ(Row(k)[4], "–") << k;
+    Set(30, 1, 150);
+    EXPECT_NE(Row(0)[4], "–");
+  }
+}
+
+// Far below double's range the cells still show their six digits: every row of
+// the two binomial columns and the tails against exact integers.
+TEST_F(TableTest, TinyValuesAgainstExactArithmetic) {
+  f->ZeigeTabelle();
+  for (int pos : {99, 1}) {
+    SCOPED_TRACE(pos);
+    Set(200, pos, 150);
+    const std::vector<Big> einzeln = ScaledTerms(200, pos);
+    Big bis;
+    for (int k = 0; k <= 200; ++k) {
+      bis += einzeln[std::size_t(k)];
+      Big ab;
+      for (int j = k; j <= 200; ++j) ab += einzeln[std::size_t(j)];
+      const auto row = Row(k);
+      EXPECT_EQ(row[1], SechsStellen(einzeln[std::size_t(k)], 200)) << "P(X = " << k << ")";
+      EXPECT_EQ(row[2], SechsStellen(bis, 200)) << "P(X ≤ " << k << ")";
+      EXPECT_EQ(row[3], SechsStellen(ab, 200)) << "P(X ≥ " << k << ")";
+    }
+  }
+  // The smallest of them, and a normal density below double's normal range.
+  Set(200, 99, 150);
+  EXPECT_EQ(Row(0)[1], "1E-400");
+  Set(200, 1, 150);
+  EXPECT_EQ(Row(56)[4], "4,50727E-321");
+}
+
+// n·p·(1−p) > 9 exactly, at every state: at n = 100, p = 0,1 the variance is 9.
+TEST_F(TableTest, RuleOfThumbAtEveryState) {
+  f->ZeigeTabelle();
+  int satisfied = 0;
+  for (int n = 1; n <= 200; ++n) {
+    Set(n, 0, 150);
+    for (int pos = 0; pos <= 100; ++pos) {
+      f->ScrollBar3->SetPosition(pos);
+      // p = pos/100: n·pos·(100 − pos) / 100² > 9
+      const bool exact = n * pos * (100 - pos) > 9 * 100 * 100;
+      const std::string rule = t()->Label4->Caption();
+      const bool shown = std::string_view(rule).ends_with(", erfüllt");
+      if (shown != exact) ADD_FAILURE() << "n=" << n << " pos=" << pos << ": " << rule;
+      satisfied += shown;
+    }
+  }
+  EXPECT_GT(satisfied, 0);
+  Set(100, 10, 150);
+  EXPECT_EQ(t()->Label4->Caption(), "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 9, nicht erfüllt");
 }
 
 // The table takes the values the chart drew; a table that forms every column
@@ -169,16 +239,27 @@ TEST_F(TableTest, IsUpToDateWhenShownAgain) {
 TEST_F(TableTest, CopiesTheWholeTableAsTextAndHtml) {
   f->ZeigeTabelle();
   ASSERT_TRUE(QTest::qWaitForWindowActive(t()->Handle()));
+  Set(20, 50, 150, 1, 3);
   const auto check = [&](const char* how) {
     SCOPED_TRACE(how);
     const auto lines = Lines(ClipboardText());
-    ASSERT_EQ(lines.size(), 22u);
-    EXPECT_EQ(lines[0], "k\tP(X = k)\tP(X ≤ k)\tP(X ≥ k)\tGauß\tPoisson");
-    EXPECT_EQ(lines[1], "0\t9,53674E-7\t9,53674E-7\t1\t8,09991E-6\t4,53999E-5");
-    EXPECT_EQ(lines[11], "10\t0,176197\t0,588099\t0,588099\t0,178412\t0,12511");
+    // B(n; p), the header, 21 rows, the four lines under the table.
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[0], "B(20; 0,5)");
+    EXPECT_EQ(lines[1], "k\tP(X = k)\tP(X ≤ k)\tP(X ≥ k)\tφ (Dichte)\tPoisson\tBereich");
+    EXPECT_EQ(lines[2], "0\t9,53674E-7\t9,53674E-7\t1\t8,09991E-6\t4,53999E-5\t");
+    EXPECT_EQ(lines[3], "1\t1,90735E-5\t2,00272E-5\t0,999999\t5,41551E-5\t0,000453999\t×");
+    EXPECT_EQ(lines[12], "10\t0,176197\t0,588099\t0,588099\t0,178412\t0,12511\t");
+    EXPECT_EQ(lines[23], "Summe P(1 ≤ X ≤ 3) = 0,00129");
+    EXPECT_EQ(lines[26], t()->Label4->Caption());
     const std::string html = ClipboardHtml();
+    EXPECT_NE(html.find("<p>B(20; 0,5)</p>"), std::string::npos) << html.substr(0, 200);
     EXPECT_NE(html.find("<th>P(X ≤ k)</th>"), std::string::npos) << html.substr(0, 200);
     EXPECT_NE(html.find("<td align=\"right\">0,176197</td>"), std::string::npos);
+    EXPECT_NE(html.find("<tr style=\"background-color:#ff0000;color:#ffffff\"><td "
+                        "align=\"right\">1</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<p>Summe P(1 ≤ X ≤ 3) = 0,00129</p>"), std::string::npos);
   };
   ClipboardSetTextAndHtml("", "");
   QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
@@ -190,6 +271,27 @@ TEST_F(TableTest, CopiesTheWholeTableAsTextAndHtml) {
   EXPECT_EQ(actions[0]->text().toStdString(), "Tabelle kopieren");
   actions[0]->trigger();
   check("context menu");
+}
+
+// A marking made brings its rows into view.
+TEST_F(TableTest, AMarkingScrollsItsRowsIntoView) {
+  f->ZeigeTabelle();
+  Set(200, 50, 150);
+  t()->StringGrid1->SetTopRow(0);
+  f->MarkiereSigma(200);
+  const int lower = f->ScrollBar4->Position();
+  ASSERT_EQ(lower, 86);
+  EXPECT_LE(t()->StringGrid1->TopRow(), lower);
+  EXPECT_GE(t()->StringGrid1->BottomRow(), lower);
+  t()->StringGrid1->SetTopRow(0);
+  f->MarkiereAnnahme(Seite::links, {5, 100});
+  ASSERT_GT(f->ScrollBar4->Position(), 80);
+  EXPECT_LE(t()->StringGrid1->TopRow(), f->ScrollBar4->Position());
+  EXPECT_GE(t()->StringGrid1->BottomRow(), f->ScrollBar4->Position());
+  // Moving p on moves the region, not the view.
+  const int top = t()->StringGrid1->TopRow();
+  f->ScrollBar3->SetPosition(40);
+  EXPECT_EQ(t()->StringGrid1->TopRow(), top);
 }
 
 TEST_F(TableTest, KeyboardAlone) {

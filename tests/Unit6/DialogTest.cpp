@@ -2,6 +2,7 @@
 // what the main window's limits do.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -25,6 +26,17 @@ class DialogTest : public MainWindowTest {
     QTest::keyClicks(edit, text);
   }
   void ClickOk() { QTest::mouseClick(d()->BitBtn1->Handle(), Qt::LeftButton); }
+  // A key to whatever has the focus in the dialog, as the window system delivers it.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focused = d()->Handle()->focusWidget();
+    ASSERT_NE(focused, nullptr) << "nothing in the dialog has the focus";
+    QTest::keyClick(focused, key, modifiers);
+  }
+  void Open(int n, int pos) {
+    Set(n, pos, 150, 1, 2);
+    f->ZeigeAnderesAlpha();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d()->Handle()));
+  }
 };
 
 TEST_F(DialogTest, MarksTheRegionOfTheTypedLevel) {
@@ -80,6 +92,89 @@ TEST_F(DialogTest, CancelChangesNothing) {
   EXPECT_FALSE(d()->Visible());
   EXPECT_EQ(f->ScrollBar4->Position(), 90);
   EXPECT_EQ(f->ScrollBar5->Position(), 95);
+}
+
+// Typed over the level shown on opening, Return takes it: 2,5 % and not 2,55 %.
+TEST_F(DialogTest, TypedLevelReplacesTheShownOneAndReturnTakesIt) {
+  Open(41, 40);
+  EXPECT_EQ(d()->Label2->Caption(), "H₀: p = 0,4; n = 41");
+  EXPECT_TRUE(d()->Edit1->Focused());
+  QTest::keyClicks(d()->Handle()->focusWidget(), "2,5");
+  EXPECT_EQ(d()->Edit1->Text(), "2,5");
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(d()->Visible());
+  EXPECT_EQ(f->ScrollBar4->Position(), 10);
+  EXPECT_EQ(f->ScrollBar5->Position(), 24);
+  // Opened again for another state: that hypothesis, the text selected again.
+  Open(100, 50);
+  EXPECT_EQ(d()->Label2->Caption(), "H₀: p = 0,5; n = 100");
+  QTest::keyClicks(d()->Handle()->focusWidget(), "5");
+  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(f->ScrollBar4->Position(), 40);
+  EXPECT_EQ(f->ScrollBar5->Position(), 60);
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+// Escape is Abbrechen; Return on the focused Abbrechen too.
+TEST_F(DialogTest, EscapeAndReturnOnAbbrechenChangeNothing) {
+  for (bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "Escape" : "Return on Abbrechen");
+    Open(41, 40);
+    QTest::keyClicks(d()->Handle()->focusWidget(), "10");
+    if (!escape) d()->BitBtn2->SetFocus();
+    Key(escape ? Qt::Key_Escape : Qt::Key_Return);
+    EXPECT_FALSE(d()->Visible());
+    EXPECT_EQ(f->ScrollBar4->Position(), 1);
+    EXPECT_EQ(f->ScrollBar5->Position(), 2);
+  }
+}
+
+// From the level's field: OK, Abbrechen, the side chosen, the field again.
+TEST_F(DialogTest, TabWalksTheStoredOrder) {
+  Open(41, 40);
+  d()->RadioButton2->SetChecked(true);
+  const std::vector<QWidget*> expected = {d()->BitBtn1->Handle(), d()->BitBtn2->Handle(),
+                                          d()->RadioButton2->Handle(), d()->Edit1->Handle()};
+  std::vector<QWidget*> seen;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    Key(Qt::Key_Tab);
+    seen.push_back(d()->Handle()->focusWidget());
+  }
+  EXPECT_EQ(seen, expected);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(d()->Handle()->focusWidget(), d()->RadioButton2->Handle());
+  d()->RadioButton1->SetChecked(true);
+}
+
+TEST_F(DialogTest, HintWhileTheLevelLooksLikeAFraction) {
+  Open(41, 40);
+  EXPECT_EQ(d()->Label3->Caption(), "");
+  Type("0,1");
+  EXPECT_EQ(d()->Label3->Caption(), "0,1 heißt 0,1 %, nicht 10 %");
+  Type("10");
+  EXPECT_EQ(d()->Label3->Caption(), "");
+}
+
+TEST(BruchHinweisTest, NamesTheLevelAndAHundredTimesIt) {
+  const struct {
+    const char* text;
+    const char* hint;
+  } cases[] = {
+      {"0,1", "0,1 heißt 0,1 %, nicht 10 %"},
+      {"0.05", "0,05 heißt 0,05 %, nicht 5 %"},
+      {",5", "0,5 heißt 0,5 %, nicht 50 %"},
+      {" 0,025 % ", "0,025 heißt 0,025 %, nicht 2,5 %"},
+      {"0,10", "0,1 heißt 0,1 %, nicht 10 %"},
+      {"00,001", "0,001 heißt 0,001 %, nicht 0,1 %"},
+      {"2,5", ""},
+      {"1", ""},
+      {"0", ""},
+      {"0,0", ""},
+      {"", ""},
+      {"0,1,1", ""},
+      {"-0,1", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BruchHinweis(c.text), c.hint) << "'" << c.text << "'";
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The real program's command line: help and version without a display, every
 // kind of bad input refused with one German line and status 2 and nothing
 // written, and exported charts equal to the window moved there by hand.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +37,9 @@ struct Result {
 Result Program(const QStringList& args, const QString& folder, const QString& prefix = {},
                const QString& program = BINOMIAL_EXE) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  // Without a runtime folder, as root's shell often is: Qt would complain of it.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+    env.remove(name);
   env.insert("LC_ALL", "de_DE.UTF-8");
   QProcess p;
   p.setProcessEnvironment(env);
@@ -46,6 +54,11 @@ Result Program(const QStringList& args, const QString& folder, const QString& pr
   if (!p.waitForFinished(60000)) return {};
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
           p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+}
+
+// A shell script in the same environment, the program as its $0.
+Result Shell(const QString& script, const QString& folder) {
+  return Program({"-c", script, BINOMIAL_EXE}, folder, {}, "/bin/sh");
 }
 
 QStringList FilesIn(const QString& folder) {
@@ -195,6 +208,15 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"--export", "."},
        "--export „.“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, .svg oder "
        ".pdf."},
+      {{"-n", "\x1b]0;TITEL\a"}, "-n „\\x1b]0;TITEL\\x07“ ist nicht erlaubt; " + formN},
+      {{"--bereich", "1-\n2"}, "--bereich „1-\\n2“ ist nicht erlaubt; " + formRange + "20."},
+      {{"--export", "a\nb.bmp"},
+       "--export „a\\nb.bmp“ ist nicht erlaubt; erlaubt ist eine Datei mit der Endung .png, "
+       ".svg oder .pdf."},
+      {{"--export", QString(300, 'x') + ".png"},
+       "--export „" + std::string(300, 'x') +
+           ".png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. Der Name "
+           "ist zu lang."},
       {{"--export", "ordner.png"},
        "--export „ordner.png“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. "
        "Unter diesem Namen steht ein Ordner."},
@@ -214,23 +236,240 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   }
 }
 
-TEST(CommandLine, ExportIntoAReadOnlyFolderIsRefused) {
-  QTemporaryDir dir;
-  const QString folder = dir.filePath("nur-lesen");
-  ASSERT_TRUE(QDir().mkdir(folder));
+// Permissions as a user meets them: root writes anywhere, so the program runs
+// as nobody then. A file the user may not write stays, even in a folder where
+// the rename would be allowed.
+TEST(CommandLine, ExportWithoutPermissionIsRefused) {
   const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                         QFile::ReadOther | QFile::ExeOther;
-  ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | QFile::WriteOwner));
-  ASSERT_TRUE(QFile::setPermissions(folder, readable));
-  // Root writes anywhere: the program runs as another user then.
+  const auto everyone = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  const struct {
+    const char* name;
+    QFile::Permissions folder;
+    const char* file;  // made beforehand, read-only
+  } cases[] = {
+      {"a read-only folder", readable, nullptr},
+      {"a folder without search", everyone & ~(QFile::ExeGroup | QFile::ExeOther), nullptr},
+      {"a read-only file in a folder open to all", everyone, "bild.svg"},
+  };
   const QString prefix = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-  const Result r = Program({"--export", "nur-lesen/bild.svg"}, dir.path(), prefix);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("ordner");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    if (c.file) {
+      QFile file(folder + "/" + c.file);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("alt");
+      file.close();
+      ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+    const QStringList before = FilesIn(folder);
+    const Result r = Program({"--export", "ordner/bild.svg"}, dir.path(), prefix);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "binomial: --export „ordner/bild.svg“ ist nicht erlaubt; erlaubt ist eine Datei, die "
+              "sich schreiben lässt. Es fehlt die Berechtigung, dort zu schreiben.\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, everyone));
+    EXPECT_EQ(FilesIn(folder), before);
+    if (c.file) {
+      QFile file(folder + "/" + c.file);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), "alt");
+    }
+  }
+}
+
+// A folder of the kernel's takes no files whatever its permissions say: refused
+// before anything starts (status 2), with a reason that is true of it.
+TEST(CommandLine, ExportIntoTheKernelsFoldersIsRefusedBeforeWriting) {
+  QTemporaryDir dir;
+  const struct {
+    const char* file;
+    std::vector<std::string> reasons;  // what the system may say there
+  } cases[] = {
+      {"/proc/bild.png", {"In diesem Ordner lassen sich keine Dateien anlegen."}},
+      {"/sys/bild.png",
+       {"Es fehlt die Berechtigung, dort zu schreiben.", "Der Datenträger ist schreibgeschützt."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Result r = Program({"--export", c.file}, dir.path());
+    EXPECT_EQ(r.status, 2);
+    const std::string head = "binomial: --export „" + std::string(c.file) +
+                             "“ ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben "
+                             "lässt. ";
+    bool known = false;
+    for (const std::string& reason : c.reasons) known |= r.err == head + reason + "\n";
+    EXPECT_TRUE(known) << r.err;
+  }
+}
+
+// What lies at the name decides: a link is neither written through nor
+// replaced, anything but a plain file stays as it is; all refused at once.
+TEST(CommandLine, ExportRefusesATargetThatIsNotAPlainFile) {
+  const std::string refused =
+      " ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. ";
+  const std::string link =
+      "Der Name ist eine Verknüpfung; das Programm schreibt nicht durch sie hindurch.";
+  const struct {
+    const char* name;
+    std::function<void(const QString& dir)> make;
+    mode_t kind;
+    std::string reason;
+  } cases[] = {
+      {"bild.png", [](const QString& d) { QFile::link(d + "/opfer.txt", d + "/bild.png"); },
+       S_IFLNK, link},
+      {"bild.svg", [](const QString& d) { QFile::link(d + "/neu.txt", d + "/bild.svg"); }, S_IFLNK,
+       link},
+      {"bild.pdf",
+       [](const QString& d) { ASSERT_EQ(mkfifo(QFile::encodeName(d + "/bild.pdf"), 0644), 0); },
+       S_IFIFO,
+       "Unter diesem Namen steht keine gewöhnliche Datei (etwa ein Gerät oder eine Pipe)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    QFile victim(dir.filePath("opfer.txt"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("Notizen");
+    victim.close();
+    c.make(dir.path());
+    const QStringList before = FilesIn(dir.path());
+    const Result r = Program({"--export", c.name}, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "binomial: --export „" + std::string(c.name) + "“" + refused + c.reason + "\n");
+    EXPECT_EQ(FilesIn(dir.path()), before);
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "Notizen");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("neu.txt"))) << "a dangling link's target made";
+    struct stat target {};
+    ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath(c.name)).constData(), &target), 0);
+    EXPECT_EQ(target.st_mode & S_IFMT, c.kind) << "what was at the name is still there";
+  }
+}
+
+// The name's bytes as the system gave them, also where they are not UTF-8;
+// a refusal repeats them quoted.
+TEST(CommandLine, ExportTakesTheNameAsItsBytes) {
+  QTemporaryDir dir;
+  const auto shell = [&](const QString& script) { return Shell(script, dir.path()); };
+  for (const char* bytes : {"\\377\\376.png", "Sch\\374ler.pdf"}) {
+    SCOPED_TRACE(bytes);
+    const Result r = shell(QString("exec \"$0\" --export \"$(printf '%1')\"").arg(bytes));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+  }
+  // Listed as bytes: Qt's own listing cannot name these files.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Sch\xfcler.pdf", "\xff\xfe.png"}));
+  for (const std::string& name : names)
+    std::filesystem::remove(dir.path().toStdString() + "/" + name);
+
+  const Result r = shell("exec \"$0\" --export \"$(printf 'fehlt/Sch\\374ler.png')\"");
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(
-      r.err,
-      "binomial: --export „nur-lesen/bild.svg“ ist nicht erlaubt; erlaubt ist eine Datei, die sich "
-      "schreiben lässt. Es fehlt die Berechtigung, dort zu schreiben.\n");
-  EXPECT_EQ(FilesIn(folder), QStringList());
+  EXPECT_EQ(r.err,
+            "binomial: --export „fehlt/Sch\\xfcler.png“ ist nicht erlaubt; erlaubt ist eine Datei, "
+            "die sich schreiben lässt. Der Ordner existiert nicht.\n");
+}
+
+// Two exports of one state are the same bytes; a PDF names no time of its
+// making unless SOURCE_DATE_EPOCH gives one.
+TEST(CommandLine, ExportsOfOneStateAreTheSameBytes) {
+  QTemporaryDir dir;
+  const auto bytes = [&](const char* name) {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  for (const char* name : {"a.pdf", "a.png", "a.svg"}) {
+    ASSERT_EQ(Program({"-n", "30", "--export", name}, dir.path()).status, 0);
+    QThread::msleep(1100);  // another second on the clock
+    const QByteArray first = bytes(name);
+    ASSERT_EQ(Program({"-n", "30", "--export", name}, dir.path()).status, 0);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(bytes(name), first) << name;
+  }
+  EXPECT_FALSE(bytes("a.pdf").contains("/CreationDate"));
+  qputenv("SOURCE_DATE_EPOCH", "1700000000");
+  const int status = Program({"--export", "b.pdf"}, dir.path()).status;
+  qunsetenv("SOURCE_DATE_EPOCH");
+  ASSERT_EQ(status, 0);
+  EXPECT_TRUE(bytes("b.pdf").contains("/CreationDate (D:20231114221320Z)"));
+  QProcess info;
+  info.start("pdfinfo", {dir.filePath("b.pdf")});
+  ASSERT_TRUE(info.waitForFinished(20000));
+  EXPECT_EQ(info.exitCode(), 0) << info.readAllStandardError().toStdString();
+  EXPECT_TRUE(info.readAllStandardOutput().contains("2023")) << "the date where a reader finds it";
+}
+
+// A power cut leaves the old file or the new one: the new file reaches the
+// disk before its rename, the folder's entry after it. Seen in the calls the
+// program makes.
+TEST(CommandLine, ExportFlushesTheFileBeforeItsRenameAndTheFolderAfter) {
+  QTemporaryDir dir;
+  // LeakSanitizer cannot work under ptrace; the sanitizer build leaves it out here.
+  const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+  qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
+  const Result r = Program({"-f", "-e", "trace=openat,fsync,rename", "-o", "calls", BINOMIAL_EXE,
+                            "--export", "bild.png"},
+                           dir.path(), {}, "strace");
+  qputenv("ASAN_OPTIONS", sanitizer);
+  ASSERT_EQ(r.status, 0) << r.err;
+  QFile log(dir.filePath("calls"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString calls = QString::fromUtf8(log.readAll());
+  // The last temporary file is the one renamed into place.
+  static const QRegularExpression open(
+      QStringLiteral("openat\\(AT_FDCWD, \"(\\./\\.binomial-[0-9a-f]+)\".*O_CREAT.* = (\\d+)"));
+  QString temp, fd;
+  qsizetype opened = -1;
+  for (auto m = open.globalMatch(calls); m.hasNext();) {
+    const auto match = m.next();
+    temp = match.captured(1);
+    fd = match.captured(2);
+    opened = match.capturedStart(0);
+  }
+  ASSERT_FALSE(temp.isEmpty()) << calls.toStdString();
+  const qsizetype rename = calls.indexOf("rename(\"" + temp + "\", \"bild.png\") = 0");
+  const auto fsync = [](const QString& descriptor) {
+    return QRegularExpression("fsync\\(" + descriptor + "\\)\\s*= 0");  // strace pads
+  };
+  const qsizetype fileFlushed = calls.lastIndexOf(fsync(fd), rename);
+  const qsizetype openedFolder = calls.indexOf(
+      QRegularExpression(QStringLiteral("openat\\(AT_FDCWD, \"\\.\", O_RDONLY")), rename);
+  ASSERT_GE(rename, 0) << calls.toStdString();
+  EXPECT_GT(fileFlushed, opened) << "no fsync of the file before its rename";
+  ASSERT_GT(openedFolder, rename) << calls.toStdString();
+  static const QRegularExpression folderFd(QStringLiteral("O_DIRECTORY[^\\n]* = (\\d+)"));
+  const QString folder = folderFd.match(calls, openedFolder).captured(1);
+  EXPECT_GT(calls.indexOf(fsync(folder), openedFolder), openedFolder)
+      << "no fsync of the folder after the rename";
+}
+
+// A write that fails after it began is status 1 with its reason; the old
+// file stays as it was and no temporary file is left. The shell's file size
+// limit stops the write part way (SIGXFSZ ignored, so write() fails).
+TEST(CommandLine, ExportThatFailsWhileWritingKeepsTheOldFile) {
+  QTemporaryDir dir;
+  QFile old(dir.filePath("bild.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("alt");
+  old.close();
+  const Result r = Shell("trap '' XFSZ; ulimit -f 1; exec \"$0\" --export bild.png", dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "binomial: Das Diagramm ließ sich nicht als „bild.png“ speichern. Die Datei würde "
+            "größer, als erlaubt ist.\n");
+  EXPECT_EQ(FilesIn(dir.path()), QStringList{"bild.png"});
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "alt");
 }
 
 TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
@@ -240,6 +479,7 @@ TEST(CommandLine, ExportWritesEachKindWithoutADisplay) {
     const Result r = Program({"-n", "30", "--gauss", "--export", name}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "") << "nothing to say after a good export";
     QFile file(dir.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray head = file.read(8);

@@ -106,8 +106,11 @@ TEST(EndToEnd, ProjectorStartScalesEverythingAsBlocks) {
   const auto scaled = [](const Snapshot& s, int x, int y) {
     return s.At(2 * (2 + x), 2 * (104 + y));
   };
-  ASSERT_TRUE(WaitFor([&] { return scaled(x.Grab(main), 300, 380) == kBlack; }))
-      << "the light chart was not painted";
+  // A window not yet painted is black too: the white ground below shows the chart.
+  ASSERT_TRUE(WaitFor([&] {
+    const Snapshot s = x.Grab(main);
+    return scaled(s, 300, 380) == kBlack && scaled(s, 300, 381) == kWhite;
+  })) << "the light chart was not painted";
   const Snapshot s = x.Grab(main);
   EXPECT_EQ(s.Width(), 2 * 704);
   EXPECT_EQ(s.Height(), 2 * 553);

@@ -2,7 +2,9 @@
 // one line on stderr that says why, and no abort.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +119,56 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Kein Bildschirm gefunden"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A server that takes the connection and never answers: a time limit, then the line.
+TEST(Startup, SilentXServerIsNamedAfterATimeLimit) {
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof addr;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), size), 0);
+  ASSERT_EQ(listen(listener, 4), 0);  // the kernel takes the connection; nobody reads it
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &size), 0);
+  const int port = ntohs(addr.sin_port);
+  ASSERT_GT(port, 6000) << "X's display n listens on port 6000 + n";
+  const std::string display = "127.0.0.1:" + std::to_string(port - 6000);
+  std::vector<std::string> env = kNoWindowSystem;
+  env.push_back("DISPLAY=" + display);
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome run = RunProgram(env, "", 30s);
+  const auto took = std::chrono::steady_clock::now() - start;
+  close(listener);
+  ASSERT_TRUE(run.exited) << "it waited for ever; stderr: " << run.err;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "binomial: Kein Bildschirm gefunden: der X-Server " + display +
+                         " antwortet nicht (5 Sekunden gewartet).\n");
+  EXPECT_LT(took, 15s);
+}
+
+// The X server dies under the running program: one German line, status 1.
+TEST(Startup, XServerThatDiesIsNamedInGerman) {
+  auto server = std::make_unique<XServer>();
+  const std::string name = server->Name();
+  std::thread killer([&] {
+    {
+      XClient x(name);  // gone before its server is
+      WaitFor([&] { return x.FindWindow(kMainTitle) != 0; }, 20s);
+    }
+    std::this_thread::sleep_for(300ms);
+    server.reset();
+  });
+  std::vector<std::string> env = kNoWindowSystem;
+  env.push_back("DISPLAY=" + name);
+  env.push_back("XDG_RUNTIME_DIR");
+  const Outcome run = RunProgram(env, "", 40s);
+  killer.join();
+  ASSERT_TRUE(run.exited) << run.err;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "binomial: Die Verbindung zum X-Server ist abgebrochen; das Programm endet.\n");
+}
+
 // A Wayland session without a compositor, X11 reachable (XWayland): the windows open on X11.
 TEST(Startup, WaylandSessionWithX11OpensOnX11) {
   XServer server;
@@ -148,6 +201,9 @@ TEST(Startup, MissingFontIsNamedOnce) {
        at = run.err.find(marker, at + 1))
     ++count;
   EXPECT_EQ(count, 1u) << run.err;
+  EXPECT_NE(run.err.find("es ist gar keine Schrift installiert, die Texte bleiben leer."),
+            std::string::npos)
+      << "no sans-serif to fall back on: " << run.err;
 
   const Outcome installed = RunProgram({"QT_QPA_PLATFORM=offscreen"}, "", 3s);
   EXPECT_FALSE(installed.exited) << installed.err;

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -182,6 +183,19 @@ std::vector<unsigned long> XClient::FindWindows(const std::string& title) {
   return found;
 }
 
+std::vector<std::string> XClient::Titles() {
+  Display* dpy = d_->dpy;
+  Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
+  unsigned int count = 0;
+  std::vector<std::string> titles;
+  if (XQueryTree(dpy, root, &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i)
+      if (IsMapped(children[i])) titles.push_back(WindowTitle(dpy, children[i]));
+    if (children) XFree(children);
+  }
+  return titles;
+}
+
 bool XClient::IsMapped(unsigned long window) {
   XWindowAttributes a;
   return XGetWindowAttributes(d_->dpy, window, &a) && a.map_state == IsViewable;
@@ -220,16 +234,16 @@ void XClient::Focus(unsigned long window) {
   XSync(d_->dpy, False);
 }
 
-void XClient::Click(unsigned long window, int x, int y) {
-  Press(window, x, y);
+void XClient::Click(unsigned long window, int x, int y, unsigned button) {
+  Press(window, x, y, button);
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  Release();
+  Release(button);
 }
 
-void XClient::Press(unsigned long window, int x, int y) {
+void XClient::Press(unsigned long window, int x, int y, unsigned button) {
   Move(window, x, y);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  XTestFakeButtonEvent(d_->dpy, 1, True, CurrentTime);
+  XTestFakeButtonEvent(d_->dpy, button, True, CurrentTime);
   XSync(d_->dpy, False);
 }
 
@@ -242,8 +256,8 @@ void XClient::Move(unsigned long window, int x, int y) {
   XSync(dpy, False);
 }
 
-void XClient::Release() {
-  XTestFakeButtonEvent(d_->dpy, 1, False, CurrentTime);
+void XClient::Release(unsigned button) {
+  XTestFakeButtonEvent(d_->dpy, button, False, CurrentTime);
   XSync(d_->dpy, False);
 }
 
@@ -275,6 +289,10 @@ void XClient::ShiftKey(const char* keysymName) {
 
 void XClient::ControlKey(const char* keysymName) {
   WithModifier(d_->dpy, XK_Control_L, [&] { Key(keysymName); });
+}
+
+unsigned long XClient::SelectionOwner(const char* selection) {
+  return XGetSelectionOwner(d_->dpy, XInternAtom(d_->dpy, selection, False));
 }
 
 std::string XClient::Clipboard() {
@@ -309,6 +327,33 @@ std::string XClient::Clipboard() {
   XDestroyWindow(dpy, w);
   XSync(dpy, False);
   return text;
+}
+
+void XClient::Type(const std::string& text) {
+  for (char ch : text) {
+    switch (ch) {
+      case '/':
+        Key("slash");
+        break;
+      case '.':
+        Key("period");
+        break;
+      case ',':
+        Key("comma");
+        break;
+      case '-':
+        Key("minus");
+        break;
+      case ' ':
+        Key("space");
+        break;
+      default:
+        if (!std::islower(static_cast<unsigned char>(ch)) &&
+            !std::isdigit(static_cast<unsigned char>(ch)))
+          Fail(std::string("no key typed for ") + ch);
+        Key(std::string(1, ch).c_str());
+    }
+  }
 }
 
 void XClient::TapKey(const char* keysymName) {

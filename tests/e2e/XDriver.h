@@ -73,21 +73,28 @@ class XClient {
   unsigned long FindWindow(const std::string& title);
   // Every mapped top-level window with that title, in stacking order.
   std::vector<unsigned long> FindWindows(const std::string& title);
+  // The titles of every mapped top-level window, in stacking order.
+  std::vector<std::string> Titles();
   bool IsMapped(unsigned long window);
   Snapshot Grab(unsigned long window);
   // Only the area, for sampling the screen quickly.
   Snapshot Grab(unsigned long window, int x, int y, int w, int h);
   void Focus(unsigned long window);
-  void Click(unsigned long window, int x, int y);
-  // The first button down at (x, y) of the window, and up again: a held click.
-  void Press(unsigned long window, int x, int y);
-  void Release();
+  // Button 1 is the left, 2 the middle (X's paste of the primary selection).
+  void Click(unsigned long window, int x, int y, unsigned button = 1);
+  // The button down at (x, y) of the window, and up again: a held click.
+  void Press(unsigned long window, int x, int y, unsigned button = 1);
+  void Release(unsigned button = 1);
   // The pointer to (x, y) of the window, a button held or not.
   void Move(unsigned long window, int x, int y);
   void Key(const char* keysymName);
   // Key with Shift held, as Shift+Tab, or with Control, as Control+C.
   void ShiftKey(const char* keysymName);
   void ControlKey(const char* keysymName);
+  // Types the text key by key: lower-case letters, digits, space and "/.,-".
+  void Type(const std::string& text);
+  // The window that owns the selection ("CLIPBOARD", "PRIMARY"); 0 if none does.
+  unsigned long SelectionOwner(const char* selection);
   // The text on the clipboard as UTF-8; empty if none came within a second.
   std::string Clipboard();
   // Press and release at once, without waiting: for keys at a given rate.

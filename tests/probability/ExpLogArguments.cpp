@@ -10,7 +10,10 @@
 // ln of p, 1 - p and mu = n p for every n and p in hundredths; e to the
 // products k ln p, (n - k) ln(1 - p), k ln mu, to mu, and to -z^2/2 of the
 // normal curves' points, each formed as the routines form it.
-ExpLogArguments::ExpLogArguments(int kStep, int curveEvery, int random) {
+ExpLogArguments ExpLogArguments::Program(int kStep, int curveEvery) {
+  ExpLogArguments a;
+  auto& exps = a.exps;
+  auto& logs = a.logs;
   for (std::uint32_t n = 1; n <= 200; ++n)
     for (int j = 1; j <= 99; ++j) {
       const double p = j / 100.0;
@@ -28,6 +31,13 @@ ExpLogArguments::ExpLogArguments(int kStep, int curveEvery, int random) {
         }
       }
     }
+  return a;
+}
+
+ExpLogArguments ExpLogArguments::Edges(int random) {
+  ExpLogArguments a;
+  auto& exps = a.exps;
+  auto& logs = a.logs;
   for (int e = -16445; e <= 16383; ++e) logs.push_back(std::ldexp(1.0L, e));
   for (int e = -80; e <= 13; ++e)
     for (long double s : {1.0L, -1.0L}) {
@@ -35,7 +45,8 @@ ExpLogArguments::ExpLogArguments(int kStep, int curveEvery, int random) {
       exps.insert(exps.end(), {x, std::nextafter(x, 0.0L), std::nextafter(x, 2 * x)});
     }
   // Next to 1, where ln x - (x - 1) and e^x - 1 - x decide the rounding.
-  for (int k = 1; k <= 2000; ++k) {
+  for (int i = 1; i <= 2000; ++i) {
+    const long double k = i;
     logs.insert(logs.end(), {1 + std::ldexp(k, -63), 1 - std::ldexp(k, -64), 1 + std::ldexp(k, -40),
                              1 - std::ldexp(k, -33)});
     exps.insert(exps.end(), {std::ldexp(k, -64), -std::ldexp(k, -64), std::ldexp(k, -40)});
@@ -58,4 +69,5 @@ ExpLogArguments::ExpLogArguments(int kStep, int curveEvery, int random) {
     exps.push_back(std::ldexp(x, -(e - 16383) + static_cast<int>(draw() % 14)) *
                    ((draw() & 1) ? 1 : -1));
   }
+  return a;
 }

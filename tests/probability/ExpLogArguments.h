@@ -4,9 +4,12 @@
 #include <vector>
 
 struct ExpLogArguments {
-  // Every kStep-th power of each (n, p) and the normal curve of every
-  // curveEvery-th (n, p); `random` arguments of each kind besides.
-  ExpLogArguments(int kStep, int curveEvery, int random);
-
   std::vector<long double> exps, logs;
+
+  // Every kStep-th power of each (n, p) and the normal curve of every
+  // curveEvery-th (n, p).
+  static ExpLogArguments Program(int kStep, int curveEvery);
+  // Powers of two, values next to 1 and the edges of the range; `random`
+  // arguments of each kind besides.
+  static ExpLogArguments Edges(int random);
 };

@@ -29,7 +29,13 @@ std::string Hex(long double x) {
 }
 
 const ExpLogArguments& TheArguments() {
-  static const ExpLogArguments a(7, 15, 60000);
+  static const ExpLogArguments a = [] {
+    ExpLogArguments all = ExpLogArguments::Program(7, 15);
+    const ExpLogArguments edges = ExpLogArguments::Edges(60000);
+    all.exps.insert(all.exps.end(), edges.exps.begin(), edges.exps.end());
+    all.logs.insert(all.logs.end(), edges.logs.begin(), edges.logs.end());
+    return all;
+  }();
   return a;
 }
 
@@ -38,17 +44,22 @@ const ExpLogArguments& TheArguments() {
 TEST(ExpLog, EveryResultIsTheCorrectlyRoundedOne) {
   const ExpLogArguments& a = TheArguments();
   int wrong = 0;
+  const std::uint64_t before = ExpLogSlowPaths();
   for (long double x : a.exps) {
     const long double r = Exp80(x), exact = reference::Exp(x);
     if (!SameBits(r, exact) && ++wrong <= 5)
       ADD_FAILURE() << "exp(" << Hex(x) << ") = " << Hex(r) << ", rounded exactly " << Hex(exact);
   }
+  const std::uint64_t afterExps = ExpLogSlowPaths();
   for (long double x : a.logs) {
     const long double r = Log80(x), exact = reference::Log(x);
     if (!SameBits(r, exact) && ++wrong <= 10)
       ADD_FAILURE() << "ln(" << Hex(x) << ") = " << Hex(r) << ", rounded exactly " << Hex(exact);
   }
   EXPECT_EQ(wrong, 0) << "of " << a.exps.size() << " exp and " << a.logs.size() << " ln";
+  // Both slow paths were taken: next to 1, e^x and ln x lie close to a midpoint.
+  EXPECT_GT(afterExps, before);
+  EXPECT_GT(ExpLogSlowPaths(), afterExps);
 }
 
 // The fast paths stay within the error their rounding test allows for, measured

@@ -3,83 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ExactBinomial.h"
 #include "probability/Markings.h"
 
 void PrintTo(const Grenzen& g, std::ostream* os) { *os << g.untere << " .. " << g.obere; }
 
 namespace {
-
-// Non-negative big integer in base 10^9, enough for 100^200 times a level.
-class Big {
- public:
-  explicit Big(std::uint64_t v = 0) {
-    while (v) {
-      limbs_.push_back(std::uint32_t(v % kBase));
-      v /= kBase;
-    }
-  }
-  Big& operator+=(const Big& o) {
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < std::max(limbs_.size(), o.limbs_.size()) || carry; ++i) {
-      if (i == limbs_.size()) limbs_.push_back(0);
-      carry += std::uint64_t(limbs_[i]) + (i < o.limbs_.size() ? o.limbs_[i] : 0);
-      limbs_[i] = std::uint32_t(carry % kBase);
-      carry /= kBase;
-    }
-    return *this;
-  }
-  Big& operator*=(std::uint32_t f) {
-    std::uint64_t carry = 0;
-    for (auto& l : limbs_) {
-      carry += std::uint64_t(l) * f;
-      l = std::uint32_t(carry % kBase);
-      carry /= kBase;
-    }
-    while (carry) {
-      limbs_.push_back(std::uint32_t(carry % kBase));
-      carry /= kBase;
-    }
-    Trim();
-    return *this;
-  }
-  friend bool operator<=(const Big& a, const Big& b) {
-    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size();
-    for (std::size_t i = a.limbs_.size(); i-- > 0;)
-      if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i];
-    return true;
-  }
-
- private:
-  static constexpr std::uint64_t kBase = 1000000000;
-  void Trim() {
-    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
-  }
-  std::vector<std::uint32_t> limbs_;
-};
-
-Big Times(Big b, std::uint32_t f, int times) {
-  for (int i = 0; i < times; ++i) b *= f;
-  return b;
-}
-
-// 100^n * P(X = k) = C(n, k) * pos^k * (100 - pos)^(n - k), exactly.
-std::vector<Big> ScaledTerms(int n, int pos) {
-  std::vector<Big> row{Big(1)};  // Pascal's row n
-  for (int m = 1; m <= n; ++m) {
-    std::vector<Big> next(m + 1, Big(1));
-    for (int k = 1; k < m; ++k) (next[k] = row[k - 1]) += row[k];
-    row = std::move(next);
-  }
-  std::vector<Big> terms;
-  for (int k = 0; k <= n; ++k)
-    terms.push_back(Times(Times(row[k], std::uint32_t(pos), k), std::uint32_t(100 - pos), n - k));
-  return terms;
-}
 
 Grenzen ExactRegion(int n, int pos, Seite seite, Alpha alpha) {
   const auto terms = ScaledTerms(n, pos);
@@ -194,6 +129,29 @@ TEST(Annahmebereich, KnownRegions) {
                  " side=" + std::to_string(int(c.seite)));
     EXPECT_EQ(Annahmebereich(std::uint32_t(c.n), c.pos, c.seite, c.alpha), c.g);
   }
+}
+
+// The actual error probability of a region against the exact sum of the terms
+// outside it, to a relative 1e-14; both tails, one tail and none.
+TEST(Irrtum, AgreesWithTheExactSumOutsideTheRegion) {
+  for (int n : {1, 20, 39, 100, 200})
+    for (int pos : {1, 30, 50, 99}) {
+      const auto terms = ScaledTerms(n, pos);
+      const Grenzen region = ExactRegion(n, pos, Seite::zweiseitig, {5, 100});
+      for (const Grenzen g : {region, Grenzen{region.untere, n}, Grenzen{0, n}, Grenzen{n, n}}) {
+        SCOPED_TRACE("n=" + std::to_string(n) + " pos=" + std::to_string(pos) + " A=[" +
+                     std::to_string(g.untere) + "; " + std::to_string(g.obere) + "]");
+        Big outside;
+        for (int k = 0; k <= n; ++k)
+          if (k < g.untere || k > g.obere) outside += terms[std::size_t(k)];
+        const long double exact = outside.Value() / std::pow(100.0L, n);
+        const long double got = Irrtum(std::uint32_t(n), pos, g);
+        if (exact == 0)
+          EXPECT_EQ(got, 0);
+        else
+          EXPECT_NEAR(double(got / exact), 1.0, 1e-14);
+      }
+    }
 }
 
 TEST(AlphaAusProzent, ReadsCommaOrPointWithinTheAllowedRange) {

@@ -138,12 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, FaultLeavesHandlerTest,
     testing::Values(FaultCase{"ZeroByZeroOnClick", Trigger::Click,
                               [](FaultWindow&) { sink = zero / zero; },
-                              "Invalid floating point operation."},
+                              "Ungültige Gleitkommaoperation."},
                     FaultCase{"OverflowOnClick", Trigger::Click,
-                              [](FaultWindow&) { sink = huge * huge; }, "Floating point overflow."},
+                              [](FaultWindow&) { sink = huge * huge; }, "Gleitkommaüberlauf."},
                     FaultCase{"DivisionByZeroOnKey", Trigger::Key,
                               [](FaultWindow&) { sink = 1.0L / zero; },
-                              "Floating point division by zero."},
+                              "Gleitkommadivision durch Null."},
                     FaultCase{"MaxBelowMinOnClick", Trigger::Click,
                               [](FaultWindow& w) { w.limit->SetMax(w.limit->Min() - 1); },
                               "Scrollbar property out of range."},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 w.limit->OnChange = [](TObject*) { sink = zero / zero; };
                                 w.limit->SetMax(3);
                               },
-                              "Invalid floating point operation."}),
+                              "Ungültige Gleitkommaoperation."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A range error ends the handler at the failing statement and leaves the bar as it was.

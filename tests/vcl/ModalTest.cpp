@@ -10,8 +10,12 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <cfenv>
+#include <cfloat>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "TestApp.h"
 #include "vcl/Form.h"
@@ -154,6 +158,65 @@ TEST_F(RealBoxes, MessageBoxIsPlainErrorBoxKeepsItsIcon) {
   ShowErrorBox("Floating point division by zero");
   EXPECT_EQ(inspected, 2);
 }
+
+// A handler that shows a real box while foreign code in its modal loop raises
+// a flag (as Qt's file dialog does) or changes the rounding: neither is the
+// handler's. Its own fault before the box is still its own.
+struct ForeignFlagCase {
+  const char* name;
+  bool ownFault;                  // the handler divides 0 by 0 before its box
+  std::function<void()> foreign;  // runs in the box's loop
+  std::vector<std::string> errors;
+};
+
+class ForeignFlagTest : public RealBoxes, public ::testing::WithParamInterface<ForeignFlagCase> {
+ protected:
+  // Messages go to the real box, errors are only recorded.
+  ForeignFlagTest() {
+    SetMessageHandler([this](MessageKind kind, const std::string& text) {
+      if (kind == MessageKind::Error)
+        errors_.push_back(text);
+      else
+        ShowMessageBox(kind, text);
+    });
+  }
+  std::vector<std::string> errors_;
+};
+
+volatile long double zeroDivisor = 0.0L, third;
+
+TEST_P(ForeignFlagTest, OnlyTheHandlersOwnArithmeticIsItsFault) {
+  const ForeignFlagCase& c = GetParam();
+  int rounding = -1;
+  DispatchEvent(
+      [&](TObject*) {
+        if (c.ownFault) third = zeroDivisor / zeroDivisor;
+        WhenTheBoxIsOpen(50, [&](QMessageBox*) { c.foreign(); });
+        ShowMessage("Gespeichert");
+        rounding = std::fegetround();
+      },
+      nullptr);
+  EXPECT_EQ(errors_, c.errors);
+  EXPECT_EQ(rounding, FE_TONEAREST) << "the box's loop changed our rounding";
+  std::fesetround(FE_TONEAREST);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layer, ForeignFlagTest,
+    ::testing::Values(
+        ForeignFlagCase{
+            "invalidInTheBoxsLoop", false, [] { third = zeroDivisor / zeroDivisor; }, {}},
+        ForeignFlagCase{"overflowInTheBoxsLoop",
+                        false,
+                        [] {
+                          volatile long double big = LDBL_MAX;
+                          big = big * big;
+                        },
+                        {}},
+        ForeignFlagCase{
+            "roundingChangedInTheBoxsLoop", false, [] { std::fesetround(FE_UPWARD); }, {}},
+        ForeignFlagCase{"ownFaultBeforeTheBox", true, [] {}, {"Ungültige Gleitkommaoperation."}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -206,10 +206,9 @@ TEST_P(DispatchFaultTest, FaultLeavingTheHandlerShowsOneErrorBox) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, DispatchFaultTest,
     testing::Values(
-        FaultCase{"invalid", [] { sink = std::sqrt(minusOne); },
-                  "Invalid floating point operation."},
-        FaultCase{"divide", [] { sink = 1.0L / zero; }, "Floating point division by zero."},
-        FaultCase{"overflow", [] { sink = huge * 2.0L; }, "Floating point overflow."},
+        FaultCase{"invalid", [] { sink = std::sqrt(minusOne); }, "Ungültige Gleitkommaoperation."},
+        FaultCase{"divide", [] { sink = 1.0L / zero; }, "Gleitkommadivision durch Null."},
+        FaultCase{"overflow", [] { sink = huge * 2.0L; }, "Gleitkommaüberlauf."},
         FaultCase{"underflow_passes", [] { sink = tiny * tiny; }, nullptr},
         FaultCase{"inexact_passes", [] { sink = 1.0L / 3.0L + zero; }, nullptr},
         FaultCase{"throw_error", [] { throw std::runtime_error("Kaputt"); }, "Kaputt."}),

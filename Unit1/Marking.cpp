@@ -1,0 +1,119 @@
+// What an active marking is, in words under the chart and as lines in it.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Unit1/ChartMath.h"
+#include "Unit1/Layout.h"
+#include "Unit1/Unit1.h"
+#include "vcl/core/NumberText.h"
+
+using namespace Unit1;
+
+namespace {
+
+// {a}, {a; b} or {a; …; b}
+std::string Menge(int a, int b) {
+  if (a == b) return "{" + IntegerText(a) + "}";
+  return "{" + IntegerText(a) + (b == a + 1 ? "; " : "; …; ") + IntegerText(b) + "}";
+}
+
+std::string Ablehnungsbereich(int untere, int obere, int n) {
+  std::string links = untere > 0 ? Menge(0, untere - 1) : "";
+  std::string rechts = obere < n ? Menge(obere + 1, n) : "";
+  if (links.empty() && rechts.empty()) return "∅";
+  if (links.empty() || rechts.empty()) return links + rechts;
+  return links + " ∪ " + rechts;
+}
+
+const char* SeitenText(Seite s) {
+  switch (s) {
+    case Seite::links:
+      return "linksseitig";
+    case Seite::rechts:
+      return "rechtsseitig";
+    default:
+      return "zweiseitig";
+  }
+}
+
+// The share of the normal distribution within mu ± c·sigma, as the menu names it.
+const char* Naeherung(int c100) {
+  switch (c100) {
+    case 100:
+      return "68,3 %";
+    case 200:
+      return "95,4 %";
+    case 300:
+      return "99,7 %";
+    case 164:
+      return "90 %";
+    case 196:
+      return "95 %";
+    default:
+      return "99 %";
+  }
+}
+
+std::string Zwei(Extended v) { return FixedText(v, 15, 2); }
+
+}  // namespace
+
+std::vector<std::string> TForm1::MarkierungsTeile() const {
+  const int n = ScrollBar1->Position(), pos = ScrollBar3->Position();
+  const int untere = ScrollBar4->Position(), obere = ScrollBar5->Position();
+  if (markierung_.art == Markierung::test) {
+    const Extended alpha = Extended(markierung_.alpha.zaehler) * 100 / markierung_.alpha.nenner;
+    const Extended irrtum = Irrtum(static_cast<std::uint32_t>(n), pos, {untere, obere});
+    return {"Annahmebereich A = [" + IntegerText(untere) + "; " + IntegerText(obere) +
+                "], Ablehnungsbereich " + Ablehnungsbereich(untere, obere, n),
+            "α = " + GeneralText(alpha) + " % " + SeitenText(markierung_.seite) +
+                ", tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = " + ProbabilityText(irrtum)};
+  }
+  if (markierung_.art == Markierung::sigma) {
+    const Extended mu = Extended(n) * pos / 100;
+    const Extended sigma = std::sqrt(Extended(n) * pos * (100 - pos)) / 100;
+    const Extended c = Extended(markierung_.c100) / 100;
+    const std::string cText = GeneralText(c) + "σ";
+    return {"μ = " + GeneralText(mu) + ", σ = " + Zwei(sigma) + ", [μ − " + cText + "; μ + " +
+            cText + "] = [" + Zwei(mu - c * sigma) + "; " + Zwei(mu + c * sigma) + "], P = " +
+            ProbabilityText(summe) + " (Näherung ≈ " + Naeherung(markierung_.c100) + ")"};
+  }
+  return {};
+}
+
+void TForm1::MarkierungZeichnen(int pitch) {
+  const std::vector<std::string> teile = MarkierungsTeile();
+  std::string zeilen;
+  for (const std::string& t : teile) zeilen += (zeilen.empty() ? "" : ",\n") + t;
+  if (Label9->Caption() != zeilen) Label9->SetCaption(zeilen);
+  Label9->SetVisible(!teile.empty());
+  if (teile.empty()) return;
+
+  // A thin line at mu; for a test the region's two edges, each with its limit.
+  TCanvas& c = *Image1->Canvas();
+  constexpr int kOben = 24;
+  const auto senkrecht = [&](int x, TColor farbe) {
+    c.Pen.Color = farbe;
+    c.Pen.Width = 1;
+    c.MoveTo(x, kOben);
+    c.LineTo(x, kBaseline);
+  };
+  const int pos = ScrollBar3->Position();
+  const int muX = kFirstOutcomeX + Round(Extended(pitch) * n * pos / 100);
+  senkrecht(muX, Palette.Axis);
+  c.Font.Color = Palette.Axis;
+  c.Brush.Color = Palette.Ground;
+  c.TextOut(muX + 3, kOben - 14, "μ");
+  if (markierung_.art != Markierung::test) return;
+  const int untere = ScrollBar4->Position(), obere = ScrollBar5->Position();
+  const int h = Round(pitch * kBarHalfWidth);
+  const int linksX = OutcomeX(pitch, static_cast<std::uint32_t>(untere)) - h - 1;
+  const int rechtsX = OutcomeX(pitch, static_cast<std::uint32_t>(obere)) + h;
+  senkrecht(linksX, Palette.RangeBars);
+  senkrecht(rechtsX, Palette.RangeBars);
+  c.Font.Color = Palette.RangeBars;
+  const std::string u = IntegerText(untere), o = IntegerText(obere);
+  c.TextOut(linksX - 2 - c.TextWidth(u), kOben, u);
+  c.TextOut(rechtsX + 3, kOben, o);
+}

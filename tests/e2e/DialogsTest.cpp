@@ -1,0 +1,175 @@
+// The built program's real dialogs, printing and clipboard under Xvfb: Qt's own
+// code runs there, and whatever it leaves in the floating-point unit must not
+// end in a fault box; what was saved is where it should be.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "Calculator.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+const std::string kSaveTitle = "Diagramm speichern", kTableTitle = "Wertetabelle",
+                  kAlphaTitle = "Annahmebereich markieren";
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  // The program starts in a folder of its own, where the save dialog opens.
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("binomial-dialogs-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    home_ = fs::current_path();
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    program_.reset();
+    fs::current_path(home_);
+    fs::remove_all(folder_);
+  }
+
+  void Start(const std::vector<std::string>& args = {}) {
+    program_ = std::make_unique<Process>(BINOMIAL_EXE, server_.Name(), args);
+    ASSERT_TRUE(WaitFor([&] { return (main_ = x_.FindWindow(kMainTitle)) != 0; }, 20s));
+    ASSERT_TRUE(WaitFor([&] {
+      return x_.Grab(main_).At(2 + 300, 104 + 380) == Rgb{255, 255, 0};
+    })) << "the chart was not painted";
+    FocusMain();
+  }
+  void FocusMain() {
+    x_.Focus(main_);
+    std::this_thread::sleep_for(200ms);
+  }
+
+  // Control+key in the main window and the window of that title it opens; 0 if none came.
+  unsigned long OpenByKey(const char* key, const std::string& title) {
+    x_.ControlKey(key);
+    unsigned long window = 0;
+    WaitFor([&] { return (window = x_.FindWindow(title)) != 0; });
+    std::this_thread::sleep_for(300ms);
+    return window;
+  }
+  // The one window that opened beside those open before; 0 if none came.
+  unsigned long WaitForNewWindow(const std::vector<std::string>& before) {
+    unsigned long found = 0;
+    WaitFor([&] {
+      for (const std::string& t : x_.Titles())
+        if (std::find(before.begin(), before.end(), t) == before.end())
+          return (found = x_.FindWindow(t)) != 0;
+      return false;
+    });
+    return found;
+  }
+  bool Closes(unsigned long window) {
+    return WaitFor([&] { return !x_.IsMapped(window); }, 5s);
+  }
+  // No fault box (nor any other) opens in the time a handler's end takes.
+  ::testing::AssertionResult NoBoxAppears() {
+    const auto end = std::chrono::steady_clock::now() + 1500ms;
+    while (std::chrono::steady_clock::now() < end) {
+      if (!x_.FindWindows(kBoxTitle).empty())
+        return ::testing::AssertionFailure() << "a box opened";
+      std::this_thread::sleep_for(50ms);
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // A field of the main window as a user copies it.
+  std::string FieldText(int x, int y) {
+    x_.Click(main_, x, y);
+    std::this_thread::sleep_for(100ms);
+    x_.ControlKey("a");
+    x_.ControlKey("c");
+    std::this_thread::sleep_for(150ms);
+    return x_.Clipboard();
+  }
+
+  XServer server_;
+  XClient x_{server_.Name()};
+  std::unique_ptr<Process> program_;
+  unsigned long main_ = 0;
+  fs::path folder_, home_;
+};
+
+TEST_F(DialogsTest, SaveDialogCancelledWithEscape) {
+  Start();
+  const unsigned long dialog = OpenByKey("s", kSaveTitle);
+  ASSERT_NE(dialog, 0u) << "no save dialog";
+  x_.Key("Escape");
+  ASSERT_TRUE(Closes(dialog));
+  EXPECT_TRUE(NoBoxAppears());
+  EXPECT_TRUE(fs::is_empty(folder_)) << "a cancelled save wrote a file";
+}
+
+TEST_F(DialogsTest, SaveDialogWritesTheTypedFile) {
+  Start();
+  const unsigned long dialog = OpenByKey("s", kSaveTitle);
+  ASSERT_NE(dialog, 0u) << "no save dialog";
+  x_.ControlKey("a");
+  x_.Type("bild.png");
+  x_.Key("Return");
+  ASSERT_TRUE(Closes(dialog));
+  const fs::path file = folder_ / "bild.png";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(file) && fs::file_size(file) > 100; }));
+  EXPECT_TRUE(NoBoxAppears());
+  std::ifstream in(file, std::ios::binary);
+  char signature[8] = {};
+  in.read(signature, 8);
+  EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(DialogsTest, PrintDialogCancelledWithEscape) {
+  Start();
+  const auto before = x_.Titles();
+  x_.ControlKey("p");
+  const unsigned long dialog = WaitForNewWindow(before);
+  ASSERT_NE(dialog, 0u) << "no print dialog";
+  std::this_thread::sleep_for(300ms);
+  x_.Key("Escape");
+  ASSERT_TRUE(Closes(dialog));
+  EXPECT_TRUE(NoBoxAppears());
+}
+
+// Opened from the context menu by the keyboard; 2,5 typed over the shown level
+// and Return: the region of α = 2,5 %, and no box.
+TEST_F(DialogsTest, LevelDialogTakesTheTypedLevelOnReturn) {
+  Start({"-n", "41", "-p", "0,4"});
+  x_.Key("Menu");
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 7; ++i) x_.Key("Down");  // "Annahmebereich markieren"
+  x_.Key("Right");
+  std::this_thread::sleep_for(200ms);
+  x_.Key("Up");  // the last item: "anderes α …"
+  x_.Key("Return");
+  unsigned long dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow(kAlphaTitle)) != 0; }));
+  std::this_thread::sleep_for(300ms);
+  x_.Type("2,5");
+  x_.Key("Return");
+  ASSERT_TRUE(Closes(dialog)) << "Return did not close the dialog";
+  EXPECT_TRUE(NoBoxAppears());
+  EXPECT_EQ(FieldText(576 + 20, 68 + 11), "10") << "the lower limit";
+  EXPECT_EQ(FieldText(576 + 20, 28 + 11), "24") << "the upper limit";
+}
+
+TEST_F(DialogsTest, TableCopiedWithControlC) {
+  Start({"-n", "5"});
+  const unsigned long table = OpenByKey("t", kTableTitle);
+  ASSERT_NE(table, 0u) << "no value table";
+  x_.Focus(table);
+  std::this_thread::sleep_for(200ms);
+  x_.ControlKey("c");
+  EXPECT_TRUE(NoBoxAppears());
+  const std::string copied = x_.Clipboard();
+  EXPECT_NE(copied.find("k\tP(X = k)"), std::string::npos) << copied;
+  EXPECT_NE(copied.find("\n5\t"), std::string::npos) << "the row of k = 5";
+}
+
+}  // namespace
