@@ -152,15 +152,15 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                                  "eine ganze Zahl von 1 bis 1000000");
     std::uint64_t seed = kSimulationSeed;
     if (given("seed")) {
-      const std::optional<std::uint64_t> typed = SeedAusText(value("seed").toStdString());
-      if (!typed || value("seed").contains(QLatin1Char(' ')))
-        Refuse("--seed", value("seed").toStdString(),
-               "eine ganze Zahl von 0 bis 18446744073709551615");
+      const std::string v = value("seed");
+      const std::optional<std::uint64_t> typed = SeedAusText(v);
+      if (!typed || v.find(' ') != std::string::npos)
+        Refuse("--seed", v, "eine ganze Zahl von 0 bis 18446744073709551615");
       seed = *typed;
     }
     s.simulation = StartState::Simulation{runs, seed};
   } else if (given("seed")) {
-    throw Refusal{"--seed " + Quoted(value("seed").toStdString()) +
+    throw Refusal{"--seed " + Quoted(value("seed")) +
                   " ist ohne --simulation nicht erlaubt; erlaubt ist --seed nur mit --simulation."};
   }
   if (given("vergroessern"))
