@@ -2,6 +2,7 @@
 // bars while it is shown: a small square at each relative frequency and the
 // range's one beside its probability in a line at the top.
 #include <algorithm>
+#include <string>
 
 #include "Unit1/ChartMath.h"
 #include "Unit1/Layout.h"
@@ -64,5 +65,14 @@ void TForm1::SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower,
   }
   c.Font.Color = Palette.Frequencies;
   c.Brush.Color = Palette.Ground;
-  c.TextOut(kZeileX, kZeileY, Simulationszeile(s, lower, upper, summe));
+  const std::string zeile = Simulationszeile(s, lower, upper, summe);
+  int x = kZeileX;
+  if (markierung_.art != Markierung::keine) {
+    // Beside a marking's μ at the top (see MarkierungZeichnen), not under it.
+    const int muX = kFirstOutcomeX + Round(Extended(pitch) * n * ScrollBar3->Position() / 100);
+    const int muLinks = muX + 3, muRechts = muLinks + c.TextWidth("μ");
+    if (muRechts >= x && muLinks <= x + c.TextWidth(zeile))
+      x = Image1->Width() - 4 - c.TextWidth(zeile);
+  }
+  c.TextOut(x, kZeileY, zeile);
 }

@@ -194,6 +194,20 @@ TEST_F(SimulationTest, CaptionAndTableColumnsOfAStoredRun) {
   EXPECT_EQ(grid.ColCount(), 6);
 }
 
+// A marking's μ at the top keeps its place: the line moves to the right.
+TEST_F(SimulationTest, CaptionLineMakesRoomForTheMarkingsMu) {
+  Set(40, 30, 150);
+  f->MarkiereSigma(200);
+  f->ZeigeSimulation();
+  s()->Edit2->SetText("3");
+  s()->BitBtn4->Click();
+  const std::string zeile = s()->Label2->Caption();
+  ASSERT_FALSE(zeile.empty());
+  const int pitch = 650 / 41, muX = 80 + pitch * 12;  // n p = 12
+  EXPECT_TRUE(TextCellAt(Chart(), muX + 3, 10, "μ", clYellow, clBlack));
+  EXPECT_TRUE(TextCellAt(Chart(), 700 - 4 - Chart().TextWidth(zeile), 4, zeile, clWhite, clBlack));
+}
+
 // n = 10 at y scale 100: the pitch is 59, the bars 12 pixels either side, the
 // squares 2; h(3) = 0,296 lies 296 pixels over the axis, above its bar.
 TEST_F(SimulationTest, FrequenciesAreSquaresOverTheBarsOnlyWhileShown) {
