@@ -203,6 +203,7 @@ void TForm7::Beginnen(std::uint64_t seed) {
   pos_ = quelle_.pos->Position();
   lauf_ = Simulation(static_cast<std::uint32_t>(quelle_.n->Position()),
                      static_cast<std::uint64_t>(pos_), 100, seed);
+  brettBis_ = 0;
 }
 
 void TForm7::Gelaufen() {

@@ -286,6 +286,12 @@ TEST_F(SimulationTest, GaltonBoardShowsTheBallsAndTheCountsAsBins) {
   s()->Timer1->Tick();
   EXPECT_EQ(s()->Lauf().Durchgaenge(), 1100u);
   s()->BitBtn6->Click();
+  // Begun anew from another seed, its first ball falls too.
+  s()->Edit2->SetText("8");
+  s()->BitBtn1->Click();
+  const std::vector<bool> neu = s()->Lauf().Versuchsfolge(0);
+  const int kNeu = static_cast<int>(std::count(neu.begin(), neu.end(), true));
+  EXPECT_TRUE(AreaIs(brett, {binX(kNeu), 109, binX(kNeu), 191}, clWhite));
   // Back to the plot.
   s()->BitBtn9->Click();
   EXPECT_TRUE(s()->Image1->Visible());
