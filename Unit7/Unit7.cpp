@@ -106,7 +106,10 @@ TForm7::TForm7(TSimulationsQuelle quelle)
 
 TForm7::~TForm7() = default;
 
-void TForm7::ScrollBar1Change(TObject*) { Edit1->SetText(IntegerText(ScrollBar1->Position())); }
+void TForm7::ScrollBar1Change(TObject*) {
+  Edit1->SetText(IntegerText(ScrollBar1->Position()));
+  Zeigen();
+}
 
 void TForm7::BitBtn1Click(TObject*) { Schritt(1); }
 void TForm7::BitBtn2Click(TObject*) { Schritt(10); }

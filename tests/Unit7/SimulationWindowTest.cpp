@@ -73,6 +73,9 @@ TEST_F(SimulationTest, StepsAddRunsUpToNAndGiveTheCountsOfOneRun) {
   }
   EXPECT_EQ(s()->ScrollBar1->Position(), 1500);
   EXPECT_EQ(s()->Label1->Caption(), "Wiederholungen: 1 500 von 1 500, Einzelversuche: 45 000");
+  s()->ScrollBar1->SetPosition(2000);  // the scroll bar sets N, the field follows
+  EXPECT_EQ(s()->Edit1->Text(), "2000");
+  EXPECT_EQ(s()->Label1->Caption(), "Wiederholungen: 1 500 von 2 000, Einzelversuche: 45 000");
   Simulation ganz(30, 37, 100, 7);
   ganz.Laufe(1500);
   EXPECT_EQ(s()->Lauf().Anzahlen(), ganz.Anzahlen());
