@@ -130,10 +130,12 @@ void TForm7::BitBtn6Click(TObject*) {
 }
 
 void TForm7::BitBtn7Click(TObject*) {
-  if (const auto seed = SeedAusText(Edit2->Text()))
-    Beginnen(*seed);
-  else
-    return ShowMessage(kSeedMeldung);
+  const auto seed = SeedAusText(Edit2->Text());
+  if (!seed) {
+    ShowMessage(kSeedMeldung);
+    return;
+  }
+  Beginnen(*seed);
   Gelaufen();
 }
 

@@ -127,6 +127,12 @@ TEST_F(SimulationTest, ABadFieldSaysSoAndRunsNothing) {
       EXPECT_FALSE(s()->Laeuft());
     }
   }
+  // "Neu beginnen" reads the seed alone.
+  s()->Edit2->SetText("x");
+  ClearMessages();
+  s()->BitBtn7->Click();
+  ASSERT_EQ(RecordedMessages().size(), 1u);
+  EXPECT_EQ(RecordedMessages()[0].text, kSeedMeldung);
   ClearMessages();
   // The largest seed and N are taken.
   s()->Edit2->SetText("18446744073709551615");
