@@ -3,7 +3,9 @@
 // show of it while it is shown.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -174,6 +176,19 @@ TEST_F(SimulationTest, RunsContinuouslyUntilNOrAPause) {
   s()->BitBtn5->Click();
   s()->Close();
   EXPECT_FALSE(s()->Laeuft());
+}
+
+// The same with the window's own timer in the event loop, as a user starts it.
+TEST_F(SimulationTest, ItsTimerRunsItToNInTheEventLoop) {
+  f->ZeigeSimulation();
+  s()->Edit1->SetText("60");
+  s()->BitBtn5->Click();
+  QElapsedTimer clock;
+  clock.start();
+  while (s()->Laeuft() && clock.elapsed() < 20000) QTest::qWait(10);
+  EXPECT_FALSE(s()->Laeuft());
+  EXPECT_EQ(s()->Lauf().Durchgaenge(), 60u);
+  EXPECT_EQ(s()->Label1->Caption(), "Wiederholungen: 60 von 60, Einzelversuche: 1 200");
 }
 
 TEST_F(SimulationTest, CaptionAndTableColumnsOfAStoredRun) {
