@@ -119,6 +119,7 @@ TForm1::TForm1()
   Tabelle1   = new TMenuItem(PopupMenu1, {.Caption = "Wertetabelle …",               .ShortCut = "Ctrl+T"});
   Sigma1     = new TMenuItem(PopupMenu1, {.Caption = "σ-Umgebung markieren"});
   Annahme1   = new TMenuItem(PopupMenu1, {.Caption = "Annahmebereich markieren"});
+  Versuche1  = new TMenuItem(PopupMenu1, {.Caption = "Simulation …",                 .ShortCut = "Ctrl+M"});
   // clang-format on
   for (const SigmaZeile& z : kSigmaZeilen) new TMenuItem(Sigma1, {.Caption = z.caption});
   for (const AnnahmeZeile& z : kAnnahmeZeilen) new TMenuItem(Annahme1, {.Caption = z.caption});
@@ -148,6 +149,7 @@ TForm1::TForm1()
   Farben1->OnClick = [this](TObject* s) { Farben1Click(s); };
   Tabelle1->OnClick = [this](TObject* s) { Tabelle1Click(s); };
   Alpha1->OnClick = [this](TObject* s) { Alpha1Click(s); };
+  Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))
       Sigma1->Items()[i]->OnClick = [this, c100 = z.c100](TObject*) { MarkiereSigma(c100); };

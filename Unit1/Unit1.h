@@ -14,6 +14,7 @@
 class TForm5;
 struct TGezeichnet;
 class TForm6;
+class TForm7;
 class TPopupMenu;
 class TMenuItem;
 class TMetafile;
@@ -68,6 +69,7 @@ class TForm1 : public TForm {
   TMenuItem* Sigma1;      // "σ-Umgebung markieren", a submenu of the six neighbourhoods
   TMenuItem* Annahme1;    // "Annahmebereich markieren", a submenu of five levels and:
   TMenuItem* Alpha1;      // "anderes α …"
+  TMenuItem* Versuche1;   // "Simulation …"
   TSaveDialog SaveDialog1{this};
   TPrintDialog PrintDialog1{this};
   // The colours the three drawing routines use.
@@ -131,6 +133,12 @@ class TForm1 : public TForm {
   // The dialog for an acceptance region at any level; it marks on "OK".
   void ZeigeAnderesAlpha();
   TForm6* AnderesAlpha() const { return anderesAlpha_.get(); }
+  // The simulation window, made at its first use. While it is shown (or, with
+  // `fenster` false, applied for an export) the chart and the table show its
+  // counts.
+  void ZeigeSimulation(bool fenster = true);
+  TForm7* SimulationsFenster() const { return simulation_.get(); }
+  void Versuche1Click(TObject* Sender);
 
   ~TForm1() override;
 
@@ -158,6 +166,7 @@ class TForm1 : public TForm {
   struct Loescher {
     void operator()(TForm5* f) const;
     void operator()(TForm6* f) const;
+    void operator()(TForm7* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
   // The values the drawing routines drew, for the table. The table follows
@@ -165,6 +174,12 @@ class TForm1 : public TForm {
   std::unique_ptr<TGezeichnet> gezeichnet_;
   void TabelleNachfuehren();
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
+  std::unique_ptr<TForm7, Loescher> simulation_;
+  bool simulationGezeigt_ = false;
+  // The relative frequencies over the bars and their line at the top.
+  void SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower, int upper, int yscale);
+  void SimulationNachfuehren();  // the counts changed or were hidden
+  void SimulationsSpalten();     // the table's columns of the counts, while they are shown
 };
 
 extern TForm1* Form1;
