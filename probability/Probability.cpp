@@ -182,12 +182,6 @@ double GaussKurve::operator()(double x) const { return static_cast<double>(Unrou
 
 Extended GaussKurve::Unrounded(double x) const { return AtSquaredZ(SquaredZ(x)); }
 
-Extended GaussKurve::SquaredZ(double x) const {
-  if (outside_) return std::numeric_limits<Extended>::infinity();
-  const Extended z = (x - mu_) / sigma_;
-  return z * z;
-}
-
 Extended GaussKurve::AtSquaredZ(Extended squaredZ) const {
   if (outside_) return 0;
   return A_ * Exp80(-0.5L * squaredZ);
