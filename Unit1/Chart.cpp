@@ -112,11 +112,15 @@ void TForm1::zeichnen() {
   for (int m = lower; m <= upper; ++m)
     summe = static_cast<double>(Extended(summe) + static_cast<double>(gezeichnet_->binom.werte[m]));
   Edit5->SetText(ProbabilityText(summe));
+  // Under the marking's lines and labels, which stay whole.
+  SimulationZeichnen(c, pitch, h, lower, upper, yscale);
   MarkierungZeichnen(pitch);
 }
 
 // After all three drawing routines: n, p and the limits are settled, and the
 // table takes the values they drew. A hidden table does nothing.
 void TForm1::TabelleNachfuehren() {
-  if (tabelle_) tabelle_->Aktualisieren();
+  if (!tabelle_) return;
+  tabelle_->Aktualisieren();
+  SimulationsSpalten();
 }

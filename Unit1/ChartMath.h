@@ -8,9 +8,13 @@
 
 namespace Unit1 {
 
-// Half to even, in the default rounding mode: lrint rounds as nearbyint does,
-// without saving and restoring the floating-point environment on every call.
-inline int Round(Extended x) { return static_cast<int>(std::lrint(x)); }
+// Half to even, in the default rounding mode: the x87's own store as an
+// integer, as lrint makes it, without the call (it ran for every point drawn).
+inline int Round(Extended x) {
+  long long r;
+  __asm__("fistpll %0" : "=m"(r) : "t"(x) : "st");
+  return static_cast<int>(r);
+}
 
 inline int Trunc(Extended x) { return static_cast<int>(std::trunc(x)); }
 

@@ -6,6 +6,7 @@
 #include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
+#include "probability/ExpLog.h"
 #include "probability/Probability.h"
 
 using namespace Unit1;
@@ -41,14 +42,23 @@ void TForm1::gausszeichnen() {
   c.MoveTo(kFirstOutcomeX, CurveY(density(0), ScrollBar2->Position()));
   TGezeichnet::Spalte& spalte = gezeichnet_->gauss;
   spalte.Setze(n, ScrollBar3->Position());
+  // Beyond this z^2 the density lies below a quarter of a pixel, e^(1/2) times
+  // over, so its point is on the baseline whatever its last bits: between the
+  // outcomes (whose values the table shows) it is not formed.
+  const Extended unsichtbar = 2 * (density.LogOfPeak() + Log80(40.0L * ScrollBar2->Position())) + 1;
   for (int f = 0; f <= kCurveStepsPerOutcome * static_cast<int>(n); ++f) {
     const double x = static_cast<double>(Extended(f) / kCurveStepsPerOutcome);
     const int xf = kFirstOutcomeX + Round(Extended(pitch * f) / kCurveStepsPerOutcome);
-    const Extended ungerundet = density.Unrounded(x);
-    const double wert = static_cast<double>(ungerundet);  // density(x)
+    const Extended zz = density.SquaredZ(x);
     // At every tenth point x is the outcome itself.
-    if (f % kCurveStepsPerOutcome == 0)
-      spalte.werte[std::size_t(f / kCurveStepsPerOutcome)] = ungerundet;
+    const bool outcome = f % kCurveStepsPerOutcome == 0;
+    if (!outcome && zz > unsichtbar) {
+      c.LineTo(xf, kBaseline);
+      continue;
+    }
+    const Extended ungerundet = density.AtSquaredZ(zz);
+    const double wert = static_cast<double>(ungerundet);  // density(x)
+    if (outcome) spalte.werte[std::size_t(f / kCurveStepsPerOutcome)] = ungerundet;
     c.LineTo(xf, CurveY(wert, ScrollBar2->Position()));
   }
 
@@ -70,11 +80,10 @@ void TForm1::poissonzeichnen() {
   const int pitch = Pitch(n);
   TGezeichnet::Spalte& spalte = gezeichnet_->poisson;
   spalte.Setze(n, ScrollBar3->Position());
-  // poisson(n, k, p), kept for the table before its rounding.
-  const auto wert = [&](std::uint32_t k) {
-    spalte.werte[k] = poissonExtended(n, k, p);
-    return static_cast<double>(spalte.werte[k]);
-  };
+  // poisson(n, k, p) for every k, kept for the table before its rounding: e^mu
+  // once and k! carried along, the same bits.
+  poissonreiheExtended(n, p, spalte.werte.data());
+  const auto wert = [&](std::uint32_t k) { return static_cast<double>(spalte.werte[k]); };
   c.MoveTo(kFirstOutcomeX, CurveY(wert(0), ScrollBar2->Position()));
   for (std::uint32_t k = 1; k <= n; ++k)
     c.LineTo(OutcomeX(pitch, k), CurveY(wert(k), ScrollBar2->Position()));

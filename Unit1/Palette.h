@@ -14,6 +14,7 @@ struct TChartPalette {
   TColor Poisson;    // the Poisson polyline
   std::string_view NormalPanel;
   std::string_view PoissonPanel;
+  TColor Frequencies;  // a simulation's relative frequencies and their line
   bool operator==(const TChartPalette&) const = default;
 };
 
@@ -25,7 +26,8 @@ inline constexpr TChartPalette kScreenPalette{clBlack,
                                               clLime,
                                               clFuchsia,
                                               ":/images/normal_panel.png",
-                                              ":/images/poisson_panel.png"};
+                                              ":/images/poisson_panel.png",
+                                              clWhite};
 
 // For paper and for a projector in a bright room.
 inline constexpr TChartPalette kLightPalette{clWhite,
@@ -35,4 +37,5 @@ inline constexpr TChartPalette kLightPalette{clWhite,
                                              RGB(0, 128, 0),
                                              RGB(160, 0, 160),
                                              ":/images/normal_panel_light.png",
-                                             ":/images/poisson_panel_light.png"};
+                                             ":/images/poisson_panel_light.png",
+                                             RGB(230, 120, 0)};

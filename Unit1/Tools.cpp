@@ -67,6 +67,7 @@ void TForm1::ZeigeTabelle() {
                                [this] { return MarkierungsTeile(); }}));
   tabelle_->Show();
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
+  SimulationsSpalten();
   if (markierung_.art != Markierung::keine) tabelle_->ZeigeBereich();
   tabelle_->StringGrid1->SetFocus();
 }

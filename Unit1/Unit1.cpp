@@ -119,6 +119,7 @@ TForm1::TForm1()
   Tabelle1   = new TMenuItem(PopupMenu1, {.Caption = "Wertetabelle …",               .ShortCut = "Ctrl+T"});
   Sigma1     = new TMenuItem(PopupMenu1, {.Caption = "σ-Umgebung markieren"});
   Annahme1   = new TMenuItem(PopupMenu1, {.Caption = "Annahmebereich markieren"});
+  Versuche1  = new TMenuItem(PopupMenu1, {.Caption = "Simulation …",                 .ShortCut = "Ctrl+M"});
   // clang-format on
   for (const SigmaZeile& z : kSigmaZeilen) new TMenuItem(Sigma1, {.Caption = z.caption});
   for (const AnnahmeZeile& z : kAnnahmeZeilen) new TMenuItem(Annahme1, {.Caption = z.caption});
@@ -144,6 +145,7 @@ TForm1::TForm1()
   Fenster1          = new TMenuItem(MainMenu1, {.Caption = "&Fenster"});
   Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = "Einzelberechnung …"});
   Info1             = new TMenuItem(Fenster1, {.Caption = "Info …"});
+                      new TMenuItem(Fenster1, *Versuche1);
   Hilfe1            = new TMenuItem(MainMenu1, {.Caption = "&Hilfe"});
   Handbuch1         = new TMenuItem(Hilfe1, {.Caption = "Handbuch", .ShortCut = "F1"});
                       new TMenuItem(Hilfe1, {.Caption = "-"});
@@ -177,6 +179,7 @@ TForm1::TForm1()
   Info1->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   Ueber1->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   Handbuch1->OnClick = [this](TObject*) { ZeigeHandbuch(); };
+  Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))
       Sigma1->Items()[i]->OnClick = [this, c100 = z.c100](TObject*) { MarkiereSigma(c100); };

@@ -15,6 +15,7 @@ class TForm5;
 struct TGezeichnet;
 class TForm6;
 class TForm8;
+class TForm7;
 class TPopupMenu;
 class TMainMenu;
 class TMenuItem;
@@ -83,6 +84,7 @@ class TForm1 : public TForm {
   TMenuItem* Hilfe1;             // "Hilfe"
   TMenuItem* Handbuch1;          // "Handbuch", F1
   TMenuItem* Ueber1;             // "Über Binomialverteilung …", as BitBtn7
+  TMenuItem* Versuche1;          // "Simulation …"
   TSaveDialog SaveDialog1{this};
   TPrintDialog PrintDialog1{this};
   // The colours the three drawing routines use.
@@ -149,6 +151,12 @@ class TForm1 : public TForm {
   // The handbook, made at its first use, at its overview.
   void ZeigeHandbuch();
   TForm8* Handbuch() const { return handbuch_.get(); }
+  // The simulation window, made at its first use. While it is shown (or, with
+  // `fenster` false, applied for an export) the chart and the table show its
+  // counts.
+  void ZeigeSimulation(bool fenster = true);
+  TForm7* SimulationsFenster() const { return simulation_.get(); }
+  void Versuche1Click(TObject* Sender);
 
   ~TForm1() override;
 
@@ -177,6 +185,7 @@ class TForm1 : public TForm {
     void operator()(TForm5* f) const;
     void operator()(TForm6* f) const;
     void operator()(TForm8* f) const;
+    void operator()(TForm7* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
   // The values the drawing routines drew, for the table. The table follows
@@ -185,6 +194,12 @@ class TForm1 : public TForm {
   void TabelleNachfuehren();
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
   std::unique_ptr<TForm8, Loescher> handbuch_;
+  std::unique_ptr<TForm7, Loescher> simulation_;
+  bool simulationGezeigt_ = false;
+  // The relative frequencies over the bars and their line at the top.
+  void SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower, int upper, int yscale);
+  void SimulationNachfuehren();  // the counts changed or were hidden
+  void SimulationsSpalten();     // the table's columns of the counts, while they are shown
 };
 
 extern TForm1* Form1;

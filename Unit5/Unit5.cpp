@@ -6,6 +6,7 @@
 
 #include "probability/Markings.h"
 #include "probability/Probability.h"
+#include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
 
@@ -13,6 +14,11 @@ namespace {
 constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
 
 std::string Wert(Extended v) { return GeneralText(v, 6); }
+
+// The normal column holds density values, which can exceed 1 (n = 1).
+const std::vector<std::string> kSpalten = {"k",        "P(X = k)",   "P(X ≤ k)",
+                                           "P(X ≥ k)", "φ (Dichte)", "Poisson"};
+const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
 }  // namespace
 
 TForm5::TForm5(TTabellenQuelle quelle)
@@ -32,9 +38,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label4      = new TValueLabel(this, {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
   Label5      = new TLabel(this,      {.Left = 8, .Top = 545, .Width = 536, .Height = kMarkierungHoehe, .Visible = false});
   // clang-format on
-  // The normal column holds density values, which can exceed 1 (n = 1).
-  StringGrid1->SetColumns({"k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", "φ (Dichte)", "Poisson"},
-                          {48, 92, 92, 92, 92, 92});
+  StringGrid1->SetColumns(kSpalten, kBreiten);
   StringGrid1->SetCopyCaption("Tabelle kopieren");
   StringGrid1->OnGetText = [this](int col, int row) -> std::string {
     const auto k = std::size_t(row);
@@ -49,8 +53,16 @@ TForm5::TForm5(TTabellenQuelle quelle)
         return Wert(ab_[k]);
       case 4:
         return ohneGauss_ ? "–" : Wert(gauss_[k]);
-      default:
+      case 5:
         return Wert(poisson_[k]);
+      default: {
+        const Simulation* s = simulation_;
+        if (!s || k >= s->Anzahlen().size()) return "";
+        const std::uint64_t anzahl = s->Anzahlen()[k];
+        if (col == 6) return std::to_string(anzahl);
+        if (s->Durchgaenge() == 0) return "";
+        return Wert(Extended(anzahl) / Extended(s->Durchgaenge()));
+      }
     }
   };
   StringGrid1->OnGetMarked = [this](int row) { return untere_ <= row && row <= obere_; };
@@ -181,4 +193,22 @@ void TForm5::Aktualisieren() {
   Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
                      ") = " + FixedText(summe, 7, 5));
   StringGrid1->Refresh();
+}
+
+void TForm5::SetzeSimulation(const Simulation* simulation) {
+  const bool spalten = (simulation != nullptr) != (simulation_ != nullptr);
+  const std::uint64_t runs = simulation ? simulation->Durchgaenge() : 0;
+  if (!spalten && runs == simulationRuns_) return;
+  simulation_ = simulation;
+  simulationRuns_ = runs;
+  if (spalten) {
+    std::vector<std::string> kopf = kSpalten;
+    std::vector<int> breiten = kBreiten;
+    if (simulation) {
+      kopf.insert(kopf.end(), {"H(k)", "h(k)"});
+      breiten.insert(breiten.end(), {64, 92});
+    }
+    StringGrid1->SetColumns(kopf, breiten);
+  }
+  if (Visible()) StringGrid1->Refresh();
 }

@@ -11,6 +11,8 @@
 #include "vcl/Grid.h"
 #include "vcl/core/Extended.h"
 
+class Simulation;
+
 // What the chart has drawn, outcome by outcome, with the n and p it was drawn
 // for: the table shows the same values and need not form them again. Each
 // drawing routine fills its own column, with the values before their rounding
@@ -61,6 +63,10 @@ class TForm5 : public TForm {
   void Aktualisieren();
   // Scrolls the summation range into view, from its first row.
   void ZeigeBereich();
+  // A simulation's counts H(k) and relative frequencies h(k) as two more
+  // columns, while it is shown; null takes them away. It must stay alive
+  // until the next call and follow the main window's n.
+  void SetzeSimulation(const Simulation* simulation);
 
  private:
   void Spalten();
@@ -72,4 +78,6 @@ class TForm5 : public TForm {
   std::vector<Extended> binom_, gauss_, poisson_;
   std::vector<Extended> bis_, ab_;  // P(X <= k), P(X >= k)
   bool ohneGauss_ = false;          // sigma = 0: the normal approximation is not defined
+  const Simulation* simulation_ = nullptr;
+  std::uint64_t simulationRuns_ = 0;  // as last shown
 };

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Unit1/Unit1.h"
+#include "Unit7/Unit7.h"
 #include "app/Options.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
@@ -147,6 +148,22 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                   " sind zusammen nicht erlaubt; erlaubt ist eine der beiden Markierungen."};
   s.tabelle = given("tabelle");
   s.reset = given("zuruecksetzen");
+  if (given("simulation")) {
+    const int runs = WholeNumber("--simulation", value("simulation"), 1, 1000000,
+                                 "eine ganze Zahl von 1 bis 1000000");
+    std::uint64_t seed = kSimulationSeed;
+    if (given("seed")) {
+      const std::string v = value("seed");
+      const std::optional<std::uint64_t> typed = SeedAusText(v);
+      if (!typed || v.find(' ') != std::string::npos)
+        Refuse("--seed", v, "eine ganze Zahl von 0 bis 18446744073709551615");
+      seed = *typed;
+    }
+    s.simulation = StartState::Simulation{runs, seed};
+  } else if (given("seed")) {
+    throw Refusal{"--seed " + Quoted(value("seed")) +
+                  " ist ohne --simulation nicht erlaubt; erlaubt ist --seed nur mit --simulation."};
+  }
   if (given("vergroessern"))
     s.scale =
         WholeNumber("--vergroessern", value("vergroessern"), 1, 4, "eine ganze Zahl von 1 bis 4");
@@ -250,5 +267,12 @@ void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.light && !f.Farben1->Checked()) f.Farben1->Click();  // a setting may have chosen it
   if (s.sigma100) f.MarkiereSigma(*s.sigma100);
   if (s.annahme) f.MarkiereAnnahme(s.annahme->seite, s.annahme->alpha);
+  if (s.simulation) {
+    f.ZeigeSimulation(s.exportFile.empty());
+    TForm7& w = *f.SimulationsFenster();
+    w.Edit1->SetText(std::to_string(s.simulation->runs));
+    w.Edit2->SetText(std::to_string(s.simulation->seed));
+    w.Schritt(static_cast<std::uint64_t>(s.simulation->runs));
+  }
   if (s.tabelle) f.Tabelle1->Click();
 }

@@ -2,6 +2,7 @@
 // The command line: parsed and checked before the application object exists
 // (help and version need no display, the scale and the platform must be set
 // first), applied after the windows exist, as a user's moves and clicks.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,13 @@ struct StartState {
   std::optional<int> sigma100;
   std::optional<Annahme> annahme;
   bool tabelle = false;
-  bool reset = false;      // forget the user's settings first
+  bool reset = false;  // forget the user's settings first
+  // Runs simulated after the markings, before the table opens.
+  struct Simulation {
+    int runs;
+    std::uint64_t seed;
+  };
+  std::optional<Simulation> simulation;
   std::string exportFile;  // empty: show the window
   int scale = 0;           // 0: not given
 };
@@ -41,5 +48,5 @@ std::string HelpText();
 
 // Sets n, p, the y scale, the upper and the lower limit in this order through
 // the scroll bars, then clicks the overlay buttons and the palette item, then
-// marks, then opens the value table.
+// marks, then simulates, then opens the value table.
 void ApplyStartState(TForm1& form, const StartState& state);

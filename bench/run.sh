@@ -11,8 +11,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 runs=${RUNS:-5}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_redraw redraw_floor binomial empty_window \
-  startup_probe key_storm >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_redraw redraw_floor drag_bound binomial \
+  empty_window startup_probe key_storm >/dev/null
 export QT_QPA_PLATFORM=offscreen
 
 out=$(mktemp -d)
@@ -20,6 +20,9 @@ trap 'rm -rf "$out"' EXIT
 for ((i = 1; i <= runs; i++)); do
   "$build/bench/redraw_floor" full 2000 500 |
     sed -E 's/.*"median_ms":([0-9.]+).*"p95_ms":([0-9.]+).*/floor \1 \2/' >>"$out/rows"
+  "$build/bench/drag_bound" time 200 2000 exact |
+    sed -E 's/.*"all_doubles_event_us":([0-9.]+).*/bound \1/' |
+    awk '{ printf "bound %.4f %.4f\n", $2 / 1000, $2 / 1000 }' >>"$out/rows"
   "$build/bench/bench_redraw" --benchmark_filter='BM_(Drag|ChangeOfP|Floor)$' \
     --benchmark_format=json 2>/dev/null |
     awk -F'[:,]' '{ gsub(/[" ]/, "") }
@@ -43,6 +46,8 @@ printf '%s rounds, times in ms: median [min .. max]\n\n' "$runs"
 printf '| what | this program | reference | ratio |\n|---|---|---|---|\n'
 printf '| heaviest event, p swept 0,50 -> 0,99 -> 0,01 -> ... (BM_Drag, per event) | %s (p95 %s) | %s (p95 %s): floor.cpp full 2000 500 | %s |\n' \
   "$(stat drag)" "$(median drag 3)" "$(stat floor)" "$(median floor 3)" "$(ratio "$(median drag)" "$(median floor)")"
+printf '| the same event, its bit-exact bound (the same doubles and pixels, each value once, only changed pixels written) | %s | %s: `drag_bound time 200 2000 exact`, with Exp80 | %s |\n' \
+  "$(stat drag)" "$(stat bound)" "$(ratio "$(median drag)" "$(median bound)")"
 printf '| the same, p alternating 0,50 <-> 0,51 (BM_ChangeOfP) | %s | %s: BM_Floor, the same floor in-process | %s |\n' \
   "$(stat change)" "$(stat floor_in)" "$(ratio "$(median change)" "$(median floor_in)")"
 # Measured once elsewhere, not here: the machine has no matplotlib.

@@ -3,7 +3,6 @@
 #include <emmintrin.h>
 #include <mpfr.h>
 
-#include <array>
 #include <atomic>
 #include <cfenv>
 #include <cmath>
@@ -24,26 +23,26 @@ using explog::Pair;
 // Dekker's). Every step below is one x87 operation at 64 bits of precision.
 
 // |a| >= |b| or a = 0: a + b = hi + lo exactly.
-constexpr Pair FastTwoSum(Extended a, Extended b) {
+inline Pair FastTwoSum(Extended a, Extended b) {
   const Extended s = a + b;
   return {s, b - (s - a)};
 }
 
-constexpr Pair TwoSum(Extended a, Extended b) {
+inline Pair TwoSum(Extended a, Extended b) {
   const Extended s = a + b;
   const Extended bb = s - a;
   return {s, (a - (s - bb)) + (b - bb)};
 }
 
 // a = hi + lo with 32 significant bits each.
-constexpr Pair Split(Extended a) {
+inline Pair Split(Extended a) {
   const Extended t = 4294967297.0L * a;  // 2^32 + 1
   const Extended hi = t - (t - a);
   return {hi, a - hi};
 }
 
 // a * b = hi + lo exactly.
-constexpr Pair TwoProduct(Extended a, Extended b) {
+inline Pair TwoProduct(Extended a, Extended b) {
   const Extended p = a * b;
   const Pair x = Split(a), y = Split(b);
   return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
@@ -51,12 +50,12 @@ constexpr Pair TwoProduct(Extended a, Extended b) {
 
 // Sums and products of pairs that do not cancel to much less than their
 // parts: relative error below 2^-124.
-constexpr Pair Add(Pair a, Pair b) {
+inline Pair Add(Pair a, Pair b) {
   const Pair s = TwoSum(a.hi, b.hi);
   return FastTwoSum(s.hi, s.lo + (a.lo + b.lo));
 }
 
-constexpr Pair Multiply(Pair a, Pair b) {
+inline Pair Multiply(Pair a, Pair b) {
   const Pair p = TwoProduct(a.hi, b.hi);
   return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
@@ -162,7 +161,9 @@ inline Pair ExpFast(Extended x, int& exponent) {
   const Extended n = (x * k256ByLn2[0] + kShifter) - kShifter;
   const std::int64_t N = _mm_cvttsd_si64(_mm_set_sd(static_cast<double>(n)));
 
-  const Extended a = x - n * kLn2By256[0];  // exact (Sterbenz)
+  // Exact: x and n times the first part lie so close that their difference
+  // needs no more bits than x has below 2^-9.
+  const Extended a = x - n * kLn2By256[0];
   const Pair r = TwoSum(a, -(n * kLn2By256[1]));
   const Extended rh = r.hi;
   const Extended onePlus = 1 + rh;

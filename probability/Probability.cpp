@@ -180,10 +180,15 @@ GaussKurve::GaussKurve(double n, double p) : outside_(p <= 0 || p >= 1) {
 
 double GaussKurve::operator()(double x) const { return static_cast<double>(Unrounded(x)); }
 
-Extended GaussKurve::Unrounded(double x) const {
+Extended GaussKurve::Unrounded(double x) const { return AtSquaredZ(SquaredZ(x)); }
+
+Extended GaussKurve::AtSquaredZ(Extended squaredZ) const {
   if (outside_) return 0;
-  const Extended z = (x - mu_) / sigma_;
-  return A_ * Exp80(-0.5L * (z * z));
+  return A_ * Exp80(-0.5L * squaredZ);
+}
+
+Extended GaussKurve::LogOfPeak() const {
+  return outside_ ? -std::numeric_limits<Extended>::infinity() : Log80(A_);
 }
 
 double gaussdichte(double n, double x, double p) { return GaussKurve(n, p)(x); }

@@ -3,6 +3,7 @@
 // intermediate values are Extended; binomial, poisson and gaussdichte round to
 // double once, at the end.
 #include <cstdint>
+#include <limits>
 
 #include "vcl/core/Extended.h"
 
@@ -45,6 +46,16 @@ class GaussKurve {
   double operator()(double x) const;
   // The value before its rounding to double.
   Extended Unrounded(double x) const;
+  // ln of the largest value, A; -inf where the density is 0 everywhere.
+  Extended LogOfPeak() const;
+  // z^2 = ((x - mu) / sigma)^2, and the value before its rounding from it:
+  // Unrounded(x) = AtSquaredZ(SquaredZ(x)). +inf where the density is 0 everywhere.
+  Extended SquaredZ(double x) const {
+    if (outside_) return std::numeric_limits<Extended>::infinity();
+    const Extended z = (x - mu_) / sigma_;
+    return z * z;
+  }
+  Extended AtSquaredZ(Extended squaredZ) const;
 
  private:
   bool outside_;  // p <= 0 or p >= 1: the density is 0 everywhere

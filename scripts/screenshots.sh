@@ -5,7 +5,10 @@
 # value table) and docs/sigma.png (a marked 2σ-neighbourhood), each from a start
 # with the options that show it; docs/marking.png and docs/marking_dragged.png
 # (an acceptance region before and after a drag of p), docs/alpha.png (the
-# level dialog), docs/handbook.png (the handbook on F1); and docs/light.png, the chart exported in the light palette.
+# level dialog); docs/simulation.png and docs/simulation_chart.png (a
+# simulation's window and its runs on the chart), docs/galton.png (its Galton
+# board), docs/handbook.png (the handbook on F1); and docs/light.png, the chart
+# exported in the light palette.
 # There is no window manager, so the pictures show the client areas only (the
 # main window's with its menu bar). The
 # screen is wide enough for the value table beside the main window.
@@ -123,6 +126,15 @@ xdotool key Down Down Down Down Down Down Down Right Up Return
 dialog=$(find_window '^Annahmebereich markieren$')
 xdotool type --delay 80 "2,5"
 shot "$dialog" alpha.png 288x197
+
+restart -n 20 -p 0,3 --bereich 4-8 --simulation 10000 --seed 7
+shot "$(find_window '^Simulation$')" simulation.png 460x409
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" simulation_chart.png 704x$((553 + bar))
+
+restart -n 12 --simulation 200 --seed 7
+sim=$(find_window '^Simulation$')
+click "$sim" 80 388   # Galton-Brett
+shot "$sim" galton.png 460x409
 
 # The handbook, opened with F1 in the main window.
 xdotool key Escape

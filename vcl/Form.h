@@ -85,6 +85,7 @@ class TForm : public TWinControl {
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;  // the client area changed its size
+  TNotifyEvent OnHide;    // hidden by the user's close or by the program, not by minimizing
 
   // Paints the changed pictures now if the last paint is too long ago. Called
   // between two input events: input faster than the drawing must not starve

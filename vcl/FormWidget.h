@@ -58,6 +58,11 @@ class FormWidget : public QWidget {
     DispatchEvent(owner_->OnResize, owner_);
   }
 
+  void hideEvent(QHideEvent* e) override {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) DispatchEvent(owner_->OnHide, owner_);
+  }
+
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
     // With the chain in place, Qt's first activation focuses the first control

@@ -38,7 +38,7 @@ int main() {
   // ln 2 / 256 with a leading part of 42 bits: N times it is exact for |N| < 2^22.
   mpfr_const_log2(v, MPFR_RNDN);
   mpfr_div_ui(v, v, 256, MPFR_RNDN);
-  Parts("kLn2By256", v, 3, 42);
+  Parts("kLn2By256", v, 2, 42);
   mpfr_const_log2(v, MPFR_RNDN);
   mpfr_ui_div(v, 256, v, MPFR_RNDN);
   Parts("k256ByLn2", v, 1);

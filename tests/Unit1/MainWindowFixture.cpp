@@ -58,7 +58,7 @@ std::set<int> ColumnsOf(const TCanvas& c, int y, int x0, int x1, TColor colour) 
 
 testing::AssertionResult TextCellAt(const TCanvas& c, int x, int y, const std::string& text,
                                     TColor font, TColor brush) {
-  QImage scratch(128, 32, QImage::Format_RGB32);
+  QImage scratch(700, 32, QImage::Format_RGB32);  // as wide as the chart
   TCanvas ref(&scratch);
   ref.Brush.Color = brush;
   ref.Font.Color = font;

@@ -1,10 +1,16 @@
 // What the main window paints itself (the chart, the overlays shown, the formula
 // panels and the frame, composed; not the widgets) over a grid of states,
-// against hashes taken from a build known to be right. Any faster way of
-// drawing or composing must leave every one of these pixels as it was.
+// against hashes taken from a build known to be right: one per row of states,
+// and one per state (PixelHashStates.inc), so that a failure names the states
+// whose pixels changed. Any faster way of drawing or composing must leave every
+// one of these pixels as it was. With BINOMIAL_PIXEL_HASHES=FILE the test
+// writes the states' hashes as this build paints them into FILE.
 #include <QImage>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "MainWindowFixture.h"
@@ -34,6 +40,13 @@ struct Row {
   int n;
   bool gauss, poisson;
   const char* hash;  // over every p and y scale below, in this order
+};
+
+constexpr std::uint64_t kOffset = 0xCBF29CE484222325ull;
+
+// Each state's own hash, in the order the test reaches them.
+const char* const kStateHashes[] = {
+#include "PixelHashStates.inc"
 };
 
 constexpr int kPs[] = {0, 1, 13, 50, 51, 87, 99, 100};
@@ -84,12 +97,13 @@ class PixelHashTest : public MainWindowTest {
 TEST_F(PixelHashTest, ComposedWindowKeepsEveryPixel) {
   f->Show();
   QImage window(f->ClientWidth(), f->ClientHeight(), QImage::Format_RGB32);
-  std::string table;
-  int failed = 0;
+  std::string table, states;
+  int failed = 0, changed = 0;
+  std::size_t index = 0;
   for (const Row& row : kRows) {
     // Every row is reached as a user would, from the previous one; the limits
     // change with each state: nothing, all, a middle part, the last outcome.
-    std::uint64_t h = 0xCBF29CE484222325ull;
+    std::uint64_t h = kOffset;
     int state = 0;
     for (int p : kPs)
       for (int yscale : kYScales) {
@@ -100,6 +114,14 @@ TEST_F(PixelHashTest, ComposedWindowKeepsEveryPixel) {
         Overlays(row.gauss, row.poisson);
         f->PaintGraphics(window);
         h = HashOf(window, h);
+        const std::string own = HexOf(HashOf(window, kOffset));
+        states += "\"" + own + "\",\n";
+        const bool stored = index < std::size(kStateHashes);
+        if ((!stored || own != kStateHashes[index]) && ++changed <= 10)
+          ADD_FAILURE() << "pixels changed at n = " << n << ", p = " << p << " %, y scale "
+                        << yscale << ", limits " << lu[0] << ".." << lu[1]
+                        << (row.gauss ? ", normal" : "") << (row.poisson ? ", Poisson" : "");
+        ++index;
       }
     char line[96];
     std::snprintf(line, sizeof line, "{%d, %s, %s, \"%s\"},\n", row.n, row.gauss ? "true" : "false",
@@ -112,7 +134,10 @@ TEST_F(PixelHashTest, ComposedWindowKeepsEveryPixel) {
                     << row.hash;
     }
   }
+  EXPECT_EQ(changed, 0) << "states whose pixels changed, of " << index;
+  EXPECT_EQ(index, std::size(kStateHashes)) << "states reached and stored";
   if (failed) std::printf("The hashes as this build paints them:\n%s", table.c_str());
+  if (const char* file = std::getenv("BINOMIAL_PIXEL_HASHES")) std::ofstream(file) << states;
 }
 
 }  // namespace

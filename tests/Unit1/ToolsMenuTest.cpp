@@ -48,8 +48,10 @@ TEST_F(ToolsMenuTest, ItemsInTheirOrderWithSeparatorsAndSubmenus) {
   EXPECT_EQ(Captions(f->PopupMenu1->Items()),
             (std::vector<std::string>{"Diagramm kopieren", "Diagramm speichern …", "Drucken …",
                                       "Farben für Papier und Beamer", "-", "Wertetabelle …",
-                                      "σ-Umgebung markieren", "Annahmebereich markieren"}));
+                                      "σ-Umgebung markieren", "Annahmebereich markieren",
+                                      "Simulation …"}));
   EXPECT_EQ(f->Tabelle1->ShortCut(), "Ctrl+T");
+  EXPECT_EQ(f->Versuche1->Handle()->text().toStdString(), "Simulation …\tStrg+M");
   EXPECT_EQ(f->Tabelle1->Handle()->text().toStdString(), "Wertetabelle …\tStrg+T");
   EXPECT_EQ(
       Captions(f->Sigma1->Items()),

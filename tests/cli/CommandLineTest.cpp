@@ -21,6 +21,7 @@
 
 #include "MainWindowFixture.h"
 #include "Unit5/Unit5.h"
+#include "Unit7/Unit7.h"
 #include "app/CommandLine.h"
 #include "app/Options.h"
 #include "vcl/Menus.h"
@@ -98,7 +99,8 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string formRange = "erlaubt ist A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = ";
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
-      "--poisson, --hell, --sigma, --annahme, --tabelle, --zuruecksetzen, --export, "
+      "--poisson, --hell, --sigma, --annahme, --tabelle, --zuruecksetzen, --simulation, --seed, "
+      "--export, "
       "--vergroessern.";
   const std::string formSigma =
       "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
@@ -131,6 +133,18 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"-n", "10", "--bereich", "3-11"},
        "--bereich „3-11“ ist nicht erlaubt; " + formRange + "10."},
       {{"--bereich", "3"}, "--bereich „3“ ist nicht erlaubt; " + formRange + "20."},
+      {{"--simulation", "0"},
+       "--simulation „0“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 1000000."},
+      {{"--simulation", "1000001"},
+       "--simulation „1000001“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 1000000."},
+      {{"--simulation", "10", "--seed", "-1"},
+       "--seed „-1“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 0 bis "
+       "18446744073709551615."},
+      {{"--simulation", "10", "--seed", "18446744073709551616"},
+       "--seed „18446744073709551616“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 0 bis "
+       "18446744073709551615."},
+      {{"--seed", "5"},
+       "--seed „5“ ist ohne --simulation nicht erlaubt; erlaubt ist --seed nur mit --simulation."},
       {{"--vergroessern", "5"},
        "--vergroessern „5“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 4."},
       {{"--vergroessern", "1,5"},
@@ -563,6 +577,22 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
          QTest::mouseClick(f.BitBtn3->Handle(), Qt::LeftButton);
          f.MarkiereAnnahme(Seite::links, {25, 1000});
        }},
+      {"a simulation in the light palette, no window shown",
+       {"-n", "10", "-p", "0,3", "--bereich", "2-4", "--y-achse", "100", "--simulation", "1000",
+        "--seed", "2026", "--hell"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Left, 10);
+         Keys(f.ScrollBar3, Qt::Key_Left, 20);
+         Keys(f.ScrollBar2, Qt::Key_Left, 50);
+         Keys(f.ScrollBar5, Qt::Key_Right, 4);
+         Keys(f.ScrollBar4, Qt::Key_Right, 2);
+         f.Farben1->Click();
+         f.Versuche1->Click();
+         TForm7& w = *f.SimulationsFenster();
+         w.Edit2->SetText("2026");
+         QTest::mouseClick(w.BitBtn4->Handle(), Qt::LeftButton);
+         ASSERT_EQ(w.Lauf().Durchgaenge(), 1000u);
+       }},
       {"light palette",
        {"--hell", "--gauss"},
        [](TForm1& f) {
@@ -609,6 +639,33 @@ TEST_F(ExportedState, TabelleOpensTheTableBesideTheMainWindowWithTheMarking) {
     EXPECT_EQ(t->StringGrid1->RowMarked(k), g.untere <= k && k <= g.obere) << k;
   EXPECT_EQ(t->Label1->Caption(), "Summe P(" + std::to_string(g.untere) + " ≤ X ≤ " +
                                       std::to_string(g.obere) + ") = " + f->Edit5->Text());
+}
+
+// --simulation opens the window with its fields typed and its runs done; the
+// table, opened after it, has their columns.
+TEST_F(ExportedState, SimulationRunsInTheWindowBeforeTheTableOpens) {
+  const CommandLine line = ParseCommandLine(
+      {"-n", "10", "-p", "0,3", "--simulation", "1000", "--seed", "2026", "--tabelle"});
+  ASSERT_EQ(line.kind, CommandLine::Start) << line.text;
+  ApplyStartState(*f, line.state);
+  TForm7* w = f->SimulationsFenster();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Visible());
+  EXPECT_EQ(w->Edit1->Text(), "1000");
+  EXPECT_EQ(w->Edit2->Text(), "2026");
+  EXPECT_EQ(w->Lauf().Anzahlen(),
+            (std::vector<std::uint64_t>{22, 107, 227, 296, 196, 108, 39, 4, 1, 0, 0}));
+  ASSERT_EQ(f->Tabelle()->StringGrid1->ColCount(), 8);
+  EXPECT_EQ(f->Tabelle()->StringGrid1->CellText(6, 3), "296");
+  w->Hide();
+  // Without a seed the window's own start value.
+  Restart();
+  const CommandLine ohne = ParseCommandLine({"--simulation", "5"});
+  ASSERT_EQ(ohne.kind, CommandLine::Start) << ohne.text;
+  ApplyStartState(*f, ohne.state);
+  EXPECT_EQ(f->SimulationsFenster()->Lauf().Seed(), kSimulationSeed);
+  EXPECT_EQ(f->SimulationsFenster()->Lauf().Durchgaenge(), 5u);
+  f->SimulationsFenster()->Hide();
 }
 
 }  // namespace
