@@ -16,6 +16,7 @@
 #include "Unit4/Unit4.h"
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
+#include "Unit7/Unit7.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
 
@@ -40,12 +41,17 @@ TEST(ScreenFitTest, EveryWindowOpensInsideTheAvailableArea) {
   Form3->Show();
   Form4->Show();
   Form1->ZeigeAnderesAlpha();
+  Form1->ZeigeSimulation();
   const struct {
     const char* name;
     TForm* form;
-  } windows[] = {{"main window", Form1}, {"value table", Form1->Tabelle()},
-                 {"calculator", Form2},  {"Info", Form3},
-                 {"about", Form4},       {"other level", Form1->AnderesAlpha()}};
+  } windows[] = {{"main window", Form1},
+                 {"value table", Form1->Tabelle()},
+                 {"calculator", Form2},
+                 {"Info", Form3},
+                 {"about", Form4},
+                 {"other level", Form1->AnderesAlpha()},
+                 {"simulation", Form1->SimulationsFenster()}};
   for (const auto& w : windows) {
     SCOPED_TRACE(w.name);
     ASSERT_TRUE(w.form->Visible());
@@ -57,6 +63,7 @@ TEST(ScreenFitTest, EveryWindowOpensInsideTheAvailableArea) {
   const bool room = Covered(Form1).right() + Covered(Form1->Tabelle()).width() <= area.right();
   EXPECT_EQ(Covered(Form1).intersects(Covered(Form1->Tabelle())), !room);
   Form1->AnderesAlpha()->Hide();
+  Form1->SimulationsFenster()->Hide();
   DestroyProgramWindows(*Application);
 }
 
