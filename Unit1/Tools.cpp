@@ -1,10 +1,12 @@
-// The teacher's tools of the main window: the markings, the value table and the
-// level dialog. They act only through the scroll bars, the window's state.
+// The teacher's tools of the main window: the markings, the value table, the
+// level dialog and the handbook. They act only through the scroll bars, the
+// window's state.
 #include <cstdint>
 
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
+#include "Unit8/Unit8.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
@@ -24,6 +26,12 @@ Grenzen GrenzenFuer(const TForm1::Markierung& m, std::uint32_t n, int pos) {
 TForm1::~TForm1() = default;
 void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm6* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm8* f) const { delete f; }
+
+void TForm1::ZeigeHandbuch() {
+  if (!handbuch_) handbuch_.reset(new TForm8());
+  handbuch_->ZeigeSeite(kHandbuchSeiten[0]);
+}
 
 void TForm1::MarkiereSigma(int c100) {
   markierung_ = {.art = Markierung::sigma, .c100 = c100};

@@ -79,32 +79,32 @@ TForm1::TForm1()
   Image4     = new TImage(this,      {.Left = 536, .Top = 368, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/normal_panel.png", .Transparent = true, .AccessibleName = "Formel der Gauß-Näherung"});
   Image5     = new TImage(this,      {.Left = 536, .Top = 264, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/poisson_panel.png", .Transparent = true, .AccessibleName = "Formel der Poisson-Näherung"});
   Bevel1     = new TBevel(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400});
-  BitBtn1    = new TBitBtn(this,     {.Left = 304, .Top = 72,  .Width = 113, .Height = 25,  .Caption = "Einzelberechnung", .TabOrder = 0});
+  BitBtn1    = new TBitBtn(this,     {.Left = 304, .Top = 72,  .Width = 113, .Height = 25,  .Caption = "Einzelberechnung", .TabOrder = 0, .Hint = "Öffnet das Fenster für Einzelberechnungen: n!, Binomialkoeffizient, B(n; p; k)."});
   GroupBox1  = new TGroupBox(this,   {.Left = 464, .Top = 0,   .Width = 233, .Height = 97,  .Caption = "Summation", .TabOrder = 11});
   Label6     = new TLabel(GroupBox1, {.Left = 8,   .Top = 56,  .Width = 83,  .Height = 14,  .Caption = "untere Grenze:"});
   Label7     = new TLabel(GroupBox1, {.Left = 8,   .Top = 16,  .Width = 79,  .Height = 14,  .Caption = "obere Grenze:"});
   Label5     = new TLabel(GroupBox1, {.Left = 168, .Top = 40,  .Width = 49,  .Height = 14,  .Caption = "Summe="});
-  ScrollBar4 = new TScrollBar(this,  {.Left = 472, .Top = 72,  .Width = 97,  .Height = 17,  .TabOrder = 6, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "untere Grenze"});
-  Edit2      = new TEdit(this,       {.Left = 576, .Top = 68,  .Width = 41,  .Height = 22,  .TabOrder = 8, .AccessibleName = "untere Grenze"});
-  ScrollBar5 = new TScrollBar(this,  {.Left = 472, .Top = 32,  .Width = 97,  .Height = 17,  .TabOrder = 7, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "obere Grenze"});
-  Edit4      = new TEdit(this,       {.Left = 576, .Top = 28,  .Width = 41,  .Height = 22,  .TabOrder = 9, .AccessibleName = "obere Grenze"});
-  Edit5      = new TEdit(this,       {.Left = 632, .Top = 56,  .Width = 57,  .Height = 24,  .TabOrder = 10, .Font = kEdit5Font, .AccessibleName = "Summe"});
+  ScrollBar4 = new TScrollBar(this,  {.Left = 472, .Top = 72,  .Width = 97,  .Height = 17,  .TabOrder = 6, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "untere Grenze", .Hint = "Wählt die untere Grenze des Summationsbereichs, von 0 bis zur oberen Grenze."});
+  Edit2      = new TEdit(this,       {.Left = 576, .Top = 68,  .Width = 41,  .Height = 22,  .TabOrder = 8, .AccessibleName = "untere Grenze", .Hint = "Die untere Grenze des Summationsbereichs."});
+  ScrollBar5 = new TScrollBar(this,  {.Left = 472, .Top = 32,  .Width = 97,  .Height = 17,  .TabOrder = 7, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "obere Grenze", .Hint = "Wählt die obere Grenze des Summationsbereichs, von 0 bis n."});
+  Edit4      = new TEdit(this,       {.Left = 576, .Top = 28,  .Width = 41,  .Height = 22,  .TabOrder = 9, .AccessibleName = "obere Grenze", .Hint = "Die obere Grenze des Summationsbereichs."});
+  Edit5      = new TEdit(this,       {.Left = 632, .Top = 56,  .Width = 57,  .Height = 24,  .TabOrder = 10, .Font = kEdit5Font, .AccessibleName = "Summe", .Hint = "Die Wahrscheinlichkeit, dass X im Summationsbereich liegt."});
   GroupBox2  = new TGroupBox(this,   {.Left = 8,   .Top = 0,   .Width = 137, .Height = 65,  .Caption = "Anzahl der Stufen", .TabOrder = 12});
   Label1     = new TLabel(GroupBox2, {.Left = 48,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "n="});
-  Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3, .AccessibleName = "n"});
-  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = Unit1::kStartN, .AccessibleName = "n"});
+  Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3, .AccessibleName = "n", .Hint = "Die Anzahl der Stufen n."});
+  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = Unit1::kStartN, .AccessibleName = "n", .Hint = "Wählt die Anzahl der Stufen n, von 1 bis 200."});
   GroupBox3  = new TGroupBox(this,   {.Left = 152, .Top = 0,   .Width = 145, .Height = 65,  .Caption = "Einzelwahrscheinlichkeit", .TabOrder = 13});
   Label8     = new TLabel(GroupBox3, {.Left = 40,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "p="});
-  Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4, .AccessibleName = "p"});
-  ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50, .AccessibleName = "p"});
+  Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4, .AccessibleName = "p", .Hint = "Die Einzelwahrscheinlichkeit p."});
+  ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50, .AccessibleName = "p", .Hint = "Wählt die Einzelwahrscheinlichkeit p, von 0 bis 1 in Hundertsteln."});
   GroupBox4  = new TGroupBox(this,   {.Left = 304, .Top = 0,   .Width = 153, .Height = 57,  .Caption = "y-Achse", .TabOrder = 14});
-  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = Unit1::kStartYScale, .AccessibleName = "y-Achse"});
-  BitBtn3    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung ein", .TabOrder = 15});
-  BitBtn4    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung aus", .TabOrder = 16});
-  BitBtn5    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung ein", .TabOrder = 17});
-  BitBtn6    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung aus", .TabOrder = 18});
-  BitBtn2    = new TBitBtn(this,     {.Left = 424, .Top = 72,  .Width = 33,  .Height = 25,  .Caption = "Info", .TabOrder = 19});
-  BitBtn7    = new TBitBtn(this,     {.Left = 8,   .Top = 512, .Width = 105, .Height = 25,  .Caption = "QUORVANTEL", .TabOrder = 20, .Font = kBitBtn7Font});
+  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = Unit1::kStartYScale, .AccessibleName = "y-Achse", .Hint = "Streckt die y-Achse: 0,1 ist 35 bis 500 Pixel hoch."});
+  BitBtn3    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung ein", .TabOrder = 15, .Hint = "Legt die Gauß-Näherung über die Balken."});
+  BitBtn4    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung aus", .TabOrder = 16, .Hint = "Nimmt die Gauß-Näherung wieder weg."});
+  BitBtn5    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung ein", .TabOrder = 17, .Hint = "Legt die Poisson-Näherung über die Balken."});
+  BitBtn6    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung aus", .TabOrder = 18, .Hint = "Nimmt die Poisson-Näherung wieder weg."});
+  BitBtn2    = new TBitBtn(this,     {.Left = 424, .Top = 72,  .Width = 33,  .Height = 25,  .Caption = "Info", .TabOrder = 19, .Hint = "Erklärt, wann die beiden Näherungen gut sind."});
+  BitBtn7    = new TBitBtn(this,     {.Left = 8,   .Top = 512, .Width = 105, .Height = 25,  .Caption = "QUORVANTEL", .TabOrder = 20, .Font = kBitBtn7Font, .Hint = "Nennt die Sammlung, zu der das Programm gehört."});
   Label9     = new TLabel(this,      {.Left = 124, .Top = 508, .Width = 576, .Height = 36,  .Visible = false});
   // clang-format on
 
@@ -126,6 +126,31 @@ TForm1::TForm1()
   new TMenuItem(Annahme1, {.Caption = "-"});
   Alpha1 = new TMenuItem(Annahme1, {.Caption = "anderes α …"});
   PopupMenu = PopupMenu1;
+
+  MainMenu1 = new TMainMenu(this);
+  // clang-format off
+  Datei1            = new TMenuItem(MainMenu1, {.Caption = "&Datei"});
+                      new TMenuItem(Datei1, *Kopieren1);
+                      new TMenuItem(Datei1, *Speichern1);
+                      new TMenuItem(Datei1, *Drucken1);
+                      new TMenuItem(Datei1, {.Caption = "-"});
+  Beenden1          = new TMenuItem(Datei1, {.Caption = "Beenden", .ShortCut = "Ctrl+Q"});
+  Ansicht1          = new TMenuItem(MainMenu1, {.Caption = "&Ansicht"});
+                      new TMenuItem(Ansicht1, *Farben1);
+                      new TMenuItem(Ansicht1, {.Caption = "-"});
+                      new TMenuItem(Ansicht1, *Tabelle1);
+  Markieren1        = new TMenuItem(MainMenu1, {.Caption = "&Markieren"});
+                      new TMenuItem(Markieren1, *Sigma1);
+                      new TMenuItem(Markieren1, *Annahme1);
+  Fenster1          = new TMenuItem(MainMenu1, {.Caption = "&Fenster"});
+  Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = "Einzelberechnung …"});
+  Info1             = new TMenuItem(Fenster1, {.Caption = "Info …"});
+                      new TMenuItem(Fenster1, *Versuche1);
+  Hilfe1            = new TMenuItem(MainMenu1, {.Caption = "&Hilfe"});
+  Handbuch1         = new TMenuItem(Hilfe1, {.Caption = "Handbuch", .ShortCut = "F1"});
+                      new TMenuItem(Hilfe1, {.Caption = "-"});
+  Ueber1            = new TMenuItem(Hilfe1, {.Caption = "Über Binomialverteilung …"});
+  // clang-format on
   for (TImage* picture : {Image1, Image2, Image3, Image4, Image5}) picture->PopupMenu = PopupMenu1;
 
   // Bound only now, with every range and position in place, so that no handler
@@ -149,6 +174,11 @@ TForm1::TForm1()
   Farben1->OnClick = [this](TObject* s) { Farben1Click(s); };
   Tabelle1->OnClick = [this](TObject* s) { Tabelle1Click(s); };
   Alpha1->OnClick = [this](TObject* s) { Alpha1Click(s); };
+  Beenden1->OnClick = [this](TObject*) { Close(); };
+  Einzelberechnung1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
+  Info1->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+  Ueber1->OnClick = [this](TObject* s) { BitBtn7Click(s); };
+  Handbuch1->OnClick = [this](TObject*) { ZeigeHandbuch(); };
   Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))

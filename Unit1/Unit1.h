@@ -14,8 +14,10 @@
 class TForm5;
 struct TGezeichnet;
 class TForm6;
+class TForm8;
 class TForm7;
 class TPopupMenu;
+class TMainMenu;
 class TMenuItem;
 class TMetafile;
 class TBitmap;
@@ -69,7 +71,20 @@ class TForm1 : public TForm {
   TMenuItem* Sigma1;      // "σ-Umgebung markieren", a submenu of the six neighbourhoods
   TMenuItem* Annahme1;    // "Annahmebereich markieren", a submenu of five levels and:
   TMenuItem* Alpha1;      // "anderes α …"
-  TMenuItem* Versuche1;   // "Simulation …"
+  // The menu bar: every action of the window, the context menu's own shared
+  // with it (one action each: the same keys, check mark and handler).
+  TMainMenu* MainMenu1;
+  TMenuItem* Datei1;             // "Datei": copy, save, print, quit
+  TMenuItem* Beenden1;           // "Beenden"
+  TMenuItem* Ansicht1;           // "Ansicht": the palette, the value table
+  TMenuItem* Markieren1;         // "Markieren": the markings' submenus
+  TMenuItem* Fenster1;           // "Fenster": the calculator, the Info window
+  TMenuItem* Einzelberechnung1;  // "Einzelberechnung …", as BitBtn1
+  TMenuItem* Info1;              // "Info …", as BitBtn2
+  TMenuItem* Hilfe1;             // "Hilfe"
+  TMenuItem* Handbuch1;          // "Handbuch", F1
+  TMenuItem* Ueber1;             // "Über Binomialverteilung …", as BitBtn7
+  TMenuItem* Versuche1;          // "Simulation …"
   TSaveDialog SaveDialog1{this};
   TPrintDialog PrintDialog1{this};
   // The colours the three drawing routines use.
@@ -133,6 +148,9 @@ class TForm1 : public TForm {
   // The dialog for an acceptance region at any level; it marks on "OK".
   void ZeigeAnderesAlpha();
   TForm6* AnderesAlpha() const { return anderesAlpha_.get(); }
+  // The handbook, made at its first use, at its overview.
+  void ZeigeHandbuch();
+  TForm8* Handbuch() const { return handbuch_.get(); }
   // The simulation window, made at its first use. While it is shown (or, with
   // `fenster` false, applied for an export) the chart and the table show its
   // counts.
@@ -166,6 +184,7 @@ class TForm1 : public TForm {
   struct Loescher {
     void operator()(TForm5* f) const;
     void operator()(TForm6* f) const;
+    void operator()(TForm8* f) const;
     void operator()(TForm7* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
@@ -174,6 +193,7 @@ class TForm1 : public TForm {
   std::unique_ptr<TGezeichnet> gezeichnet_;
   void TabelleNachfuehren();
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
+  std::unique_ptr<TForm8, Loescher> handbuch_;
   std::unique_ptr<TForm7, Loescher> simulation_;
   bool simulationGezeigt_ = false;
   // The relative frequencies over the bars and their line at the top.

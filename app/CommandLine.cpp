@@ -147,6 +147,7 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                   Quoted(value("annahme")) +
                   " sind zusammen nicht erlaubt; erlaubt ist eine der beiden Markierungen."};
   s.tabelle = given("tabelle");
+  s.reset = given("zuruecksetzen");
   if (given("simulation")) {
     const int runs = WholeNumber("--simulation", value("simulation"), 1, 1000000,
                                  "eine ganze Zahl von 1 bis 1000000");
@@ -263,7 +264,7 @@ void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.lower) f.ScrollBar4->SetPosition(*s.lower);
   if (s.gauss) f.BitBtn3->Click();
   if (s.poisson) f.BitBtn5->Click();
-  if (s.light) f.Farben1->Click();
+  if (s.light && !f.Farben1->Checked()) f.Farben1->Click();  // a setting may have chosen it
   if (s.sigma100) f.MarkiereSigma(*s.sigma100);
   if (s.annahme) f.MarkiereAnnahme(s.annahme->seite, s.annahme->alpha);
   if (s.simulation) {

@@ -23,6 +23,7 @@ struct StartState {
   std::optional<int> sigma100;
   std::optional<Annahme> annahme;
   bool tabelle = false;
+  bool reset = false;  // forget the user's settings first
   // Runs simulated after the markings, before the table opens.
   struct Simulation {
     int runs;

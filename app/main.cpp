@@ -8,8 +8,10 @@
 #include "Unit1/Unit1.h"
 #include "app/CommandLine.h"
 #include "app/Identity.h"
+#include "app/Settings.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
+#include "vcl/IniFile.h"
 #include "vcl/Startup.h"
 
 int main(int argc, char** argv) {
@@ -42,9 +44,21 @@ int main(int argc, char** argv) {
   app.Initialize();
   AnnounceIdentity(ProgramIdentity());
   // An export shows no window: nothing would make the hidden ones later.
-  CreateProgramWindows(app, state.exportFile.empty());
+  TIniFile settings;
+  if (state.reset) settings.EraseAll();
+  // An export is what its command line says, whatever a user or a school set.
+  const bool shown = state.exportFile.empty();
+  if (shown && !settings.Problem().empty())
+    std::fputs(("binomial: " + settings.Problem() + "\n").c_str(), stderr);
+  CreateProgramWindows(app, shown);
+  if (shown) ApplySettings(*Form1, settings);
   ApplyStartState(*Form1, state);
-  if (state.exportFile.empty()) return app.Run();
+  if (shown) {
+    const int status = app.Run();
+    StoreSettings(*Form1, settings);
+    settings.UpdateFile();
+    return status;
+  }
   const std::string message = Form1->SaveChart(state.exportFile);
   if (message.empty()) return 0;
   std::fputs(("binomial: " + message + "\n").c_str(), stderr);

@@ -7,8 +7,10 @@
 # (an acceptance region before and after a drag of p), docs/alpha.png (the
 # level dialog); docs/simulation.png and docs/simulation_chart.png (a
 # simulation's window and its runs on the chart), docs/galton.png (its Galton
-# board); and docs/light.png, the chart exported in the light palette.
-# There is no window manager, so the pictures show the client areas only. The
+# board), docs/handbook.png (the handbook on F1); and docs/light.png, the chart
+# exported in the light palette.
+# There is no window manager, so the pictures show the client areas only (the
+# main window's with its menu bar). The
 # screen is wide enough for the value table beside the main window.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,10 +23,13 @@ if [ "${1:-}" != --in-x ]; then
   BUILD_DIR=$build exec xvfb-run -a -s "-screen 0 1440x1024x24" bash "$0" --in-x
 fi
 
+# A new user's start: no settings of a run before or of this machine.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME XDG_CONFIG_DIRS=$XDG_CONFIG_HOME
 # The texts as a German user sees them (decimal comma).
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" 2>/dev/null &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 find_window() {
   local id
@@ -39,6 +44,11 @@ click() {
   xdotool mousemove 1439 1023
   sleep 0.5
 }
+# The rows of the main window's menu bar: its client area starts at the first
+# row of the teal ground.
+bar_height() {
+  import -window "$1" -crop 1x64+0+0 +repage -depth 8 txt:- | awk -F'[,:]' '/#008080/ {print $2; exit}'
+}
 # Window, file, the client size the window must have (a wrong window or a
 # half-mapped one shows up here rather than in the README).
 shot() {
@@ -51,26 +61,29 @@ shot() {
 }
 
 main=$(find_window '^Binomialverteilung +QUORVANTEL')
-shot "$main" main.png 704x553
+sleep 1
+bar=$(bar_height "$main")
+[ -n "$bar" ] || { echo "no client area under the menu bar" >&2; exit 1; }
+shot "$main" main.png 704x$((553 + bar))
 
-click "$main" 76 84    # Gauss-Verteilung ein
-click "$main" 224 84   # Poisson-Verteilung ein
-shot "$main" overlays.png 704x553
+click "$main" 76 $((bar + 84))    # Gauss-Verteilung ein
+click "$main" 224 $((bar + 84))   # Poisson-Verteilung ein
+shot "$main" overlays.png 704x$((553 + bar))
 
-click "$main" 360 84   # Einzelberechnung
+click "$main" 360 $((bar + 84))   # Einzelberechnung
 shot "$(find_window 'Berechnungen$')" calculator.png 472x222
 
 # The Info and about windows open with the focus in a text field. A click into
 # an empty corner of the main window makes it the active window again, so no
 # blinking caret ends up in the pictures.
-click "$main" 440 84   # Info
+click "$main" 440 $((bar + 84))   # Info
 info=$(find_window '^Info$')
-click "$main" 700 540
+click "$main" 700 $((bar + 540))
 shot "$info" info.png 545x328
 
-click "$main" 60 524   # QUORVANTEL
+click "$main" 60 $((bar + 524))   # QUORVANTEL
 about=$(find_window '^QUORVANTEL$')
-click "$main" 700 540
+click "$main" 700 $((bar + 540))
 shot "$about" about.png 375x95
 
 # Later starts with options; the previous program ends first, so that only
@@ -86,21 +99,21 @@ restart -n 20 -p 0,3 --annahme zweiseitig,5 --tabelle
 shot "$(find_window '^Wertetabelle$')" table.png 552x553
 
 restart -n 100 --sigma 2
-shot "$(find_window '^Binomialverteilung +QUORVANTEL')" sigma.png 704x553
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" sigma.png 704x$((553 + bar))
 
 # A live marking: the acceptance region of B(20; 0,3), then the p thumb dragged
 # to 0,76 by hand (pressed, moved in steps, released); the region follows.
 restart -n 20 -p 0,3 --annahme zweiseitig,5
 main=$(find_window '^Binomialverteilung +QUORVANTEL')
-shot "$main" marking.png 704x553
-xdotool mousemove --window "$main" 198 48 mousedown 1
+shot "$main" marking.png 704x$((553 + bar))
+xdotool mousemove --window "$main" 198 $((bar + 48)) mousedown 1
 for dx in 2 4 6 8 10 12 14 16 18 20 22 24; do
-  xdotool mousemove --window "$main" $((198 + dx)) 48
+  xdotool mousemove --window "$main" $((198 + dx)) $((bar + 48))
   sleep 0.05
 done
 xdotool mouseup 1
 xdotool mousemove 1439 1023
-shot "$main" marking_dragged.png 704x553
+shot "$main" marking_dragged.png 704x$((553 + bar))
 
 # The dialog for a level of one's choice, "2,5" typed over its field.
 restart -n 41 -p 0,4
@@ -116,12 +129,21 @@ shot "$dialog" alpha.png 288x197
 
 restart -n 20 -p 0,3 --bereich 4-8 --simulation 10000 --seed 7
 shot "$(find_window '^Simulation$')" simulation.png 460x409
-shot "$(find_window '^Binomialverteilung +QUORVANTEL')" simulation_chart.png 704x553
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" simulation_chart.png 704x$((553 + bar))
 
 restart -n 12 --simulation 200 --seed 7
 sim=$(find_window '^Simulation$')
 click "$sim" 80 388   # Galton-Brett
 shot "$sim" galton.png 460x409
+
+# The handbook, opened with F1 in the main window.
+xdotool key Escape
+restart
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key F1
+shot "$(find_window 'Handbuch$')" handbook.png 600x520
 
 # Exported, not photographed: the same pixels, no display needed.
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" --export "$docs/light.png" \

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QMenuBar>
 #include <QPixmap>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "QtBridge.h"
 #include "Startup.h"
 #include "Style.h"
+#include "Translations.h"
 
 TApplication* Application = nullptr;
 
@@ -62,6 +64,7 @@ TApplication::TApplication(int& argc, char** argv) {
     fonts.join();
   }
   QApplication::setStyle(CreateLayerStyle());
+  ApplyProgramPalette();
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);
   pacer_ = std::make_unique<RepaintPacer>(*this, forms_);
@@ -80,6 +83,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   SetMessageHandler(ShowMessageBox);
+  LoadQtCatalogue();
   WatchSystemLocale();
   CheckWindowFonts();
 }
@@ -104,6 +108,10 @@ QFont TApplication::DefaultFontForCreation() {
   const QFont previous = QApplication::font();
   QApplication::setFont(ToQWidgetFont(TFont{}));
   return previous;
+}
+
+void TApplication::KeepMenuFont(TForm* form, const QFont& font) {
+  if (auto* bar = form->Window()->findChild<QMenuBar*>()) bar->setFont(font);
 }
 
 void TApplication::Register(TForm* form) {

@@ -18,8 +18,9 @@ class TApplication {
   // Creates the Qt application object unless one exists.
   TApplication(int& argc, char** argv);
   ~TApplication();
-  // Installs the real message and error boxes and the decimal separator of the
-  // system locale (read again on a locale change).
+  // Installs the real message and error boxes, Qt's catalogue for the
+  // program's language and the decimal separator of the system locale (read
+  // again on a locale change).
   void Initialize();
   // The windows' icon: a picture of the program's resources. It is read while
   // the main window is built and is in place before that window first shows.
@@ -29,6 +30,7 @@ class TApplication {
     const QFont previous = DefaultFontForCreation();
     form = new T();
     QApplication::setFont(previous);
+    KeepMenuFont(form, previous);
     Register(form);
   }
   // Like CreateForm, for a window hidden at start: made once the main window
@@ -57,6 +59,9 @@ class TApplication {
   // window's default face meanwhile, no other face is loaded for nothing.
   // Returns the font to restore.
   static QFont DefaultFontForCreation();
+  // A menu bar keeps the desktop's font: windows built later would else change
+  // its height, and the window's, twice while they are built.
+  static void KeepMenuFont(TForm* form, const QFont& font);
   std::unique_ptr<QApplication> ownApp_;
   std::unique_ptr<QObject> pacer_;  // paints windows that input would starve
   std::vector<TForm*> forms_;

@@ -14,7 +14,8 @@ TControl::TControl(TForm* form, const TControlProps& props)
       height_(props.Height),
       visible_(props.Visible),
       form_(form),
-      accessibleName_(props.AccessibleName) {
+      accessibleName_(props.AccessibleName),
+      hint_(props.Hint) {
   if (form && static_cast<TControl*>(form) != this) form->Own(this);
 }
 
@@ -69,6 +70,7 @@ void TWinControl::Attach(QWidget* widget) {
   }
   widget->setPalette(pal);
   if (!accessibleName_.empty()) widget->setAccessibleName(QString::fromStdString(accessibleName_));
+  if (!hint_.empty()) widget->setToolTip(QString::fromStdString(hint_));
   // A group box has a tab order but no focus of its own.
   if (tabOrder_ >= 0 && (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QScrollBar*>(widget)))
     widget->setFocusPolicy(Qt::StrongFocus);

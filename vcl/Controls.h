@@ -35,6 +35,7 @@ struct TControlProps {
   std::string AccessibleName;            // what a screen reader calls the control
   bool Default = false;                  // buttons: Return in the window clicks it
   bool Cancel = false;                   // buttons: Escape in the window clicks it
+  std::string Hint;                      // what the control does, in one sentence: its tooltip
 };
 
 class TControl : public TObject {
@@ -51,6 +52,7 @@ class TControl : public TObject {
   // Widgets carry it as their accessible name; the window lists named pictures
   // to screen readers itself.
   const std::string& AccessibleName() const { return accessibleName_; }
+  const std::string& Hint() const { return hint_; }
   // The context menu: a picture opens it on the right mouse button, a window on
   // the Menu key and Shift+F10 (see Menus.h). Not owned.
   TPopupMenu* PopupMenu = nullptr;
@@ -61,6 +63,7 @@ class TControl : public TObject {
   bool visible_;
   TForm* form_;
   std::string accessibleName_;
+  std::string hint_;
 };
 
 // A control that is a real widget: it can hold the focus and children.
@@ -139,6 +142,17 @@ class TRichEdit : public TWinControl {
   TRichEdit(TWinControl* parent, const TControlProps& props);
   std::vector<std::string> Lines() const;
   std::string Text() const;
+};
+
+// HTML pages to read, with their links followed inside the program's
+// resources ("qrc:/handbuch/index.html"); pages are not edited.
+class THtmlView : public TWinControl {
+ public:
+  THtmlView(TWinControl* parent, const TControlProps& props);
+  // A name without a scheme is relative to the page shown, as its links are.
+  void SetSource(const std::string& url);
+  std::string Source() const;
+  std::string Text() const;  // the shown page as plain text
 };
 
 class TLabel : public TWinControl {

@@ -1,9 +1,13 @@
 #include "Form.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 
@@ -26,7 +30,38 @@ TControlProps FormControlProps(const TFormProps& p) {
   c.Visible = false;
   return c;
 }
+// The top-level window of a form with a menu bar: the bar, and under it the
+// form's own widget, which stays the client area.
+class MenuFrame : public QWidget {
+ public:
+  explicit MenuFrame(TForm* owner) : owner_(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->accept();
+    owner_->Closed();
+  }
+
+ private:
+  TForm* owner_;
+};
 }  // namespace
+
+QPoint PlaceInside(const QRect& own, const QRect& main, const QRect& area) {
+  if (area.contains(own)) return own.topLeft();
+  const auto inside = [&](QRect r) { return area.contains(r); };
+  if (!main.isNull()) {
+    const int top =
+        std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() - own.height() + 1));
+    for (const int left : {main.right() + 1, main.left() - own.width()}) {
+      const QRect beside(QPoint(left, top), own.size());
+      if (inside(beside)) return beside.topLeft();
+    }
+  }
+  const int left = std::max(area.left(), std::min(own.left(), area.right() - own.width() + 1));
+  const int top = std::max(area.top(), std::min(own.top(), area.bottom() - own.height() + 1));
+  return {left, top};
+}
 
 TForm::TForm(const TFormProps& props)
     : TWinControl(nullptr, this, FormControlProps(props)),
@@ -54,22 +89,88 @@ TForm::TForm(const TFormProps& props)
 
 TForm::~TForm() {
   // The widgets go first, with all their children; the controls own no widget.
-  delete widget_;
+  delete Window();
   widget_ = nullptr;
+  frame_ = nullptr;
   graphics_.clear();
   winControls_.clear();
 }
 
+QWidget* TForm::Window() const { return frame_ ? frame_ : widget_; }
+
+void TForm::Closed() {
+  if (Application && Application->MainForm() == this) QCoreApplication::exit(0);
+}
+
+void TForm::SetMenuBar(QMenuBar* bar) {
+  if (frame_) return;
+  QWidget* client = widget_;
+  frame_ = new MenuFrame(this);
+  frame_->setWindowTitle(client->windowTitle());
+  const QPoint at = client->pos();
+  auto* layout = new QVBoxLayout(frame_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(bar);
+  layout->addWidget(client);
+  // The client area's layout is fixed: the window takes exactly the bar and it,
+  // and a drag of its border cannot show an empty ground around the controls.
+  client->setFixedSize(client->size());
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  frame_->move(at);
+  client->show();  // as the frame's child: shown with it
+}
+
+QSize TForm::OuterSize() const {
+  QWidget* w = Window();
+  if (w->layout()) w->layout()->activate();
+  // Before its first showing the window manager's frame is not known: the
+  // stored outer size has one of 8 x 27 pixels.
+  const QRect frame = w->frameGeometry();
+  return frame.size() != w->size() ? frame.size() : w->size() + QSize(8, 27);
+}
+
+int TForm::WindowLeft() const { return Window()->pos().x(); }
+int TForm::WindowTop() const { return Window()->pos().y(); }
+
+bool TForm::MoveInside(int left, int top) {
+  const QRect there(QPoint(left, top), OuterSize());
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().contains(there)) {
+      Window()->move(there.topLeft());
+      return true;
+    }
+  return false;
+}
+
+void TForm::FitIntoScreen() {
+  QWidget* w = Window();
+  const QRect own(w->pos(), OuterSize());
+  QRect main;
+  if (Application && Application->MainForm() && Application->MainForm() != this &&
+      Application->MainForm()->Visible())
+    main = Application->MainForm()->Window()->frameGeometry();
+  QScreen* screen = QGuiApplication::screenAt(own.center());
+  if (!screen && !main.isNull()) screen = QGuiApplication::screenAt(main.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QPoint at = PlaceInside(own, main, screen->availableGeometry());
+  if (at != own.topLeft()) w->move(at);
+}
+
 void TForm::Show() {
-  QWidget* w = widget_;
-  if (!w->isVisible()) w->show();
+  QWidget* w = Window();
+  if (!w->isVisible()) {
+    FitIntoScreen();
+    w->show();
+  }
   if (QGuiApplication::platformName() != QLatin1String("offscreen"))
     w->raise();  // it only warns there
   w->activateWindow();
 }
 
-void TForm::Hide() { widget_->hide(); }
-void TForm::Close() { widget_->close(); }
+void TForm::Hide() { Window()->hide(); }
+void TForm::Close() { Window()->close(); }
 bool TForm::Visible() const { return widget_->isVisible(); }
 
 void TForm::SetVisible(bool visible) {
@@ -79,7 +180,7 @@ void TForm::SetVisible(bool visible) {
     Hide();
 }
 
-std::string TForm::Caption() const { return widget_->windowTitle().toStdString(); }
+std::string TForm::Caption() const { return Window()->windowTitle().toStdString(); }
 int TForm::ClientWidth() const { return widget_->width(); }
 int TForm::ClientHeight() const { return widget_->height(); }
 

@@ -1,5 +1,8 @@
 #pragma once
 // A window: its frame, colour and font, its controls, its painting.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -8,6 +11,8 @@
 #include "Controls.h"
 
 class QImage;
+class QMenuBar;
+class QWidget;
 class FormWidget;
 
 struct TFormProps {
@@ -20,17 +25,32 @@ struct TFormProps {
   bool Modal = false;     // while shown, the program's other windows take no input
 };
 
+// Where a window of the outer rectangle `own` (its stored place) opens in the
+// screen's available `area`: at its own place if it lies fully inside; else
+// beside `main` (right of it, then left of it, top aligned) where there is
+// room; else as near its own place as the area allows, overlapping. A window
+// larger than the area keeps its top-left corner inside. `main` may be null.
+QPoint PlaceInside(const QRect& own, const QRect& main, const QRect& area);
+
 class TForm : public TWinControl {
  public:
   explicit TForm(const TFormProps& props);
   ~TForm() override;
 
-  // Modeless: makes the window visible and raises it; a visible window is only raised.
+  // Modeless: makes the window visible and raises it; a visible window is only
+  // raised. It opens fully inside the available area of its screen (see PlaceInside).
   void Show();
   void Hide();
   void Close();  // as the user's close: the main window ends the program, others hide
   bool Visible() const override;
   void SetVisible(bool visible) override;
+
+  // The window's place on the screen, its frame's top-left corner.
+  int WindowLeft() const;
+  int WindowTop() const;
+  // Moves the window there if it then lies fully inside the available area of
+  // a screen; else it stays. True if it moved.
+  bool MoveInside(int left, int top);
 
   std::string Caption() const;
   int ClientWidth() const;
@@ -54,6 +74,14 @@ class TForm : public TWinControl {
   // Opens the PopupMenu of the topmost picture at the point; false if none has one.
   bool PopupAt(int x, int y);
   void PopupByKeyboard();  // the window's own PopupMenu (see Menus.cpp)
+  // Puts the bar above the client area (used by TMainMenu). The client area
+  // keeps its size and contents; the window grows by the bar's height.
+  void SetMenuBar(QMenuBar* bar);
+  // The top-level window: the client area's widget, or the frame that holds it
+  // under the menu bar.
+  QWidget* Window() const;
+  // The window was closed by the user: the main window ends the program.
+  void Closed();
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;  // the client area changed its size
@@ -78,8 +106,11 @@ class TForm : public TWinControl {
   void Paint(QPainter& painter);  // background and graphic controls
 
   void ApplyTabOrder();
+  void FitIntoScreen();
+  QSize OuterSize() const;
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
+  QWidget* frame_ = nullptr;                      // the top-level window while there is a menu bar
   std::vector<std::unique_ptr<TControl>> owned_;
   std::vector<std::unique_ptr<TObject>> components_;
   std::vector<TGraphicControl*> graphics_;

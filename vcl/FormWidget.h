@@ -33,7 +33,7 @@ class FormWidget : public QWidget {
 
   void closeEvent(QCloseEvent* e) override {
     e->accept();  // a hidden window keeps its contents for the next Show
-    if (Application && Application->MainForm() == owner_) QCoreApplication::exit(0);
+    owner_->Closed();
   }
 
   void contextMenuEvent(QContextMenuEvent* e) override {

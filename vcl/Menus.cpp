@@ -3,50 +3,69 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
 
 #include "Form.h"
 
-namespace {
-// The menu shows its keys in the program's language.
-QString GermanKeys(const std::string& shortCut) {
-  QString s = QString::fromStdString(shortCut);
-  s.replace(QLatin1String("Ctrl+"), QLatin1String("Strg+"));
-  s.replace(QLatin1String("Shift+"), QLatin1String("Umschalt+"));
-  return s;
-}
-}  // namespace
-
 struct TMenuItem::Impl {
   QPointer<QAction> action;
   QPointer<QMenu> subMenu;
-  TPopupMenu* menu = nullptr;
+  TForm* form = nullptr;
+  QPointer<QWidget> top;  // the context menu or the menu bar the item belongs to
   std::string shortCut;
 };
 
 TMenuItem::TMenuItem(TPopupMenu* menu, const TMenuItemProps& props)
-    : TMenuItem(menu, nullptr, menu->Handle(), props) {
+    : TMenuItem(menu->Form(), menu->Handle(), nullptr, menu->Handle(), props) {
   menu->Add(this);
 }
 
 TMenuItem::TMenuItem(TMenuItem* parent, const TMenuItemProps& props)
-    : TMenuItem(parent->d_->menu, parent, parent->MakeSubMenu(), props) {
+    : TMenuItem(parent->d_->form, parent->d_->top, parent, parent->MakeSubMenu(), props) {
   parent->items_.push_back(this);
   parent->owned_.emplace_back(this);
 }
 
-TMenuItem::TMenuItem(TPopupMenu* menu, TMenuItem* parent, QMenu* into, const TMenuItemProps& props)
+TMenuItem::TMenuItem(TMainMenu* menu, const TMenuItemProps& props) : d_(std::make_unique<Impl>()) {
+  d_->form = menu->Form();
+  d_->top = menu->Handle();
+  // "&Datei": the letter after & opens the menu with Alt.
+  d_->subMenu = new QMenu(QString::fromStdString(props.Caption), menu->Handle());
+  d_->action = menu->Handle()->addMenu(d_->subMenu.data());
+  menu->Add(this);
+}
+
+TMenuItem::TMenuItem(TMenuItem* parent, TMenuItem& shared)
+    : d_(std::make_unique<Impl>()), parent_(parent), shared_(&shared) {
+  d_->form = parent->d_->form;
+  d_->top = parent->d_->top;
+  d_->action = shared.d_->action;
+  d_->subMenu = shared.d_->subMenu;
+  d_->shortCut = shared.d_->shortCut;
+  items_ = shared.items_;
+  if (QMenu* into = parent->MakeSubMenu(); into && d_->action) into->addAction(d_->action.data());
+  parent->items_.push_back(this);
+  parent->owned_.emplace_back(this);
+}
+
+TMenuItem::TMenuItem(TForm* form, QWidget* top, TMenuItem* parent, QMenu* into,
+                     const TMenuItemProps& props)
     : d_(std::make_unique<Impl>()), parent_(parent) {
-  d_->menu = menu;
+  d_->form = form;
+  d_->top = top;
   d_->shortCut = props.ShortCut;
   if (props.Caption == "-") {
     d_->action = into->addSeparator();
     return;
   }
   QString text = QString::fromStdString(props.Caption);
-  if (!props.ShortCut.empty()) text += QLatin1Char('\t') + GermanKeys(props.ShortCut);
+  // The keys' names as Qt's catalogue for the program's language gives them.
+  if (!props.ShortCut.empty())
+    text += QLatin1Char('\t') +
+            QKeySequence(QString::fromStdString(props.ShortCut)).toString(QKeySequence::NativeText);
   auto* action = new QAction(text, into);
   d_->action = action;
   action->setCheckable(props.AutoCheck);
@@ -57,7 +76,7 @@ TMenuItem::TMenuItem(TPopupMenu* menu, TMenuItem* parent, QMenu* into, const TMe
   }
   into->addAction(action);
   // The window carries the actions too, so their keys work without the menu open.
-  if (QWidget* window = menu->Form()->Handle()) window->addAction(action);
+  if (QWidget* window = form->Handle()) window->addAction(action);
   // Qt has toggled a check item already when it reports the choice.
   QObject::connect(action, &QAction::triggered, action, [this] { DispatchEvent(OnClick, this); });
 }
@@ -67,7 +86,7 @@ TMenuItem::~TMenuItem() = default;
 QMenu* TMenuItem::MakeSubMenu() {
   if (!d_->subMenu && d_->action) {
     // Parented to the top menu, so it goes with it and opens as its child.
-    d_->subMenu = new QMenu(d_->menu->Handle());
+    d_->subMenu = new QMenu(d_->top.data());
     d_->action->setMenu(d_->subMenu.data());
   }
   return d_->subMenu;
@@ -90,6 +109,7 @@ void TMenuItem::SetChecked(bool checked) {
   }
 }
 void TMenuItem::Click() {
+  if (shared_) return shared_->Click();
   if (d_->action && d_->action->isCheckable()) SetChecked(!Checked());
   DispatchEvent(OnClick, this);
 }
@@ -130,6 +150,24 @@ void TPopupMenu::CloseMenu() {
   if (d_->menu) d_->menu->hide();
 }
 QMenu* TPopupMenu::Handle() const { return d_->menu; }
+
+struct TMainMenu::Impl {
+  QPointer<QMenuBar> bar;
+};
+
+TMainMenu::TMainMenu(TForm* form) : d_(std::make_unique<Impl>()), form_(form) {
+  d_->bar = new QMenuBar();
+  form->OwnComponent(this);
+  form->SetMenuBar(d_->bar.data());
+}
+
+TMainMenu::~TMainMenu() = default;
+QMenuBar* TMainMenu::Handle() const { return d_->bar; }
+
+void TMainMenu::Add(TMenuItem* item) {
+  items_.push_back(item);
+  owned_.emplace_back(item);
+}
 
 // ---------------------------------------------------------------- the window's side
 

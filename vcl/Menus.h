@@ -5,6 +5,8 @@
 // A picture control with a PopupMenu opens it on the right mouse button; the
 // window's own PopupMenu opens on the Menu key and Shift+F10. An item that is
 // given items of its own is a submenu; an item captioned "-" is a separator.
+// A window's TMainMenu is its menu bar: its items are the menus, their items
+// may share a context menu's item (the same action, check mark and handler).
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,10 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
+class QWidget;
 class TPopupMenu;
+class TMainMenu;
 
 struct TMenuItemProps {
   std::string Caption;     // "-" for a separator line
@@ -27,6 +32,11 @@ class TMenuItem : public TObject {
   TMenuItem(TPopupMenu* menu, const TMenuItemProps& props);
   // An item of a submenu: `parent` becomes a submenu with its first item.
   TMenuItem(TMenuItem* parent, const TMenuItemProps& props);
+  // A menu of the menu bar.
+  TMenuItem(TMainMenu* menu, const TMenuItemProps& props);
+  // Shows `shared` in `parent` too: one action, so both show the same check
+  // mark, and choosing either runs `shared`'s OnClick. Owned by `parent`.
+  TMenuItem(TMenuItem* parent, TMenuItem& shared);
   ~TMenuItem() override;
   // The submenu's items in order; empty for a plain item. Owned by this item.
   const std::vector<TMenuItem*>& Items() const { return items_; }
@@ -43,11 +53,32 @@ class TMenuItem : public TObject {
   QMenu* SubMenu() const;  // null until the first item is added
 
  private:
-  TMenuItem(TPopupMenu* menu, TMenuItem* parent, QMenu* into, const TMenuItemProps& props);
+  TMenuItem(TForm* form, QWidget* top, TMenuItem* parent, QMenu* into, const TMenuItemProps& props);
   QMenu* MakeSubMenu();
   struct Impl;
   std::unique_ptr<Impl> d_;
   TMenuItem* parent_ = nullptr;
+  TMenuItem* shared_ = nullptr;  // the item shown here too; null for an item of its own
+  std::vector<TMenuItem*> items_;
+  std::vector<std::unique_ptr<TMenuItem>> owned_;
+};
+
+// The window's menu bar, above its client area: the window grows by the bar's
+// height and its controls keep their places under it.
+class TMainMenu : public TObject {
+ public:
+  explicit TMainMenu(TForm* form);  // owned by the window; its menus by the bar
+  ~TMainMenu() override;
+  const std::vector<TMenuItem*>& Items() const { return items_; }
+  QMenuBar* Handle() const;
+  TForm* Form() const { return form_; }
+
+  void Add(TMenuItem* item);  // used by TMenuItem
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+  TForm* form_;
   std::vector<TMenuItem*> items_;
   std::vector<std::unique_ptr<TMenuItem>> owned_;
 };

@@ -1,5 +1,6 @@
 #include "Style.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -138,3 +139,5 @@ class LayerStyle : public QProxyStyle {
 }  // namespace
 
 QStyle* CreateLayerStyle() { return new LayerStyle; }
+
+void ApplyProgramPalette() { QApplication::setPalette(QApplication::style()->standardPalette()); }

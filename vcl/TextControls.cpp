@@ -6,7 +6,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <QUrl>
 
 #include "Controls.h"
 #include "GlyphPictures.h"
@@ -222,4 +224,25 @@ TGroupBox::TGroupBox(TWinControl* parent, const TControlProps& props)
 
 std::string TGroupBox::Caption() const {
   return static_cast<QGroupBox*>(widget_)->title().toStdString();
+}
+
+THtmlView::THtmlView(TWinControl* parent, const TControlProps& props)
+    : TWinControl(parent, parent->Form(), props) {
+  auto* browser = new QTextBrowser;
+  browser->setOpenExternalLinks(false);
+  browser->setOpenLinks(true);
+  if (!props.Border) browser->setFrameShape(QFrame::NoFrame);
+  Attach(browser);
+}
+
+void THtmlView::SetSource(const std::string& url) {
+  // A name without a scheme is taken as a link on the page shown would be.
+  auto* browser = static_cast<QTextBrowser*>(widget_);
+  browser->setSource(browser->source().resolved(QUrl(QString::fromStdString(url))));
+}
+std::string THtmlView::Source() const {
+  return static_cast<QTextBrowser*>(widget_)->source().toString().toStdString();
+}
+std::string THtmlView::Text() const {
+  return static_cast<QTextBrowser*>(widget_)->toPlainText().toStdString();
 }

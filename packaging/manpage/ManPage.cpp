@@ -88,5 +88,33 @@ std::string ManPage(const ManPageInfo& info) {
     page += Escape(option.description);
     page += '\n';
   }
+  // Written as roff, requests included; no text of it starts a line with a dot.
+  page +=
+      ".SH FENSTER UND MENÜS\n"
+      "Die Menüleiste des Hauptfensters enthält alle Befehle: Datei (Diagramm kopieren,\n"
+      "speichern, drucken, Beenden), Ansicht (Farben für Papier und Beamer, Wertetabelle),\n"
+      "Markieren (σ-Umgebungen, Annahmebereiche), Fenster (Einzelberechnung, Info, Simulation)\n"
+      "und "
+      "Hilfe (Handbuch mit F1, Über).\n"
+      "Dieselben Befehle hat das Kontextmenü des Diagramms.\n"
+      "Jedes Fenster öffnet sich ganz auf dem Bildschirm, die Wertetabelle neben dem\n"
+      "Hauptfenster, wo Platz ist.\n"
+      ".SH RÜCKGABEWERT\n"
+      ".TP\n0\nDas Programm wurde beendet, oder das Bild wurde gespeichert.\n"
+      ".TP\n1\nKein Fenstersystem ist erreichbar, oder das Bild konnte nicht gespeichert werden.\n"
+      ".TP\n2\nDie Kommandozeile ist fehlerhaft.\n"
+      ".SH UMGEBUNG\n"
+      ".TP\nLANG, LC_ALL\nDas Dezimalzeichen der Zahlen.\n"
+      ".TP\nXDG_CONFIG_HOME\nDer Ordner der eigenen Einstellungen (sonst ~/.config).\n"
+      ".TP\nXDG_CONFIG_DIRS\nDie Ordner der Vorgaben für alle Benutzer (sonst /etc/xdg).\n"
+      ".TP\nSOURCE_DATE_EPOCH\nDie Zeit, die eine PDF-Datei als ihre Entstehung nennt.\n"
+      ".SH DATEIEN\n"
+      ".TP\n~/.config/the Binomial team/binomial.conf\n"
+      "Die eigenen Einstellungen: Farben, Platz des Hauptfensters, der Ordner zum Speichern.\n"
+      ".TP\n/etc/xdg/the Binomial team/binomial.conf\n"
+      "Vorgaben einer Schule, etwa HellePalette=true im Abschnitt [Ansicht]; eigene\n"
+      "Einstellungen gelten vor ihnen.\n"
+      ".TP\n/usr/share/doc/binomial/handbuch/index.html\n"
+      "Das Handbuch, das F1 im Programm zeigt.\n";
   return page;
 }

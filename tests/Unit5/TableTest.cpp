@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -269,6 +270,8 @@ TEST_F(TableTest, CopiesTheWholeTableAsTextAndHtml) {
   const auto actions = View()->actions();
   ASSERT_EQ(actions.size(), 1);
   EXPECT_EQ(actions[0]->text().toStdString(), "Tabelle kopieren");
+  // The key as the chart's menu names it, from Qt's German catalogue.
+  EXPECT_EQ(actions[0]->shortcut().toString(QKeySequence::NativeText).toStdString(), "Strg+C");
   actions[0]->trigger();
   check("context menu");
 }

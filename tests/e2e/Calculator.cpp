@@ -15,8 +15,11 @@ CalculatorSession::CalculatorSession()
     : x_(server_.Name()), program_(BINOMIAL_EXE, server_.Name()) {
   if (!WaitFor([&] { return (main_ = x_.FindWindow(kMainTitle)) != 0; }, 20s))
     throw std::runtime_error("the main window did not appear");
+  // The main window's client area lies under its menu bar, on the teal ground.
+  const int top = ClientTop(x_, main_, Rgb{0, 128, 128});
+  if (top < 0) throw std::runtime_error("the main window was not painted");
   std::this_thread::sleep_for(300ms);
-  x_.Click(main_, 304 + 56, 72 + 12);  // "Einzelberechnung"
+  x_.Click(main_, 304 + 56, top + 72 + 12);  // "Einzelberechnung"
   if (!WaitFor([&] { return (calculator_ = x_.FindWindow(kCalculatorTitle)) != 0; }))
     throw std::runtime_error("the calculator window did not appear");
   std::this_thread::sleep_for(300ms);

@@ -39,8 +39,11 @@ class DialogsTest : public ::testing::Test {
   void Start(const std::vector<std::string>& args = {}) {
     program_ = std::make_unique<Process>(BINOMIAL_EXE, server_.Name(), args);
     ASSERT_TRUE(WaitFor([&] { return (main_ = x_.FindWindow(kMainTitle)) != 0; }, 20s));
+    // The client area lies under the menu bar, on the teal ground.
+    top_ = ClientTop(x_, main_, Rgb{0, 128, 128});
+    ASSERT_GT(top_, 0) << "no menu bar above the client area";
     ASSERT_TRUE(WaitFor([&] {
-      return x_.Grab(main_).At(2 + 300, 104 + 380) == Rgb{255, 255, 0};
+      return x_.Grab(main_).At(2 + 300, top_ + 104 + 380) == Rgb{255, 255, 0};
     })) << "the chart was not painted";
     FocusMain();
   }
@@ -81,9 +84,9 @@ class DialogsTest : public ::testing::Test {
     }
     return ::testing::AssertionSuccess();
   }
-  // A field of the main window as a user copies it.
+  // A field of the main window, in client coordinates, as a user copies it.
   std::string FieldText(int x, int y) {
-    x_.Click(main_, x, y);
+    x_.Click(main_, x, top_ + y);
     std::this_thread::sleep_for(100ms);
     x_.ControlKey("a");
     x_.ControlKey("c");
@@ -95,6 +98,7 @@ class DialogsTest : public ::testing::Test {
   XClient x_{server_.Name()};
   std::unique_ptr<Process> program_;
   unsigned long main_ = 0;
+  int top_ = 0;
   fs::path folder_, home_;
 };
 

@@ -14,9 +14,10 @@ const std::string kMainTitle = "Binomialverteilung" + std::string(40, ' ') + "QU
 const std::string kCalculatorTitle = "Binomialverteilung - Berechnungen";
 
 constexpr Rgb kBlack{0, 0, 0}, kYellow{255, 255, 0}, kAqua{0, 255, 255}, kRed{255, 0, 0},
-    kLime{0, 255, 0};
+    kLime{0, 255, 0}, kTeal{0, 128, 128};
 
-// The chart picture lies at (2, 104) of the main window's client area.
+// The chart picture lies at (2, 104) of the main window's client area, which
+// lies under the menu bar.
 Rgb Chart(const Snapshot& s, int x, int y) { return s.At(2 + x, 104 + y); }
 bool ChartContains(const Snapshot& s, Rgb colour) { return s.Contains(2, 104, 700, 400, colour); }
 
@@ -28,11 +29,13 @@ TEST(EndToEnd, StartOperateAndClose) {
   unsigned long main = 0;
   ASSERT_TRUE(WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, 20s))
       << "the main window did not appear";
+  const int top = ClientTop(x, main, kTeal);
+  ASSERT_GT(top, 0) << "no menu bar above the client area";
 
   // The start chart of B(20; 0.5): black ground, yellow axis, aqua bar 10, bar 0 red but empty.
-  ASSERT_TRUE(WaitFor([&] { return Chart(x.Grab(main), 300, 380) == kYellow; }))
+  ASSERT_TRUE(WaitFor([&] { return Chart(x.Grab(main).RowsFrom(top), 300, 380) == kYellow; }))
       << "the start chart was not painted";
-  Snapshot start = x.Grab(main);
+  Snapshot start = x.Grab(main).RowsFrom(top);
   EXPECT_EQ(Chart(start, 300, 300), kBlack);
   EXPECT_EQ(Chart(start, 380, 300), kAqua);
   EXPECT_EQ(Chart(start, 370, 300), kBlack);  // bar 10 starts at column 374
@@ -46,22 +49,24 @@ TEST(EndToEnd, StartOperateAndClose) {
   x.Key("Right");
   // n = 21: pitch 29, bar 10 now covers columns 364..375 and bar 11 393..404.
   EXPECT_TRUE(WaitFor([&] {
-    Snapshot s = x.Grab(main);
+    Snapshot s = x.Grab(main).RowsFrom(top);
     return Chart(s, 380, 300) == kBlack && Chart(s, 370, 300) == kAqua &&
            Chart(s, 400, 300) == kAqua;
   })) << "the chart did not follow n";
-  EXPECT_NE(x.Grab(main).Area(80, 16, 41, 22), start.Area(80, 16, 41, 22))
+  EXPECT_NE(x.Grab(main).RowsFrom(top).Area(80, 16, 41, 22), start.Area(80, 16, 41, 22))
       << "Edit1 did not change";
 
   // "Gauss-Verteilung ein" lays the lime curve over the chart, "Gauss-Verteilung aus" takes it
   // away.
-  x.Click(main, 8 + 68, 72 + 12);
-  EXPECT_TRUE(WaitFor([&] { return ChartContains(x.Grab(main), kLime); })) << "no normal curve";
-  x.Click(main, 8 + 68, 72 + 12);
-  EXPECT_TRUE(WaitFor([&] { return !ChartContains(x.Grab(main), kLime); })) << "curve not removed";
+  x.Click(main, 8 + 68, top + 72 + 12);
+  EXPECT_TRUE(WaitFor([&] { return ChartContains(x.Grab(main).RowsFrom(top), kLime); }))
+      << "no normal curve";
+  x.Click(main, 8 + 68, top + 72 + 12);
+  EXPECT_TRUE(WaitFor([&] { return !ChartContains(x.Grab(main).RowsFrom(top), kLime); }))
+      << "curve not removed";
 
   // "Einzelberechnung" maps the calculator; a key press on its n scroll bar changes n and n!.
-  x.Click(main, 304 + 56, 72 + 12);
+  x.Click(main, 304 + 56, top + 72 + 12);
   unsigned long calculator = 0;
   ASSERT_TRUE(WaitFor([&] { return (calculator = x.FindWindow(kCalculatorTitle)) != 0; }))
       << "the calculator window did not appear";
@@ -77,10 +82,10 @@ TEST(EndToEnd, StartOperateAndClose) {
   })) << "the calculator's n and n! fields did not change";
 
   // "Info" and "QUORVANTEL" open their windows too.
-  x.Click(main, 424 + 16, 72 + 12);
+  x.Click(main, 424 + 16, top + 72 + 12);
   EXPECT_TRUE(WaitFor([&] { return x.FindWindow("Info") != 0; }))
       << "the Info window did not appear";
-  x.Click(main, 8 + 52, 512 + 12);
+  x.Click(main, 8 + 52, top + 512 + 12);
   EXPECT_TRUE(WaitFor([&] { return x.FindWindow("QUORVANTEL") != 0; }))
       << "the about window did not appear";
 
@@ -101,6 +106,8 @@ TEST(EndToEnd, ProjectorStartScalesEverythingAsBlocks) {
   unsigned long main = 0;
   ASSERT_TRUE(WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, 20s))
       << "the main window did not appear";
+  const int top = ClientTop(x, main, kTeal);
+  ASSERT_GT(top, 0) << "no menu bar above the client area";
   constexpr Rgb kWhite{255, 255, 255};
   // The axis of B(10; 0,5) lies on chart row 380 from column 68 on, black on white.
   const auto scaled = [](const Snapshot& s, int x, int y) {
@@ -108,10 +115,10 @@ TEST(EndToEnd, ProjectorStartScalesEverythingAsBlocks) {
   };
   // A window not yet painted is black too: the white ground below shows the chart.
   ASSERT_TRUE(WaitFor([&] {
-    const Snapshot s = x.Grab(main);
+    const Snapshot s = x.Grab(main).RowsFrom(top);
     return scaled(s, 300, 380) == kBlack && scaled(s, 300, 381) == kWhite;
   })) << "the light chart was not painted";
-  const Snapshot s = x.Grab(main);
+  const Snapshot s = x.Grab(main).RowsFrom(top);
   EXPECT_EQ(s.Width(), 2 * 704);
   EXPECT_EQ(s.Height(), 2 * 553);
   for (int dy = 0; dy < 2; ++dy)

@@ -38,6 +38,9 @@ struct Sample {
 };
 
 // Samples the chart until told to stop; keeps every change and counts all grabs.
+// The rows of the menu bar above the main window's client area, found at start.
+int clientTop = 0;
+
 class Sampler {
  public:
   Sampler(const std::string& display, unsigned long window)
@@ -45,7 +48,7 @@ class Sampler {
           XClient x(display);
           std::uint64_t last = 0;
           while (!stop_) {
-            const std::uint64_t h = HashOf(x.Grab(window, 2, 104 + 300, 700, 4));
+            const std::uint64_t h = HashOf(x.Grab(window, 2, clientTop + 104 + 300, 700, 4));
             const auto t = Clock::now();
             ++grabs_;
             if (h != last || changes_.empty()) changes_.push_back({t, h});
@@ -125,7 +128,9 @@ int main(int argc, char** argv) {
   Process program(BINOMIAL_EXE, server.Name());
   unsigned long main = 0;
   if (!WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, std::chrono::seconds(20)) ||
-      !WaitFor([&] { return x.Grab(main, 2 + 300, 104 + 380, 1, 1).At(0, 0) == kYellow; })) {
+      (clientTop = ClientTop(x, main, Rgb{0, 128, 128})) < 0 || !WaitFor([&] {
+        return x.Grab(main, 2 + 300, clientTop + 104 + 380, 1, 1).At(0, 0) == kYellow;
+      })) {
     std::fprintf(stderr, "no painted main window\n");
     return 1;
   }
@@ -136,17 +141,18 @@ int main(int argc, char** argv) {
                           "Tab", "Tab", "Tab", "Tab", "End",  // y scale 500
                           "Tab", "Home", "Tab", "End"})       // limits 0..200
     x.Key(key);
-  x.Click(main, 8 + 68, 72 + 12);    // Gauss-Verteilung ein
-  x.Click(main, 152 + 72, 72 + 12);  // Poisson-Verteilung ein
-  if (!WaitFor([&] { return x.Grab(main).Contains(2, 104, 700, 400, kLime); })) {
+  x.Click(main, 8 + 68, clientTop + 72 + 12);    // Gauss-Verteilung ein
+  x.Click(main, 152 + 72, clientTop + 72 + 12);  // Poisson-Verteilung ein
+  if (!WaitFor([&] { return x.Grab(main).Contains(2, clientTop + 104, 700, 400, kLime); })) {
     std::fprintf(stderr, "the overlays did not appear\n");
     return 1;
   }
   std::this_thread::sleep_for(milliseconds(300));
-  const std::uint64_t before = HashOf(x.Grab(main, 2, 104, 700, 400));
-  x.Click(main, 168 + 52, 40 + 8);  // the p scroll bar's thumb at 0,50: focus, no change
+  const std::uint64_t before = HashOf(x.Grab(main, 2, clientTop + 104, 700, 400));
+  x.Click(main, 168 + 52,
+          clientTop + 40 + 8);  // the p scroll bar's thumb at 0,50: focus, no change
   std::this_thread::sleep_for(milliseconds(300));
-  if (HashOf(x.Grab(main, 2, 104, 700, 400)) != before) {
+  if (HashOf(x.Grab(main, 2, clientTop + 104, 700, 400)) != before) {
     std::fprintf(stderr, "focusing the p scroll bar changed the chart\n");
     return 1;
   }

@@ -30,23 +30,28 @@ class MainWindowLooks : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(WaitFor([&] { return (main_ = x_.FindWindow(kMainTitle)) != 0; }, 20s));
     // Painted: the chart's yellow axis is there.
-    ASSERT_TRUE(WaitFor([&] { return x_.Grab(main_).At(2 + 300, 104 + 380) == Rgb{255, 255, 0}; }));
+    top_ = ClientTop(x_, main_, kTeal);
+    ASSERT_GT(top_, 0) << "no menu bar above the client area";
+    ASSERT_TRUE(WaitFor([&] { return Client().At(2 + 300, 104 + 380) == Rgb{255, 255, 0}; }));
   }
+  // The client area, under the menu bar.
+  Snapshot Client() { return x_.Grab(main_).RowsFrom(top_); }
 
   XServer server_;
   XClient x_{server_.Name()};
   Process program_{BINOMIAL_EXE, server_.Name()};
   unsigned long main_ = 0;
+  int top_ = 0;
 };
 
 // Activation focuses "Einzelberechnung"; Tab moves the focus on to the n bar.
 TEST_F(MainWindowLooks, FocusedButtonAndScrollBarShowTheirFocus) {
   x_.Focus(main_);
   std::this_thread::sleep_for(300ms);
-  const Snapshot buttonFocused = x_.Grab(main_);
+  const Snapshot buttonFocused = Client();
   x_.Key("Tab");
   std::this_thread::sleep_for(300ms);
-  const Snapshot barFocused = x_.Grab(main_);
+  const Snapshot barFocused = Client();
 
   const Area b = kEinzelberechnung;
   EXPECT_NE(buttonFocused.Area(b.x, b.y, b.w, b.h), barFocused.Area(b.x, b.y, b.w, b.h));
@@ -65,7 +70,7 @@ TEST_F(MainWindowLooks, FocusedButtonAndScrollBarShowTheirFocus) {
 // The etched frame: shadow line outside, highlight line one pixel in, the caption on
 // the top line over the window colour, the inside in the window colour.
 TEST_F(MainWindowLooks, GroupFramesAreEtched) {
-  const Snapshot s = x_.Grab(main_);
+  const Snapshot s = Client();
   for (const Box& g : kGroups) {
     SCOPED_TRACE(g.caption);
     const int left = g.area.x, right = g.area.x + g.area.w - 1, bottom = g.area.y + g.area.h - 1;

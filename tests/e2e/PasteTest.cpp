@@ -35,12 +35,15 @@ TEST(Paste, EveryTextControlSurvivesAPasteWithNothingOnTheClipboard) {
   Process program(BINOMIAL_EXE, server.Name(), {"--tabelle"});
   unsigned long main = 0;
   ASSERT_TRUE(WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, 20s));
+  // The client area lies under the menu bar, on the teal ground.
+  const int top = ClientTop(x, main, Rgb{0, 128, 128});
+  ASSERT_GT(top, 0) << "no menu bar above the client area";
   std::this_thread::sleep_for(300ms);
 
   // Every window the program shows, the value table from the start.
-  x.Click(main, 304 + 56, 72 + 12);  // Einzelberechnung
-  x.Click(main, 424 + 16, 72 + 12);  // Info
-  x.Click(main, 8 + 52, 512 + 12);   // QUORVANTEL
+  x.Click(main, 304 + 56, top + 72 + 12);  // Einzelberechnung
+  x.Click(main, 424 + 16, top + 72 + 12);  // Info
+  x.Click(main, 8 + 52, top + 512 + 12);   // QUORVANTEL
   const Window windows[] = {
       {kMainTitle,
        {{"Edit1", 100, 27},
@@ -62,6 +65,8 @@ TEST(Paste, EveryTextControlSurvivesAPasteWithNothingOnTheClipboard) {
       {"QUORVANTEL", {{"Memo1", 188, 24}, {"Edit1", 168, 58}}},
       {"Wertetabelle", {{"grid", 200, 120}}},
   };
+  // The main window's fields lie under its menu bar.
+  const auto topOf = [&](const Window& w) { return w.title == kMainTitle ? top : 0; };
   ASSERT_EQ(x.SelectionOwner("CLIPBOARD"), 0u) << "the clipboard must start without an owner";
   for (const Window& w : windows) {
     unsigned long window = 0;
@@ -70,10 +75,10 @@ TEST(Paste, EveryTextControlSurvivesAPasteWithNothingOnTheClipboard) {
     for (const Field& f : w.fields) {
       SCOPED_TRACE(w.title + ": " + f.name);
       x.Focus(window);
-      x.Click(window, f.x, f.y);
+      x.Click(window, f.x, f.y + topOf(w));
       x.ControlKey("v");
       x.ShiftKey("Insert");
-      x.Click(window, f.x, f.y, 2);
+      x.Click(window, f.x, f.y + topOf(w), 2);
       ASSERT_FALSE(program.Wait(300ms).exited) << "the program ended on a paste";
     }
   }
@@ -92,18 +97,18 @@ TEST(Paste, EveryTextControlSurvivesAPasteWithNothingOnTheClipboard) {
     x.Focus(window);
     switch (pick(5)) {
       case 0:
-        x.Click(window, f.x, f.y);
+        x.Click(window, f.x, f.y + topOf(w));
         x.ControlKey("v");
         break;
       case 1:
-        x.Click(window, f.x, f.y);
+        x.Click(window, f.x, f.y + topOf(w));
         x.ShiftKey("Insert");
         break;
       case 2:
-        x.Click(window, f.x, f.y, 2);
+        x.Click(window, f.x, f.y + topOf(w), 2);
         break;
       case 3:
-        x.Click(window, f.x, f.y);
+        x.Click(window, f.x, f.y + topOf(w));
         x.Key("x");
         x.Key("BackSpace");
         break;

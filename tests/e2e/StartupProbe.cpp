@@ -22,8 +22,9 @@ const std::string kMainTitle = "Binomialverteilung" + std::string(40, ' ') + "QU
                                std::string(35, ' ') + "R. Tellmar";
 constexpr Rgb kYellow{255, 255, 0}, kLime{0, 255, 0};
 
-// The chart's axis (or the empty window's ground) at the same place.
-constexpr int kProbeX = 2 + 300, kProbeY = 104 + 380;
+// The chart's axis (or the empty window's ground) at the same place, or as
+// far below it as a menu bar may move the client area.
+constexpr int kProbeX = 2 + 300, kProbeY = 104 + 380, kProbeRows = 64;
 
 long PeakRssKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -44,7 +45,8 @@ Start TimeToFirstPaint(XClient& x, const Process&, steady_clock::time_point t0,
   Start s;
   while (steady_clock::now() - t0 < seconds(20)) {
     if (!s.window) s.window = x.FindWindow(title);
-    if (s.window && x.Grab(s.window, kProbeX, kProbeY, 1, 1).At(0, 0) == kYellow) {
+    if (s.window &&
+        x.Grab(s.window, kProbeX, kProbeY, 1, kProbeRows).Contains(0, 0, 1, kProbeRows, kYellow)) {
       s.ms = duration<double, std::milli>(steady_clock::now() - t0).count();
       return s;
     }
@@ -82,14 +84,17 @@ int main(int argc, char** argv) {
         return 1;
       }
       if (program) {
-        x.Click(s.window, 8 + 68, 72 + 12);    // Gauss-Verteilung ein
-        x.Click(s.window, 152 + 72, 72 + 12);  // Poisson-Verteilung ein
-        x.Click(s.window, 304 + 56, 72 + 12);  // Einzelberechnung
-        x.Click(s.window, 424 + 16, 72 + 12);  // Info
-        x.Click(s.window, 8 + 52, 512 + 12);   // QUORVANTEL
+        // The client area lies under the menu bar, on the teal ground.
+        const int top = ClientTop(x, s.window, Rgb{0, 128, 128});
+        x.Click(s.window, 8 + 68, top + 72 + 12);    // Gauss-Verteilung ein
+        x.Click(s.window, 152 + 72, top + 72 + 12);  // Poisson-Verteilung ein
+        x.Click(s.window, 304 + 56, top + 72 + 12);  // Einzelberechnung
+        x.Click(s.window, 424 + 16, top + 72 + 12);  // Info
+        x.Click(s.window, 8 + 52, top + 512 + 12);   // QUORVANTEL
         const bool all = WaitFor([&] {
           return x.FindWindow("Binomialverteilung - Berechnungen") && x.FindWindow("Info") &&
-                 x.FindWindow("QUORVANTEL") && x.Grab(s.window).Contains(2, 104, 700, 400, kLime);
+                 x.FindWindow("QUORVANTEL") &&
+                 x.Grab(s.window).Contains(2, top + 104, 700, 400, kLime);
         });
         if (!all) {
           std::fprintf(stderr, "round %d: the four windows did not all open\n", i + 1);

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -96,10 +97,17 @@ Process::Process(const std::string& path, const std::string& display,
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  // As a new user starts it: settings of its own only, in a folder of its own,
+  // none of the machine's or a run before.
+  std::string folder = (std::filesystem::temp_directory_path() / "xdriver-config-XXXXXX").string();
+  if (!mkdtemp(folder.data())) Fail("mkdtemp");
+  config_ = folder;
   pid_ = fork();
   if (pid_ == 0) {
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", config_.c_str(), 1);
     for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     execv(path.c_str(), argv.data());
     _exit(127);
@@ -112,6 +120,8 @@ Process::~Process() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(config_, ignored);
 }
 
 ProcessResult Process::Wait(std::chrono::milliseconds timeout) {
@@ -376,6 +386,28 @@ void XClient::Close(unsigned long window) {
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(dpy, window, False, NoEventMask, &e);
   XSync(dpy, False);
+}
+
+Snapshot Snapshot::RowsFrom(int top) const {
+  const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(top) * width_;
+  return Snapshot(width_, height_ - top, std::vector<std::uint32_t>(first, pixels_.end()));
+}
+
+int ClientTop(XClient& x, unsigned long window, Rgb ground, int column) {
+  // The same row in two grabs a moment apart: the first paints may come
+  // before the window has its final layout.
+  int top = -1, last = -2;
+  WaitFor([&] {
+    const Snapshot s = x.Grab(window);
+    top = -1;
+    for (int y = 0; y < s.Height() && top < 0; ++y)
+      if (s.At(column, y) == ground) top = y;
+    const bool settled = top >= 0 && top == last;
+    last = top;
+    if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    return settled;
+  });
+  return top == last ? top : -1;
 }
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

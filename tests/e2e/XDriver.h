@@ -33,6 +33,7 @@ struct ProcessResult {
 class Process {
  public:
   // `args`: the program's arguments; `env`: further variables, "NAME=value".
+  // XDG_CONFIG_HOME and XDG_CONFIG_DIRS name a new empty folder unless `env` sets them.
   Process(const std::string& path, const std::string& display,
           const std::vector<std::string>& args = {}, const std::vector<std::string>& env = {});
   ~Process();  // ends the process if it still runs
@@ -42,6 +43,7 @@ class Process {
  private:
   pid_t pid_ = -1;
   bool reaped_ = false;
+  std::string config_;
 };
 
 struct Rgb {
@@ -59,6 +61,8 @@ class Snapshot {
   bool Contains(int x, int y, int w, int h, Rgb colour) const;
   // Pixels of the area, for comparing two snapshots.
   std::vector<std::uint32_t> Area(int x, int y, int w, int h) const;
+  // The rows from `top` down: a window's client area under its menu bar.
+  Snapshot RowsFrom(int top) const;
 
  private:
   int width_, height_;
@@ -105,6 +109,11 @@ class XClient {
  private:
   XDriverDisplay* d_;
 };
+
+// The rows of a window above its client area (a menu bar): the first row whose
+// pixel in `column` has the client area's ground colour, once it is painted;
+// -1 if it is not within 10 s.
+int ClientTop(XClient& x, unsigned long window, Rgb ground, int column = 0);
 
 // Polls `condition` until it holds or `timeout` has passed.
 bool WaitFor(const std::function<bool()>& condition,

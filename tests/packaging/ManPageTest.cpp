@@ -71,6 +71,19 @@ TEST(ManPage, ListsEveryOptionOfTheProgram) {
   }
 }
 
+// After the options: the windows and menus, the exit status, the environment
+// and the files, in this order.
+TEST(ManPage, SectionsAfterTheOptions) {
+  const std::string page = ManPage({.program = "binomial", .options = ProgramOptions()});
+  std::size_t at = page.find("\n.SH OPTIONEN\n");
+  for (const char* section : {"FENSTER UND MENÜS", "RÜCKGABEWERT", "UMGEBUNG", "DATEIEN"}) {
+    const std::size_t next = page.find(std::string("\n.SH ") + section + "\n", at);
+    EXPECT_NE(next, std::string::npos) << section;
+    if (next != std::string::npos) at = next;
+  }
+  EXPECT_NE(page.find("\n.TP\nXDG_CONFIG_DIRS\n"), std::string::npos);
+}
+
 TEST(ManPage, OneDashForOneLetter) {
   EXPECT_EQ(OptionName("n"), "-n");
   EXPECT_EQ(OptionName("stufen"), "--stufen");

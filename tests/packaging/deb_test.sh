@@ -25,12 +25,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 
-# Depends: the libraries with the versions dpkg-shlibdeps found, plus the font.
+# Depends: the libraries with the versions dpkg-shlibdeps found, the font and Qt's catalogue.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -Eq "^${lib//+/\\+} \(>= [^)]+\)$" <<<"$depends" || fail "Depends has no versioned $lib: $(field Depends)"
 done
 grep -qx fonts-liberation2 <<<"$depends" || fail "Depends lacks fonts-liberation2: $(field Depends)"
+grep -qx qt6-translations-l10n <<<"$depends" || fail "Depends lacks qt6-translations-l10n: $(field Depends)"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not Qt's Wayland platform"
 
 list=$(dpkg-deb -c "$deb")
@@ -43,6 +44,12 @@ expected="./usr/bin/binomial
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/binomial/changelog.gz
 ./usr/share/doc/binomial/copyright
+./usr/share/doc/binomial/handbuch/faustregeln.html
+./usr/share/doc/binomial/handbuch/fenster.html
+./usr/share/doc/binomial/handbuch/index.html
+./usr/share/doc/binomial/handbuch/kommandozeile.html
+./usr/share/doc/binomial/handbuch/werkzeuge.html
+./usr/share/doc-base/binomial
 ./usr/share/lintian/overrides/binomial
 ./usr/share/man/man1/binomial.1.gz
 ./usr/share/metainfo/$id.metainfo.xml

@@ -24,8 +24,8 @@ done
 [ -x "$program" ] || fail "not installed as an executable: bin/binomial"
 
 if [ -f "$desktop" ]; then
-  # Hints are advice (Education and Science are both main categories on purpose).
-  if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -v ': hint: ' <<<"$out" | grep -q .; then
+  # Not even a hint: one main category, so no menu lists the program twice.
+  if ! out=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$out" ]; then
     fail "desktop-file-validate: $out"
   fi
 
@@ -36,7 +36,7 @@ if [ -f "$desktop" ]; then
   [ "$(key 'Name\[de\]')" = Binomialverteilung ] || fail "Name[de] is '$(key 'Name\[de\]')'"
   [ -n "$(key Comment)" ] || fail "no neutral Comment"
   [ -n "$(key 'Comment\[de\]')" ] || fail "no German Comment"
-  [ "$(key Categories)" = "Education;Math;Science;Qt;" ] || fail "Categories is '$(key Categories)'"
+  [ "$(key Categories)" = "Education;Math;Qt;" ] || fail "Categories is '$(key Categories)'"
 
   # The menu starts the Exec command through PATH: it must be the installed program.
   exec_cmd=$(key Exec | awk '{print $1}')

@@ -1,0 +1,23 @@
+#include "Unit8/Unit8.h"
+
+TForm8::TForm8()
+    : TForm({.Caption = "Binomialverteilung - Handbuch",
+             .Left = 180,
+             .Top = 120,
+             .Width = 608,
+             .Height = 547,
+             .Color = clWhite,
+             .Font = {.Name = "Arial", .Height = 13}}) {
+  HtmlView1 = new THtmlView(this, {.Left = 0,
+                                   .Top = 0,
+                                   .Width = 600,
+                                   .Height = 520,
+                                   .TabOrder = 0,
+                                   .AccessibleName = "Handbuch"});
+}
+
+void TForm8::ZeigeSeite(const std::string& page) {
+  HtmlView1->SetSource("qrc:/handbuch/" + page);
+  Show();
+  HtmlView1->SetFocus();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// What stays between runs: the palette, the main window's place (taken again
+// only where the window then fits a screen) and the save dialog's folder. The
+// distribution itself starts as always, so that a class sees the same start.
+class TForm1;
+class TIniFile;
+
+// After the windows exist and before the command line, so an option wins over
+// a setting, and through the same items and places a user would use.
+void ApplySettings(TForm1& form, const TIniFile& settings);
+// As the window stands when the program ends.
+void StoreSettings(const TForm1& form, TIniFile& settings);

@@ -1,0 +1,14 @@
+#pragma once
+// The language the program speaks and Qt's own catalogue for it, so that the
+// standard dialogs and buttons and the names of keys speak it too.
+#include <QString>
+#include <QStringList>
+
+// Of the user's languages in order ("de-DE", "en-US", ...), the first one the
+// program has texts in; else German, the language of its own texts.
+QString ProgramLanguage(const QStringList& uiLanguages);
+
+// Installs Qt's catalogue (qtbase_<language>.qm from Qt's translations folder)
+// for ProgramLanguage of the system locale. False where it is not installed:
+// Qt then speaks English, and the program's own texts are unchanged.
+bool LoadQtCatalogue();
