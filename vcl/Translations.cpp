@@ -5,9 +5,14 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "vcl/core/Translate.h"
+
 namespace {
 // The program's texts are written in German; a translation adds its language here.
 const char* const kProgramLanguages[] = {"de"};
+const char kSourceLanguage[] = "de";
+
+std::string CatalogueText(const char* german) { return qtTrId(german).toStdString(); }
 }  // namespace
 
 QString ProgramLanguage(const QStringList& uiLanguages) {
@@ -31,5 +36,27 @@ bool LoadQtCatalogue() {
   }
   QCoreApplication::installTranslator(catalogue);
   installed = catalogue;
+  return true;
+}
+
+bool LoadProgramCatalogue(const QString& language) {
+  static QTranslator* installed = nullptr;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+    SetTextTranslator(nullptr);
+  }
+  if (language == QLatin1String(kSourceLanguage)) return true;
+  auto* catalogue = new QTranslator(QCoreApplication::instance());
+  if (!catalogue->load(QStringLiteral(":/i18n/binomial_") + language)) {
+    delete catalogue;
+    return false;
+  }
+  QCoreApplication::installTranslator(catalogue);
+  installed = catalogue;
+  // Only with a catalogue does Tr go through Qt: the German texts stay the
+  // very bytes they were written as.
+  SetTextTranslator(CatalogueText);
   return true;
 }
