@@ -1,4 +1,5 @@
 #include "Unit4/Unit4.h"
+#include "vcl/core/Translate.h"
 
 TForm4* Form4 = nullptr;
 
@@ -8,8 +9,8 @@ const TFont kEdit1Font{.Name = "MS Sans Serif", .Height = 16, .Bold = true, .Col
 
 // The second line ends in five blanks.
 const std::vector<std::string> kAboutText{
-    "QUORVANTEL ist ein Sammlung von über 40 Programmen zum ",
-    "Physik- und Mathematikunterricht. Mehr darüber unter:     ",
+    Texts::Mark("QUORVANTEL ist ein Sammlung von über 40 Programmen zum "),
+    Texts::Mark("Physik- und Mathematikunterricht. Mehr darüber unter:     "),
 };
 }  // namespace
 
@@ -22,7 +23,7 @@ TForm4::TForm4()
              .Color = clMoneyGreen,
              .Font = {.Name = "MS Sans Serif", .Height = 11}}) {
   // clang-format off
-  Memo1 = new TMemo(this, {.Left = 8,  .Top = 8,  .Width = 361, .Height = 33, .Lines = kAboutText, .TabOrder = 0, .Font = kMemo1Font, .Color = clMoneyGreen, .Border = false, .ReadOnly = true, .AccessibleName = "Über QUORVANTEL"});
-  Edit1 = new TEdit(this, {.Left = 88, .Top = 48, .Width = 161, .Height = 21, .Caption = "www.quorvantel.de", .TabOrder = 1, .Font = kEdit1Font, .Color = clMoneyGreen, .Border = false, .AccessibleName = "Internetadresse"});
+  Memo1 = new TMemo(this, {.Left = 8,  .Top = 8,  .Width = 361, .Height = 33, .Lines = kAboutText, .TabOrder = 0, .Font = kMemo1Font, .Color = clMoneyGreen, .Border = false, .ReadOnly = true, .AccessibleName = Texts::Mark("Über QUORVANTEL")});
+  Edit1 = new TEdit(this, {.Left = 88, .Top = 48, .Width = 161, .Height = 21, .Caption = "www.quorvantel.de", .TabOrder = 1, .Font = kEdit1Font, .Color = clMoneyGreen, .Border = false, .AccessibleName = Texts::Mark("Internetadresse")});
   // clang-format on
 }

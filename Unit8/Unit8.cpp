@@ -1,7 +1,8 @@
 #include "Unit8/Unit8.h"
+#include "vcl/core/Translate.h"
 
 TForm8::TForm8()
-    : TForm({.Caption = "Binomialverteilung - Handbuch",
+    : TForm({.Caption = Texts::Mark("Binomialverteilung - Handbuch"),
              .Left = 180,
              .Top = 120,
              .Width = 608,
@@ -13,7 +14,7 @@ TForm8::TForm8()
                                    .Width = 600,
                                    .Height = 520,
                                    .TabOrder = 0,
-                                   .AccessibleName = "Handbuch"});
+                                   .AccessibleName = Texts::Mark("Handbuch")});
 }
 
 void TForm8::ZeigeSeite(const std::string& page) {

@@ -5,7 +5,7 @@
 
 TBitBtn::TBitBtn(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props), default_(props.Default), cancel_(props.Cancel) {
-  auto* button = new QPushButton(QString::fromStdString(Tr(props.Caption)));
+  auto* button = new QPushButton(QString::fromStdString(Texts::Tr(props.Caption)));
   button->setAutoDefault(false);
   Attach(button);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });

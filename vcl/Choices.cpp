@@ -27,7 +27,7 @@ class RadioButtonWidget : public QRadioButton {
 
 TRadioButton::TRadioButton(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  Attach(new RadioButtonWidget(QString::fromStdString(Tr(props.Caption))));
+  Attach(new RadioButtonWidget(QString::fromStdString(Texts::Tr(props.Caption))));
 }
 
 std::string TRadioButton::Caption() const {

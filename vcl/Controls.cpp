@@ -15,8 +15,8 @@ TControl::TControl(TForm* form, const TControlProps& props)
       height_(props.Height),
       visible_(props.Visible),
       form_(form),
-      accessibleName_(Tr(props.AccessibleName)),
-      hint_(Tr(props.Hint)) {
+      accessibleName_(Texts::Tr(props.AccessibleName)),
+      hint_(Texts::Tr(props.Hint)) {
   if (form && static_cast<TControl*>(form) != this) form->Own(this);
 }
 

@@ -71,7 +71,7 @@ TForm::TForm(const TFormProps& props)
   InstallFormAccessibility();
   auto* w = new FormWidget(this);
   widget_ = w;
-  w->setWindowTitle(QString::fromStdString(Tr(props.Caption)));
+  w->setWindowTitle(QString::fromStdString(Texts::Tr(props.Caption)));
   w->setFont(ToQWidgetFont(font_));
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, ToQColor(color_));

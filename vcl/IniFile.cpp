@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QVariant>
+#include "vcl/core/Translate.h"
 
 namespace {
 QString Key(const std::string& section, const std::string& ident) {
@@ -19,8 +20,9 @@ TIniFile::TIniFile()
   // administrator's.
   user_->setFallbacksEnabled(false);
   if (user_->status() != QSettings::NoError || system_->status() != QSettings::NoError)
-    problem_ = "Die Einstellungen in „" + FileName() +
-               "“ (oder die Vorgaben des Systems) sind nicht lesbar und bleiben unbeachtet.";
+    problem_ = Fill(Texts::Tr("Die Einstellungen in „%1“ (oder die Vorgaben des Systems) sind nicht "
+                       "lesbar und bleiben unbeachtet."),
+                    {FileName()});
 }
 
 TIniFile::~TIniFile() = default;

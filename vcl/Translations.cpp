@@ -12,7 +12,9 @@ namespace {
 const char* const kProgramLanguages[] = {"de"};
 const char kSourceLanguage[] = "de";
 
-std::string CatalogueText(const char* german) { return qtTrId(german).toStdString(); }
+std::string CatalogueText(const char* german) {
+  return QCoreApplication::translate(Texts::kContext, german).toStdString();
+}
 }  // namespace
 
 QString ProgramLanguage(const QStringList& uiLanguages) {

@@ -15,7 +15,8 @@ QString ProgramLanguage(const QStringList& uiLanguages);
 bool LoadQtCatalogue();
 
 // Installs the program's catalogue for a language (":/i18n/binomial_<language>.qm",
-// id-based, made by lrelease -idbased) and routes Tr through it. German, the
+// made by lrelease from the .ts that scripts/lupdate.sh writes) and routes
+// Texts::Tr through it. German, the
 // language the texts are written in, needs none: true without loading anything.
 // False where the catalogue is missing; the texts then stay German.
 bool LoadProgramCatalogue(const QString& language);
