@@ -97,7 +97,8 @@ std::string TForm1::SaveChart(const std::string& path) {
   else
     reason = Texts::Tr("Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).");
   if (reason.empty()) return {};
-  return Fill(Texts::Tr("Das Diagramm ließ sich nicht als „%1“ speichern. %2"), {Printable(path), reason});
+  return Fill(Texts::Tr("Das Diagramm ließ sich nicht als „%1“ speichern. %2"),
+              {Printable(path), reason});
 }
 
 std::string TForm1::PrintChart(TPrinter& printer) {

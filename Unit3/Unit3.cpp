@@ -1,4 +1,5 @@
 #include "Unit3/Unit3.h"
+
 #include "vcl/core/Translate.h"
 
 TForm3* Form3 = nullptr;

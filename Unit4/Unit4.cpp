@@ -1,4 +1,5 @@
 #include "Unit4/Unit4.h"
+
 #include "vcl/core/Translate.h"
 
 TForm4* Form4 = nullptr;

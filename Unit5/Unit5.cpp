@@ -17,8 +17,8 @@ constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
 std::string Wert(Extended v) { return GeneralText(v, 6); }
 
 // The normal column holds density values, which can exceed 1 (n = 1).
-const std::vector<std::string> kSpalten = {"k",        "P(X = k)",   "P(X ≤ k)",
-                                           "P(X ≥ k)", Texts::Mark("φ (Dichte)"), "Poisson"};
+const std::vector<std::string> kSpalten = {
+    "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", Texts::Mark("φ (Dichte)"), "Poisson"};
 const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
 }  // namespace
 
@@ -156,10 +156,11 @@ void TForm5::Spalten() {
                                 : abweichung(gauss_, Texts::Tr("Gauß-Näherung")));
   Label3->SetCaption(abweichung(poisson_, Texts::Tr("Poisson-Näherung")));
   const Extended varianz = Extended(n_) * p * (1 - Extended(p));
-  Label4->SetCaption(Fill(FaustregelErfuellt(n_, pos_)
-                              ? Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, erfüllt")
-                              : Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, nicht erfüllt"),
-                          {Wert(varianz)}));
+  Label4->SetCaption(
+      Fill(FaustregelErfuellt(n_, pos_)
+               ? Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, erfüllt")
+               : Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, nicht erfüllt"),
+           {Wert(varianz)}));
 }
 
 void TForm5::Aktualisieren() {
@@ -193,8 +194,8 @@ void TForm5::Aktualisieren() {
   double summe = 0;
   for (int m = untere; m <= obere && m <= static_cast<int>(n_); ++m)
     summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
-  Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
-                     ") = " + FixedText(summe, 7, 5));
+  Label1->SetCaption(Fill(Texts::Tr("Summe P(%1 ≤ X ≤ %2) = %3"),
+                          {IntegerText(untere), IntegerText(obere), FixedText(summe, 7, 5)}));
   StringGrid1->Refresh();
 }
 

@@ -231,10 +231,10 @@ const Simulation& TForm7::Nachfuehren(double summe) {
 
 void TForm7::Zeigen() {
   const Simulation& s = lauf_;
-  Label1->SetCaption(Fill(Texts::Tr("Wiederholungen: %1 von %2, Einzelversuche: %3"),
-                          {Gruppiert(s.Durchgaenge()),
-                           Gruppiert(static_cast<std::uint64_t>(ScrollBar1->Position())),
-                           Gruppiert(s.Versuche())}));
+  Label1->SetCaption(Fill(
+      Texts::Tr("Wiederholungen: %1 von %2, Einzelversuche: %3"),
+      {Gruppiert(s.Durchgaenge()), Gruppiert(static_cast<std::uint64_t>(ScrollBar1->Position())),
+       Gruppiert(s.Versuche())}));
   Label2->SetCaption(
       Simulationszeile(s, quelle_.untere->Position(), quelle_.obere->Position(), summe_));
   if (Image2->Visible())

@@ -1,4 +1,5 @@
 #include "Unit8/Unit8.h"
+
 #include "vcl/core/Translate.h"
 
 TForm8::TForm8()
@@ -18,7 +19,9 @@ TForm8::TForm8()
 }
 
 void TForm8::ZeigeSeite(const std::string& page) {
-  HtmlView1->SetSource("qrc:/handbuch/" + page);
+  //: The folder of the handbook's pages: a translation names the folder of its
+  //: own pages (e.g. "qrc:/handbuch/en/"); the German ones are the default.
+  HtmlView1->SetSource(Texts::Tr("qrc:/handbuch/") + page);
   Show();
   HtmlView1->SetFocus();
 }

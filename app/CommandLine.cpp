@@ -121,16 +121,16 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   StartState s;
   const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
   const auto value = [&](const char* name) { return values.at(name); };
-  if (given("n")) s.n = WholeNumber("-n", value("n"), 1, 200, Texts::Tr("eine ganze Zahl von 1 bis 200"));
+  if (given("n"))
+    s.n = WholeNumber("-n", value("n"), 1, 200, Texts::Tr("eine ganze Zahl von 1 bis 200"));
   if (given("p")) s.pHundredths = Hundredths(value("p"));
   if (given("y-achse"))
-    s.yScale =
-        WholeNumber("--y-achse", value("y-achse"), 35, 500,
-                    Texts::Tr("eine ganze Zahl von 35 bis 500"));
+    s.yScale = WholeNumber("--y-achse", value("y-achse"), 35, 500,
+                           Texts::Tr("eine ganze Zahl von 35 bis 500"));
   if (given("bereich")) {
     const int n = s.n.value_or(20);
-    const std::string allowed =
-        Fill(Texts::Tr("A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = %1"), {std::to_string(n)});
+    const std::string allowed = Fill(
+        Texts::Tr("A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = %1"), {std::to_string(n)});
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})-([0-9]{1,9})$"));
     const std::string v = value("bereich");
     const auto m = form.match(QString::fromStdString(v));
@@ -169,9 +169,8 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                        {Quoted(value("seed"))})};
   }
   if (given("vergroessern"))
-    s.scale =
-        WholeNumber("--vergroessern", value("vergroessern"), 1, 4,
-                    Texts::Tr("eine ganze Zahl von 1 bis 4"));
+    s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, 4,
+                          Texts::Tr("eine ganze Zahl von 1 bis 4"));
   if (given("export")) {
     // The name as the system gave it: bytes that are not UTF-8 stay as they are.
     const std::string file = value("export");
@@ -231,9 +230,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
           for (const std::string& name : known.names)
             if (!known.valueName.empty() && a.size() > Written(name).size() &&
                 a.compare(0, Written(name).size(), Written(name)) == 0)
-              throw Refusal{Fill(Texts::Tr("%1 ist nicht erlaubt; erlaubt ist nur die Form %2, "
-                                           "Option und Wert getrennt."),
-                                 {Quoted(a), Quoted(Written(name) + " " + Texts::Tr(known.valueName))})};
+              throw Refusal{
+                  Fill(Texts::Tr("%1 ist nicht erlaubt; erlaubt ist nur die Form %2, "
+                                 "Option und Wert getrennt."),
+                       {Quoted(a), Quoted(Written(name) + " " + Texts::Tr(known.valueName))})};
         if (a.size() > 1 && a[0] == '-')
           throw Refusal{
               Fill(Texts::Tr("unbekannte Option %1; erlaubt sind %2."), {Quoted(a), AllOptions()})};

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QRadioButton>
+
 #include "vcl/core/Translate.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QVariant>
+
 #include "vcl/core/Translate.h"
 
 namespace {
@@ -20,9 +21,10 @@ TIniFile::TIniFile()
   // administrator's.
   user_->setFallbacksEnabled(false);
   if (user_->status() != QSettings::NoError || system_->status() != QSettings::NoError)
-    problem_ = Fill(Texts::Tr("Die Einstellungen in „%1“ (oder die Vorgaben des Systems) sind nicht "
+    problem_ =
+        Fill(Texts::Tr("Die Einstellungen in „%1“ (oder die Vorgaben des Systems) sind nicht "
                        "lesbar und bleiben unbeachtet."),
-                    {FileName()});
+             {FileName()});
 }
 
 TIniFile::~TIniFile() = default;

@@ -37,14 +37,16 @@ Loaded Load() {
   // Kept to the end: the printers it makes may live as long as the program.
   void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module)
-    return {nullptr, Fill(Texts::Tr("Der Programmteil für Drucken und SVG ließ sich nicht laden (%1)."),
-                         {dlerror()})};
+    return {nullptr,
+            Fill(Texts::Tr("Der Programmteil für Drucken und SVG ließ sich nicht laden (%1)."),
+                 {dlerror()})};
   using Entry = const PrintingApi* (*)();
   const auto entry = reinterpret_cast<Entry>(dlsym(module, kPrintingEntry));
   if (!entry)
-    return {nullptr,
-            Fill(Texts::Tr("Der Programmteil für Drucken und SVG „%1“ passt nicht zu dieser Fassung."),
-                 {file})};
+    return {
+        nullptr,
+        Fill(Texts::Tr("Der Programmteil für Drucken und SVG „%1“ passt nicht zu dieser Fassung."),
+             {file})};
   return {entry(), {}};
 }
 

@@ -130,20 +130,25 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& f) {
     if (f.waylandPlugin && f.waylandReachable) return {};
     if (f.x11Reachable) return {"xcb", {}};
     if (!f.waylandPlugin)
-      return {{},
-              Texts::Tr("Für Wayland fehlt Qts Wayland-Plugin (Paket qt6-wayland); unter XWayland startet "
-                 "das Programm auch mit QT_QPA_PLATFORM=xcb.")};
+      return {
+          {},
+          Texts::Tr(
+              "Für Wayland fehlt Qts Wayland-Plugin (Paket qt6-wayland); unter XWayland startet "
+              "das Programm auch mit QT_QPA_PLATFORM=xcb.")};
     return {{}, Texts::Tr("Kein Bildschirm gefunden: weder Wayland noch X11 ist erreichbar.")};
   }
   if (f.x11Reachable) return {};
   if (f.platform.empty() && f.waylandPlugin && f.waylandReachable) return {"wayland", {}};
-  if (f.display.empty()) return {{}, Texts::Tr("Kein Bildschirm gefunden: DISPLAY ist nicht gesetzt.")};
+  if (f.display.empty())
+    return {{}, Texts::Tr("Kein Bildschirm gefunden: DISPLAY ist nicht gesetzt.")};
   if (f.x11Silent)
     return {{},
             Fill(Texts::Tr("Kein Bildschirm gefunden: der X-Server %1 antwortet nicht (%2 Sekunden "
-                    "gewartet)."),
+                           "gewartet)."),
                  {f.display, std::to_string(kX11AnswerSeconds)})};
-  return {{}, Fill(Texts::Tr("Kein Bildschirm gefunden: der X-Server %1 ist nicht erreichbar."), {f.display})};
+  return {{},
+          Fill(Texts::Tr("Kein Bildschirm gefunden: der X-Server %1 ist nicht erreichbar."),
+               {f.display})};
 }
 
 void InstallQtMessageFilter(const char* program) {
@@ -196,9 +201,9 @@ void CheckWindowFonts() {
       QFontInfo(QFont(QStringLiteral("sans-serif"))).family().isEmpty()
           ? Texts::Tr("es ist gar keine Schrift installiert, die Texte bleiben leer")
           : Texts::Tr("die Texte erscheinen in der serifenlosen Schrift des Systems");
-  const std::string line =
-      Fill(Texts::Tr("%1: Die Schrift Liberation Sans ist nicht installiert (Paket fonts-liberation2); "
-              "%2."),
-           {QCoreApplication::applicationName().toStdString(), instead});
+  const std::string line = Fill(
+      Texts::Tr("%1: Die Schrift Liberation Sans ist nicht installiert (Paket fonts-liberation2); "
+                "%2."),
+      {QCoreApplication::applicationName().toStdString(), instead});
   std::fprintf(stderr, "%s\n", QString::fromStdString(line).toLocal8Bit().constData());
 }

@@ -20,4 +20,3 @@ bool LoadQtCatalogue();
 // language the texts are written in, needs none: true without loading anything.
 // False where the catalogue is missing; the texts then stay German.
 bool LoadProgramCatalogue(const QString& language);
-

@@ -3,14 +3,22 @@
 
 lupdate (through scripts/lupdate.sh) writes the collected texts into a
 temporary .ts file. Every string literal of the program's own sources that
-looks German -- it holds an umlaut or ß, or one of the common German words
-below -- must lie inside one of them, i.e. stand in Texts::Tr() or Texts::Mark(). A
-missed text is one that a translation could never reach. Texts that are
-German yet no user ever reads as text (resource paths, file names, command
-line option names, settings keys) are allowed by the short list below;
-English system texts need no entry, they are not German.
+looks German must lie inside one of them, i.e. stand in Texts::Tr() or
+Texts::Mark(); a missed text is one that a translation could never reach.
+A literal looks German when it holds an umlaut or ß, one of the common
+German words below, or a word of four or more letters that the collected
+texts use (so "Wiederholungen: " is caught once any text says
+"Wiederholungen"), or when it is a control's caption, tooltip or accessible
+name in a data table. Texts that are German yet no user reads as such
+(resource paths, file names, option and settings names, font names, the
+names of environment variables) are allowed by the short list below;
+English system texts such as "Scrollbar property out of range" use no German
+word and stay as they are.
 
 Usage: untranslated_test.py SOURCE_DIR [LUPDATE]
+       untranslated_test.py --fixture FIXTURE_DIR [LUPDATE]
+With --fixture the detector itself is checked: it must report exactly the
+lines of the fixture's sources that end in "missed".
 """
 import os
 import re
@@ -33,14 +41,24 @@ GERMAN_WORDS = re.compile(
 # Literals that are German but no user-visible text. Each entry is a regular
 # expression over the whole literal.
 ALLOWED = [
-    r":/.*",                 # resource paths
-    r"qrc:/.*",              # resource URLs
-    r"[a-z0-9_-]+\.(html|png|svg|pdf|qm)",  # file names
-    r"--?[a-z0-9-]+",        # command line options as typed
-    r"[a-z0-9-]+",           # option and settings names: one lower-case word
-    r"[A-Za-z]+/[A-Za-z/]+", # settings keys
+    r"(qrc)?:/.*",                               # resource paths and URLs
+    r"[A-Za-z0-9_.-]+\.(html|png|svg|pdf|qm)",   # file names
+    r"--?[a-z0-9-]+ ?",                          # command line options as typed
+    r"[a-z0-9-]+",                               # option names: one lower-case word
+    r"[A-Z][a-z]+(?:[A-Z][a-z]+)+",              # settings keys: HellePalette
+    r"Ansicht|Hauptfenster|Speichern|Links|Oben|Ordner",  # settings groups and keys
+    r"[A-Z][A-Z0-9_]+",                          # environment variables: DISPLAY
+    r"Arial|MS Sans Serif|Liberation Sans|Fusion",  # font and style names
+    r"QUORVANTEL|R\. Tellmar|www\.quorvantel\.de|quorvantel\.de",  # names
+    r"the Binomial team",                        # the organisation, for settings paths
+    r"binomial: ",                               # the program's name before its stderr lines
+    r"\.binomial-%08x",                          # the temporary file beside a saved one
 ]
 ALLOWED_RE = [re.compile(a + r"\Z") for a in ALLOWED]
+
+# A data table's field that the layer shows as text.
+SHOWN_FIELD = re.compile(r"\.(Caption|Hint|AccessibleName)\s*=\s*\Z")
+WORD = re.compile(r"[A-Za-zÄÖÜäöüß]{4,}")
 
 LITERAL = re.compile(
     r'//[^\n]*|/\*.*?\*/|'                                  # comments
@@ -82,7 +100,8 @@ def literals(path):
         if text.rfind("#include", text.rfind("\n", 0, m.start()) + 1, m.start()) >= 0:
             continue
         body = m.group(2) if m.group(2) is not None else unescape(m.group(3))
-        yield line, body
+        shown = bool(SHOWN_FIELD.search(text[max(0, m.start() - 40):m.start()]))
+        yield line, body, shown
 
 
 def sources(root):
@@ -94,17 +113,20 @@ def sources(root):
                     yield os.path.join(base, f)
 
 
-def looks_german(s):
-    return bool(GERMAN_LETTERS.search(s) or GERMAN_WORDS.search(s))
+def looks_german(s, vocabulary):
+    return bool(GERMAN_LETTERS.search(s) or GERMAN_WORDS.search(s) or
+                any(w.lower() in vocabulary for w in WORD.findall(s)))
 
 
 def collected(root, lupdate):
     with tempfile.TemporaryDirectory() as tmp:
         ts = os.path.join(tmp, "binomial.ts")
-        env = dict(os.environ)
+        env = dict(os.environ, SOURCE_ROOT=root)
         if lupdate:
             env["LUPDATE"] = lupdate
-        subprocess.run([os.path.join(root, "scripts", "lupdate.sh"), ts], check=True, env=env)
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                              "lupdate.sh")
+        subprocess.run([script, ts], check=True, env=env)
         texts = []
         for message in ET.parse(ts).iter("message"):
             if message.get("id"):
@@ -115,21 +137,47 @@ def collected(root, lupdate):
         return texts
 
 
-def main():
-    root = sys.argv[1]
-    lupdate = sys.argv[2] if len(sys.argv) > 2 else None
+def misses_in(root, lupdate):
     texts = collected(root, lupdate)
-    print(f"lupdate collected {len(texts)} texts")
+    vocabulary = {w.lower() for t in texts for w in WORD.findall(t)}
+    print(f"lupdate collected {len(texts)} texts ({len(vocabulary)} words) in {root}")
     misses = []
     for path in sources(root):
-        for line, body in literals(path):
-            if not body.strip() or not looks_german(body):
+        for line, body, shown in literals(path):
+            if not re.search(r"[^\W\d_]", body):
+                continue
+            if not (looks_german(body, vocabulary) or (shown and WORD.search(body))):
                 continue
             if any(a.match(body) for a in ALLOWED_RE):
                 continue
             if any(body in t for t in texts):
                 continue
-            misses.append(f"{os.path.relpath(path, root)}:{line}: {body!r}")
+            misses.append((os.path.relpath(path, root), line, body))
+    return misses
+
+
+def fixture_check(root, lupdate):
+    expected = set()
+    for path in sources(root):
+        with open(path, encoding="utf-8") as f:
+            for number, text in enumerate(f, 1):
+                if text.rstrip().endswith("// missed"):
+                    expected.add((os.path.relpath(path, root), number))
+    found = {(path, line) for path, line, _ in misses_in(root, lupdate)}
+    for path, line in sorted(expected - found):
+        print(f"not reported: {path}:{line}")
+    for path, line in sorted(found - expected):
+        print(f"reported wrongly: {path}:{line}")
+    print(f"{len(expected)} misses in the fixture, {len(found & expected)} of them reported")
+    return 0 if found == expected and expected else 1
+
+
+def main():
+    if sys.argv[1] == "--fixture":
+        return fixture_check(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
+    root = sys.argv[1]
+    lupdate = sys.argv[2] if len(sys.argv) > 2 else None
+    misses = [f"{path}:{line}: {body!r}" for path, line, body in misses_in(root, lupdate)]
     for m in misses:
         print("not translatable:", m)
     print(f"{len(misses)} German texts outside Texts::Tr() and Texts::Mark()")
