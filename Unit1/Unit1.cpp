@@ -58,7 +58,7 @@ bool IstLinie(const char* caption) { return std::string_view(caption) == "-"; }
 }  // namespace
 
 TForm1::TForm1()
-    : TForm({.Caption = Texts::Mark("Binomialverteilung") + std::string(40, ' ') + "QUORVANTEL" +
+    : TForm({.Caption = Texts::Tr("Binomialverteilung") + std::string(40, ' ') + "QUORVANTEL" +
                         std::string(35, ' ') + "R. Tellmar",
              .Left = 124,
              .Top = 95,

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 #include "vcl/core/Translate.h"
 
@@ -12,8 +13,13 @@ namespace {
 const char* const kProgramLanguages[] = {"de"};
 const char kSourceLanguage[] = "de";
 
+// The program's catalogue, not installed in the application: Texts::Tr asks it
+// directly, so it serves the command line before the application object exists.
+QTranslator* programCatalogue = nullptr;
+
 std::string CatalogueText(const char* german) {
-  return QCoreApplication::translate(Texts::kContext, german).toStdString();
+  const QString text = programCatalogue->translate(Texts::kContext, german);
+  return text.isEmpty() ? std::string(german) : text.toStdString();
 }
 }  // namespace
 
@@ -42,23 +48,15 @@ bool LoadQtCatalogue() {
 }
 
 bool LoadProgramCatalogue(const QString& language) {
-  static QTranslator* installed = nullptr;
-  if (installed) {
-    QCoreApplication::removeTranslator(installed);
-    delete installed;
-    installed = nullptr;
-    SetTextTranslator(nullptr);
-  }
+  SetTextTranslator(nullptr);
+  delete programCatalogue;
+  programCatalogue = nullptr;
   if (language == QLatin1String(kSourceLanguage)) return true;
-  auto* catalogue = new QTranslator(QCoreApplication::instance());
-  if (!catalogue->load(QStringLiteral(":/i18n/binomial_") + language)) {
-    delete catalogue;
-    return false;
-  }
-  QCoreApplication::installTranslator(catalogue);
-  installed = catalogue;
-  // Only with a catalogue does Tr go through Qt: the German texts stay the
-  // very bytes they were written as.
+  auto catalogue = std::make_unique<QTranslator>();
+  if (!catalogue->load(QStringLiteral(":/i18n/binomial_") + language)) return false;
+  programCatalogue = catalogue.release();
+  // Only with a catalogue does Texts::Tr go through Qt: the German texts stay
+  // the very bytes they were written as.
   SetTextTranslator(CatalogueText);
   return true;
 }

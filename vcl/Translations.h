@@ -18,5 +18,6 @@ bool LoadQtCatalogue();
 // made by lrelease from the .ts that scripts/lupdate.sh writes) and routes
 // Texts::Tr through it. German, the
 // language the texts are written in, needs none: true without loading anything.
-// False where the catalogue is missing; the texts then stay German.
+// False where the catalogue is missing; the texts then stay German. Needs no
+// application object, so the command line can speak the language too.
 bool LoadProgramCatalogue(const QString& language);
