@@ -28,7 +28,7 @@ TForm6::TForm6()
   Label1       = new TLabel(this,           {.Left = 16,  .Top = 120, .Width = 60,  .Height = 14, .Caption = Texts::Mark("α in %:")});
   Edit1        = new TEdit(this,            {.Left = 88,  .Top = 116, .Width = 73,  .Height = 22, .Caption = "5", .TabOrder = 1, .AccessibleName = Texts::Mark("α in Prozent")});
   Label3       = new TLabel(this,           {.Left = 16,  .Top = 142, .Width = 264, .Height = 14});
-  BitBtn1      = new TBitBtn(this,          {.Left = 104, .Top = 164, .Width = 81,  .Height = 25, .Caption = "OK", .TabOrder = 2, .Default = true});
+  BitBtn1      = new TBitBtn(this,          {.Left = 104, .Top = 164, .Width = 81,  .Height = 25, .Caption = Texts::Mark("OK"), .TabOrder = 2, .Default = true});
   BitBtn2      = new TBitBtn(this,          {.Left = 192, .Top = 164, .Width = 89,  .Height = 25, .Caption = Texts::Mark("Abbrechen"), .TabOrder = 3, .Cancel = true});
   // clang-format on
   RadioButton1->SetChecked(true);
