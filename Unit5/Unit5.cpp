@@ -18,7 +18,7 @@ std::string Wert(Extended v) { return GeneralText(v, 6); }
 
 // The normal column holds density values, which can exceed 1 (n = 1).
 const std::vector<std::string> kSpalten = {
-    "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", Texts::Mark("φ (Dichte)"), "Poisson"};
+    "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", Texts::Mark("φ (Dichte)"), Texts::Mark("Poisson")};
 const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
 }  // namespace
 

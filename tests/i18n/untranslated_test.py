@@ -18,7 +18,7 @@ word and stay as they are.
 Usage: untranslated_test.py SOURCE_DIR [LUPDATE]
        untranslated_test.py --fixture FIXTURE_DIR [LUPDATE]
 With --fixture the detector itself is checked: it must report exactly the
-lines of the fixture's sources that end in "missed".
+lines of the fixture's sources that carry the comment "// missed".
 """
 import os
 import re
@@ -51,7 +51,7 @@ ALLOWED = [
     r"Arial|MS Sans Serif|Liberation Sans|Fusion",  # font and style names
     r"QUORVANTEL|R\. Tellmar|www\.quorvantel\.de|quorvantel\.de",  # names
     r"the Binomial team",                        # the organisation, for settings paths
-    r"binomial: ",                               # the program's name before its stderr lines
+    r"binomial:? ",                              # the program's name before its output lines
     r"\.binomial-%08x",                          # the temporary file beside a saved one
 ]
 ALLOWED_RE = [re.compile(a + r"\Z") for a in ALLOWED]
@@ -92,16 +92,27 @@ def unescape(body):
 
 
 def literals(path):
+    """Each string literal with its line; adjacent literals, which the compiler
+    and lupdate join, come as one."""
     text = open(path, encoding="utf-8").read()
+    pending = None  # [line, body, shown, end]
     for m in LITERAL.finditer(text):
         if m.group(0).startswith(("//", "/*", "'")):
             continue
-        line = text.count("\n", 0, m.start()) + 1
         if text.rfind("#include", text.rfind("\n", 0, m.start()) + 1, m.start()) >= 0:
             continue
         body = m.group(2) if m.group(2) is not None else unescape(m.group(3))
+        if pending and not text[pending[3]:m.start()].strip():
+            pending[1] += body
+            pending[3] = m.end()
+            continue
+        if pending:
+            yield tuple(pending[:3])
+        line = text.count("\n", 0, m.start()) + 1
         shown = bool(SHOWN_FIELD.search(text[max(0, m.start() - 40):m.start()]))
-        yield line, body, shown
+        pending = [line, body, shown, m.end()]
+    if pending:
+        yield tuple(pending[:3])
 
 
 def sources(root):
@@ -127,13 +138,13 @@ def collected(root, lupdate):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
                               "lupdate.sh")
         subprocess.run([script, ts], check=True, env=env)
-        texts = []
+        texts = set()
         for message in ET.parse(ts).iter("message"):
             if message.get("id"):
-                texts.append(message.get("id"))
+                texts.add(message.get("id"))
             source = message.findtext("source")
             if source:
-                texts.append(source)
+                texts.add(source)
         return texts
 
 
@@ -150,7 +161,7 @@ def misses_in(root, lupdate):
                 continue
             if any(a.match(body) for a in ALLOWED_RE):
                 continue
-            if any(body in t for t in texts):
+            if body in texts:
                 continue
             misses.append((os.path.relpath(path, root), line, body))
     return misses
@@ -161,7 +172,7 @@ def fixture_check(root, lupdate):
     for path in sources(root):
         with open(path, encoding="utf-8") as f:
             for number, text in enumerate(f, 1):
-                if text.rstrip().endswith("// missed"):
+                if "// missed" in text:
                     expected.add((os.path.relpath(path, root), number))
     found = {(path, line) for path, line, _ in misses_in(root, lupdate)}
     for path, line in sorted(expected - found):
