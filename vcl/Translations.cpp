@@ -48,6 +48,11 @@ bool LoadQtCatalogue() {
 }
 
 bool LoadProgramCatalogue(const QString& language) {
+  static QString loaded;
+  // Again for the language already loaded: nothing to do (the command line may
+  // have loaded it before the application object).
+  if (programCatalogue && language == loaded) return true;
+  loaded = language;
   SetTextTranslator(nullptr);
   delete programCatalogue;
   programCatalogue = nullptr;

@@ -19,5 +19,6 @@ bool LoadQtCatalogue();
 // Texts::Tr through it. German, the
 // language the texts are written in, needs none: true without loading anything.
 // False where the catalogue is missing; the texts then stay German. Needs no
-// application object, so the command line can speak the language too.
+// application object, so the command line can speak the language too. Called
+// at start, before other threads translate.
 bool LoadProgramCatalogue(const QString& language);
