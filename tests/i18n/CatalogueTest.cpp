@@ -92,4 +92,17 @@ TEST(FillTest, ReplacesNumberedPlaceholdersOnce) {
   for (const auto& c : cases) EXPECT_EQ(c.filled, c.expected);
 }
 
+TEST(TextLinesTest, SplitsAtEveryNewlineAndKeepsBlanksAndEmptyLines) {
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"eine Zeile ", {"eine Zeile "}},
+      {"a \n\nb", {"a ", "", "b"}},
+      {"a\n", {"a", ""}},
+      {"", {""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextLines(c.text), c.lines) << c.text;
+}
+
 }  // namespace

@@ -35,3 +35,13 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
   }
   return out;
 }
+
+std::vector<std::string> TextLines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}

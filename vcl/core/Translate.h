@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // For lupdate only: names the context of the class it stands in.
 #define TR_CONTEXT(name)
@@ -38,3 +39,6 @@ TextTranslator SetTextTranslator(TextTranslator translator);
 // The pattern with %1 ... %9 replaced by the arguments in one pass, so that a
 // translation may put them in its own order: Fill(Texts::Tr("%1 von %2"), {a, b}).
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+// A text's lines, split at '\n': a memo's lines as one text of the catalogue.
+std::vector<std::string> TextLines(std::string_view text);
