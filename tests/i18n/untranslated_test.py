@@ -148,10 +148,13 @@ def collected(root, lupdate):
         return texts
 
 
-def misses_in(root, lupdate):
+def misses_in(root, lupdate, listing=False):
     texts = collected(root, lupdate)
     vocabulary = {w.lower() for t in texts for w in WORD.findall(t)}
     print(f"lupdate collected {len(texts)} texts ({len(vocabulary)} words) in {root}")
+    if listing:
+        for t in sorted(texts):
+            print("collected:", repr(t))
     misses = []
     for path in sources(root):
         for line, body, shown in literals(path):
@@ -188,7 +191,7 @@ def main():
         return fixture_check(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
     root = sys.argv[1]
     lupdate = sys.argv[2] if len(sys.argv) > 2 else None
-    misses = [f"{path}:{line}: {body!r}" for path, line, body in misses_in(root, lupdate)]
+    misses = [f"{path}:{line}: {body!r}" for path, line, body in misses_in(root, lupdate, True)]
     for m in misses:
         print("not translatable:", m)
     print(f"{len(misses)} German texts outside Texts::Tr() and Texts::Mark()")
