@@ -20,7 +20,10 @@ namespace {
 std::string Written(const std::string& name) { return (name.size() == 1 ? "-" : "--") + name; }
 
 // What the user gave, repeated so that a terminal shows it and obeys none of it.
-std::string Quoted(const std::string& s) { return "„" + Printable(s) + "“"; }
+std::string Quoted(const std::string& s) {
+  //: The quotation marks around a value the user gave.
+  return Fill(Texts::Tr("„%1“"), {Printable(s)});
+}
 
 // The option an argument names in its one allowed form, or null.
 const OptionText* OptionWritten(const std::string& argument) {
@@ -36,6 +39,8 @@ std::string AllOptions() {
     for (const std::string& name : o.names) list += (list.empty() ? "" : ", ") + Written(name);
   return list;
 }
+
+bool IsLanguageCode(const std::string& value) { return value == "de" || value == "en"; }
 
 struct Refusal {
   std::string line;
@@ -168,6 +173,9 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                                  "--seed nur mit --simulation."),
                        {Quoted(value("seed"))})};
   }
+  // Loaded before the parse (see AskedLanguage); here it is only checked.
+  if (given("sprache") && !IsLanguageCode(value("sprache")))
+    Refuse("--sprache", value("sprache"), Texts::Tr("de oder en"));
   if (given("vergroessern"))
     s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, 4,
                           Texts::Tr("eine ganze Zahl von 1 bis 4"));
@@ -204,6 +212,12 @@ std::string HelpText() {
             Texts::Tr(o.description) + "\n";
   }
   return text;
+}
+
+std::string AskedLanguage(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+    if (arguments[i] == "--sprache" && IsLanguageCode(arguments[i + 1])) return arguments[i + 1];
+  return {};
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

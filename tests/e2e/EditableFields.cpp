@@ -2,6 +2,7 @@
 // a real X server: the program's own windows hold only read-only memos.
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
+#include "vcl/Translations.h"
 
 class TFields : public TForm {
  public:
@@ -13,6 +14,7 @@ class TFields : public TForm {
 };
 
 int main(int argc, char** argv) {
+  LoadProgramCatalogue(QStringLiteral("de"));  // the German texts, whatever the locale
   TApplication app(argc, argv);
   app.Initialize();
   TFields* fields = nullptr;

@@ -19,6 +19,7 @@
 #include "Unit4/Unit4.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
+#include "vcl/Translations.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 
@@ -84,6 +85,7 @@ void Drive() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LoadProgramCatalogue(QStringLiteral("de"));  // the German texts, whatever the locale
   TApplication app(argc, argv);
   app.Initialize();
   // Count the boxes on their way to the real ones: k above n shows two.

@@ -1,0 +1,1217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Texts</name>
+    <message>
+        <location filename="../app/CommandLine.cpp" line="+25"/>
+        <source>„%1“</source>
+        <extracomment>The quotation marks around a value the user gave.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 %2 ist nicht erlaubt; erlaubt ist %3.</source>
+        <translation>%1 %2 is not allowed; allowed is %3.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3</source>
+        <translation>a number from 0 to 1 in hundredths, such as 0.3 or 0,3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt</source>
+        <translation>C = 1, 2, 3, 1.64, 1.96 or 2.58, with a point or a comma</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>S,A mit der Seite S zweiseitig, links oder rechts und α = A Prozent von 0,1 bis 50, mit Komma oder Punkt, etwa zweiseitig,5 oder links,2.5</source>
+        <translation>S,A with the side S zweiseitig (two-sided), links (left) or rechts (right) and α = A per cent from 0.1 to 50, with a point or a comma, such as zweiseitig,5 or links,2.5</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>eine ganze Zahl von 1 bis 200</source>
+        <translation>a whole number from 1 to 200</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>eine ganze Zahl von 35 bis 500</source>
+        <translation>a whole number from 35 to 500</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = %1</source>
+        <translation>A-B of whole numbers with 0 ≤ A ≤ B ≤ n, here n = %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--sigma %1 und --annahme %2 sind zusammen nicht erlaubt; erlaubt ist eine der beiden Markierungen.</source>
+        <translation>--sigma %1 and --annahme %2 together are not allowed; allowed is one of the two markings.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>eine ganze Zahl von 1 bis 1000000</source>
+        <translation>a whole number from 1 to 1000000</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>eine ganze Zahl von 0 bis 18446744073709551615</source>
+        <translation>a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--seed %1 ist ohne --simulation nicht erlaubt; erlaubt ist --seed nur mit --simulation.</source>
+        <translation>--seed %1 without --simulation is not allowed; allowed is --seed only with --simulation.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>de oder en</source>
+        <translation>de or en</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>eine ganze Zahl von 1 bis 4</source>
+        <translation>a whole number from 1 to 4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>eine Datei mit der Endung .png, .svg oder .pdf</source>
+        <translation>a file ending in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--export %1 ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. %2</source>
+        <translation>--export %1 is not allowed; allowed is a file that can be written. %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--tabelle ist mit --export nicht erlaubt; erlaubt ist --tabelle nur, wenn das Programm Fenster zeigt.</source>
+        <translation>--tabelle with --export is not allowed; allowed is --tabelle only when the program shows windows.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Aufruf: binomial [Optionen]
+%1
+
+Optionen:
+</source>
+        <translation>Usage: binomial [options]
+%1
+
+Options:
+</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>%1 ist nicht erlaubt; erlaubt ist nur die Form %2, Option und Wert getrennt.</source>
+        <translation>%1 is not allowed; allowed is only the form %2, option and value apart.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unbekannte Option %1; erlaubt sind %2.</source>
+        <translation>unknown option %1; allowed are %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unerwartetes Argument %1; das Programm nimmt nur Optionen, siehe binomial --help.</source>
+        <translation>unexpected argument %1; the program takes only options, see binomial --help.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 ist mehrfach angegeben; jede Option ist nur einmal erlaubt.</source>
+        <translation>%1 is given more than once; each option is allowed only once.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 braucht einen Wert %2: %3</source>
+        <translation>%1 needs a value %2: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>die Befehlszeile ist nicht lesbar; siehe binomial --help.</source>
+        <translation>the command line cannot be read; see binomial --help.</translation>
+    </message>
+    <message>
+        <location filename="../app/Options.cpp" line="+7"/>
+        <source>Binomialverteilung als Balkendiagramm, für den Unterricht</source>
+        <translation>The binomial distribution as a bar chart, for teaching</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zeigt diese Hilfe und beendet das Programm.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt die Version und beendet das Programm.</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzahl der Stufen, eine ganze Zahl von 1 bis 200 (sonst 20).</source>
+        <translation>Number of trials, a whole number from 1 to 200 (default 20).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einzelwahrscheinlichkeit von 0 bis 1 in Hundertsteln, mit Komma oder Punkt: 0,3 oder 0.3 (sonst 0,5).</source>
+        <translation>Probability of success from 0 to 1 in hundredths, with a point or a comma: 0.3 or 0,3 (default 0.5).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Höhe von 0,1 auf der y-Achse in Pixeln, eine ganze Zahl von 35 bis 500 (sonst 150).</source>
+        <translation>Height of 0.1 on the y axis in pixels, a whole number from 35 to 500 (default 150).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summiert von der unteren Grenze A bis zur oberen Grenze B, ganze Zahlen mit 0 ≤ A ≤ B ≤ n.</source>
+        <translation>Sums from the lower limit A to the upper limit B, whole numbers with 0 ≤ A ≤ B ≤ n.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt die Gauß-Näherung.</source>
+        <translation>Shows the normal approximation.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt die Poisson-Näherung.</source>
+        <translation>Shows the Poisson approximation.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt das Diagramm in den Farben für Papier und Beamer.</source>
+        <translation>Shows the chart in the colours for paper and projector.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Markiert die σ-Umgebung μ ± C·σ als Summationsbereich, C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.</source>
+        <translation>Marks the interval μ ± C·σ as the summation range, C = 1, 2, 3, 1.64, 1.96 or 2.58, with a point or a comma.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Markiert den Annahmebereich als Summationsbereich: Seite S zweiseitig, links oder rechts, α = A Prozent von 0,1 bis 50, mit Komma oder Punkt, etwa zweiseitig,5 oder links,2,5.</source>
+        <translation>Marks the acceptance region as the summation range: side S zweiseitig (two-sided), links (left) or rechts (right), significance level α = A per cent from 0.1 to 50, with a point or a comma, such as zweiseitig,5 or links,2.5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Öffnet die Wertetabelle neben dem Hauptfenster.</source>
+        <translation>Opens the table of values beside the main window.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vergisst die eigenen Einstellungen (Farben, Platz des Fensters, Ordner); die Vorgaben des Systems gelten weiter.</source>
+        <translation>Forgets your own settings (colours, place of the window, folder); the system&apos;s defaults still apply.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simuliert N Wiederholungen von n Versuchen mit der Trefferwahrscheinlichkeit p, N eine ganze Zahl von 1 bis 1000000, und zeigt ihre relativen Häufigkeiten im Diagramm und in der Wertetabelle.</source>
+        <translation>Simulates N repetitions of n trials with the probability of success p, N a whole number from 1 to 1000000, and shows their relative frequencies in the chart and in the table of values.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startwert der Simulation, eine ganze Zahl von 0 bis 18446744073709551615 (sonst 2026); nur mit --simulation.</source>
+        <translation>Seed of the simulation, a whole number from 0 to 18446744073709551615 (default 2026); only with --simulation.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen.</source>
+        <translation>Saves the chart as PNG, SVG or PDF (by the file&apos;s ending) and exits without showing a window.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SPRACHE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Sprache des Programms, de (Deutsch) oder en (Englisch); sonst Deutsch, wo die Umgebung deutsch ist, und Englisch in jeder anderen Sprache.</source>
+        <translation>The program&apos;s language, de (German) or en (English); by default German where the environment is German, and English for every other language.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer.</source>
+        <translation>Enlarges the whole program by the factor F, a whole number from 1 to 4, for a projector say.</translation>
+    </message>
+    <message>
+        <location filename="../probability/Probability.cpp" line="+35"/>
+        <source>n muss größer als k sein!</source>
+        <translation>n must be greater than k!</translation>
+    </message>
+    <message>
+        <location filename="../vcl/Dialogs.cpp" line="+63"/>
+        <source>Das Drucken ist nicht möglich. %1</source>
+        <translation>Printing is not possible. %1</translation>
+    </message>
+    <message>
+        <location filename="../vcl/Events.cpp" line="+17"/>
+        <source>Ungültige Gleitkommaoperation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleitkommaüberlauf</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <location filename="../vcl/Files.cpp" line="+32"/>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei würde größer, als erlaubt ist.</source>
+        <translation>The file would grow larger than allowed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Es fehlt die Berechtigung, dort zu schreiben.</source>
+        <translation>There is no permission to write there.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unter diesem Namen steht ein Ordner.</source>
+        <translation>A folder has this name.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Name ist zu lang.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei ließ sich nicht schreiben.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>Das Bild ließ sich nicht erzeugen.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Der Name ist eine Verknüpfung; das Programm schreibt nicht durch sie hindurch.</source>
+        <translation>The name is a link; the program does not write through it.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unter diesem Namen steht keine gewöhnliche Datei (etwa ein Gerät oder eine Pipe).</source>
+        <translation>This name is not an ordinary file (a device or a pipe, say).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>In diesem Ordner lassen sich keine Dateien anlegen.</source>
+        <translation>No files can be made in this folder.</translation>
+    </message>
+    <message>
+        <location filename="../vcl/IniFile.cpp" line="+25"/>
+        <source>Die Einstellungen in „%1“ (oder die Vorgaben des Systems) sind nicht lesbar und bleiben unbeachtet.</source>
+        <translation>The settings in “%1” (or the system&apos;s defaults) cannot be read and are ignored.</translation>
+    </message>
+    <message>
+        <location filename="../vcl/MessageBox.cpp" line="+22"/>
+        <location filename="../Unit6/Unit6.cpp" line="+31"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../vcl/printing/Printing.cpp" line="+33"/>
+        <source>Der Drucker ließ sich nicht öffnen.</source>
+        <translation>The printer could not be opened.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Der Druck ließ sich nicht abschließen.</source>
+        <translation>The print could not be finished.</translation>
+    </message>
+    <message>
+        <location filename="../vcl/PrintingModule.cpp" line="+41"/>
+        <source>Der Programmteil für Drucken und SVG ließ sich nicht laden (%1).</source>
+        <translation>The program&apos;s part for printing and SVG could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Der Programmteil für Drucken und SVG „%1“ passt nicht zu dieser Fassung.</source>
+        <translation>The program&apos;s part for printing and SVG “%1” does not match this version.</translation>
+    </message>
+    <message>
+        <location filename="../vcl/Startup.cpp" line="+74"/>
+        <source>%1: Die Verbindung zum X-Server ist abgebrochen; das Programm endet.</source>
+        <translation>%1: The connection to the X server is lost; the program ends.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Für Wayland fehlt Qts Wayland-Plugin (Paket qt6-wayland); unter XWayland startet das Programm auch mit QT_QPA_PLATFORM=xcb.</source>
+        <translation>Qt&apos;s Wayland plugin is missing for Wayland (package qt6-wayland); under XWayland the program also starts with QT_QPA_PLATFORM=xcb.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kein Bildschirm gefunden: weder Wayland noch X11 ist erreichbar.</source>
+        <translation>No display found: neither Wayland nor X11 can be reached.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kein Bildschirm gefunden: DISPLAY ist nicht gesetzt.</source>
+        <translation>No display found: DISPLAY is not set.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kein Bildschirm gefunden: der X-Server %1 antwortet nicht (%2 Sekunden gewartet).</source>
+        <translation>No display found: the X server %1 does not answer (waited %2 seconds).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kein Bildschirm gefunden: der X-Server %1 ist nicht erreichbar.</source>
+        <translation>No display found: the X server %1 cannot be reached.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>es ist gar keine Schrift installiert, die Texte bleiben leer</source>
+        <translation>no font at all is installed, the texts stay empty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Texte erscheinen in der serifenlosen Schrift des Systems</source>
+        <translation>the texts appear in the system&apos;s sans-serif font</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: Die Schrift Liberation Sans ist nicht installiert (Paket fonts-liberation2); %2.</source>
+        <translation>%1: The font Liberation Sans is not installed (package fonts-liberation2); %2.</translation>
+    </message>
+    <message>
+        <location filename="../Unit1/ChartExport.cpp" line="+98"/>
+        <source>Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).</source>
+        <translation>Only PNG, SVG and PDF are possible (the ending .png, .svg or .pdf).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Diagramm ließ sich nicht als „%1“ speichern. %2</source>
+        <translation>The chart could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Das Diagramm ließ sich nicht drucken. %1</source>
+        <translation>The chart could not be printed. %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Diagramm speichern</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG-Bild</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG-Zeichnung</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF-Dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <location filename="../Unit1/Marking.cpp" line="+33"/>
+        <source>linksseitig</source>
+        <translation>left-tailed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rechtsseitig</source>
+        <translation>right-tailed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../Unit6/Unit6.cpp" line="-6"/>
+        <source>zweiseitig</source>
+        <translation>two-tailed</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>68,3 %</source>
+        <translation>68.3 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>95,4 %</source>
+        <translation>95.4 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>99,7 %</source>
+        <translation>99.7 %</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Annahmebereich A = [%1; %2], Ablehnungsbereich %3</source>
+        <translation>Acceptance region A = [%1; %2], rejection region %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>α = %1 % %2, tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = %3</source>
+        <translation>α = %1 % %2, actual probability of a type I error P(X ∉ A) = %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (Näherung ≈ %7)</source>
+        <translation>μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (approximately %7)</translation>
+    </message>
+    <message>
+        <location filename="../Unit1/Unit1.cpp" line="+40"/>
+        <source>μ ± 1σ (≈ 68,3 %)</source>
+        <translation>μ ± 1σ (≈ 68.3 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>μ ± 2σ (≈ 95,4 %)</source>
+        <translation>μ ± 2σ (≈ 95.4 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>μ ± 3σ (≈ 99,7 %)</source>
+        <translation>μ ± 3σ (≈ 99.7 %)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>μ ± 1,64σ (≈ 90 %)</source>
+        <translation>μ ± 1.64σ (≈ 90 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>μ ± 1,96σ (≈ 95 %)</source>
+        <translation>μ ± 1.96σ (≈ 95 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>μ ± 2,58σ (≈ 99 %)</source>
+        <translation>μ ± 2.58σ (≈ 99 %)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>zweiseitig, α = 10 %</source>
+        <translation>two-tailed, α = 10 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>zweiseitig, α = 5 %</source>
+        <translation>two-tailed, α = 5 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>zweiseitig, α = 1 %</source>
+        <translation>two-tailed, α = 1 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>linksseitig, α = 5 %</source>
+        <translation>left-tailed, α = 5 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>rechtsseitig, α = 5 %</source>
+        <translation>right-tailed, α = 5 %</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Binomialverteilung</source>
+        <translation>Binomial distribution</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Balkendiagramm</source>
+        <translation>Bar chart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gauß-Kurve</source>
+        <translation>Normal curve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poisson-Kurve</source>
+        <translation>Poisson curve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formel der Gauß-Näherung</source>
+        <translation>Formula of the normal approximation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formel der Poisson-Näherung</source>
+        <translation>Formula of the Poisson approximation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einzelberechnung</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Öffnet das Fenster für Einzelberechnungen: n!, Binomialkoeffizient, B(n; p; k).</source>
+        <translation>Opens the calculator window: n!, binomial coefficient, B(n; p; k).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summation</source>
+        <translation>Summation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>untere Grenze:</source>
+        <translation>lower limit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>obere Grenze:</source>
+        <translation>upper limit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summe=</source>
+        <translation>Sum=</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>untere Grenze</source>
+        <translation>lower limit</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Wählt die untere Grenze des Summationsbereichs, von 0 bis zur oberen Grenze.</source>
+        <translation>Chooses the lower limit of the summation range, from 0 to the upper limit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die untere Grenze des Summationsbereichs.</source>
+        <translation>The lower limit of the summation range.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>obere Grenze</source>
+        <translation>upper limit</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Wählt die obere Grenze des Summationsbereichs, von 0 bis n.</source>
+        <translation>Chooses the upper limit of the summation range, from 0 to n.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die obere Grenze des Summationsbereichs.</source>
+        <translation>The upper limit of the summation range.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summe</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Wahrscheinlichkeit, dass X im Summationsbereich liegt.</source>
+        <translation>The probability that X lies in the summation range.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzahl der Stufen</source>
+        <translation>Number of trials</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzahl der Stufen n.</source>
+        <translation>The number of trials n.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wählt die Anzahl der Stufen n, von 1 bis 200.</source>
+        <translation>Chooses the number of trials n, from 1 to 200.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einzelwahrscheinlichkeit</source>
+        <translation>Probability p</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Einzelwahrscheinlichkeit p.</source>
+        <translation>The probability of success p.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wählt die Einzelwahrscheinlichkeit p, von 0 bis 1 in Hundertsteln.</source>
+        <translation>Chooses the probability of success p, from 0 to 1 in hundredths.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>y-Achse</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Streckt die y-Achse: 0,1 ist 35 bis 500 Pixel hoch.</source>
+        <translation>Stretches the y axis: 0.1 is 35 to 500 pixels high.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gauss-Verteilung ein</source>
+        <translation>Normal curve on</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Legt die Gauß-Näherung über die Balken.</source>
+        <translation>Lays the normal approximation over the bars.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gauss-Verteilung aus</source>
+        <translation>Normal curve off</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nimmt die Gauß-Näherung wieder weg.</source>
+        <translation>Takes the normal approximation away again.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poisson-Verteilung ein</source>
+        <translation>Poisson curve on</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Legt die Poisson-Näherung über die Balken.</source>
+        <translation>Lays the Poisson approximation over the bars.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poisson-Verteilung aus</source>
+        <translation>Poisson curve off</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nimmt die Poisson-Näherung wieder weg.</source>
+        <translation>Takes the Poisson approximation away again.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../Unit3/Unit3.cpp" line="+40"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erklärt, wann die beiden Näherungen gut sind.</source>
+        <translation>Explains when the two approximations are good.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nennt die Sammlung, zu der das Programm gehört.</source>
+        <translation>Names the collection the program belongs to.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Diagramm kopieren</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagramm speichern …</source>
+        <translation>Save chart …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Farben für Papier und Beamer</source>
+        <translation>Colours for paper and projector</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wertetabelle …</source>
+        <translation>Table of values …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>σ-Umgebung markieren</source>
+        <translation>Mark σ interval</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../Unit6/Unit6.cpp" line="-11"/>
+        <source>Annahmebereich markieren</source>
+        <translation>Mark acceptance region</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation …</source>
+        <translation>Simulation …</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>anderes α …</source>
+        <translation>other α …</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Markieren</source>
+        <translation>&amp;Mark</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einzelberechnung …</source>
+        <translation>Calculator …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info …</source>
+        <translation>Info …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../Unit8/Unit8.cpp" line="+18"/>
+        <source>Handbuch</source>
+        <translation>Handbook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Über Binomialverteilung …</source>
+        <translation>About Binomial distribution …</translation>
+    </message>
+    <message>
+        <location filename="../Unit2/Unit2.cpp" line="+13"/>
+        <source>Binomialverteilung - Berechnungen</source>
+        <translation>Binomial distribution - calculator</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>nCr=</source>
+        <translation>nCr=</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Formel des Erwartungswerts: μ = n·p</source>
+        <translation>Formula of the expected value: μ = n·p</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formel der Standardabweichung: σ = Wurzel aus n·p·(1−p)</source>
+        <translation>Formula of the standard deviation: σ = square root of n·p·(1−p)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erwartungswert:</source>
+        <translation>Expected value:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standardabweichung:</source>
+        <translation>Standard deviation:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formel der Binomialwahrscheinlichkeit: B n,p von k</source>
+        <translation>Formula of the binomial probability: B n,p of k</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formel des Binomialkoeffizienten: n über k</source>
+        <translation>Formula of the binomial coefficient: n choose k</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Binomialkoeffizient n über k</source>
+        <translation>Binomial coefficient n choose k</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>n Fakultät</source>
+        <translation>n factorial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Binomialwahrscheinlichkeit</source>
+        <translation>Binomial probability</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erwartungswert</source>
+        <translation>Expected value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standardabweichung</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../Unit3/Unit3.cpp" line="-27"/>
+        <source>Für große n , bzw. für npq &gt; 9 , 
+werden die Werte der 
+Binomialverteilung durch die 
+Gaußkurve gut angenähert. Man 
+sieht, dass die Gauß-Näherung 
+auch für kleine Werte von n noch 
+brauchbar ist.Die Gauß-Kurve ist 
+auch für kleine n eine &apos;Kurve&apos;, da 
+das Argument x eine reelle Zahl ist 
+- die Zwischenwerte werden 
+berechnet. Dadurch läuft das 
+Programm bei eingeschalteter 
+Gauß-Kurve etwas &apos;zäh&apos;.
+
+Die Poisson-Verteilung ist nur für 
+sehr kleine p und große n sinnvoll. 
+Die Verteilung ist für kleine n 
+einStreckenzug, da das 
+Funktionsargument k eine 
+natürlicheZahl ist und somit keine 
+Zwischenwerte berechnet werden 
+können.</source>
+        <translation>For large n, or for npq &gt; 9, 
+the values of the binomial 
+distribution are approximated 
+well by the normal curve. One 
+sees that the normal 
+approximation is still useful 
+for small values of n. The 
+normal curve is a &apos;curve&apos; even 
+for small n, because its 
+argument x is a real number: 
+the values in between are 
+computed. This makes the 
+program a little &apos;slow&apos; while 
+the normal curve is on.
+
+The Poisson distribution is 
+only useful for very small p 
+and large n. For small n it is 
+a polygonal line, because its 
+argument k is a natural 
+number, so no values in 
+between can be computed.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Briefmarke mit Jakob Bernoulli</source>
+        <translation>Stamp with Jakob Bernoulli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wann die Näherungen gut sind</source>
+        <translation>When the approximations are good</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zehnmarkschein mit Carl Friedrich Gauß</source>
+        <translation>Ten-mark note with Carl Friedrich Gauß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Bildnis von Siméon Denis Poisson</source>
+        <translation>Portrait of Siméon Denis Poisson</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Jakob Bernoulli </source>
+        <translation>Jakob Bernoulli </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>schweizer Mathematiker</source>
+        <translation>Swiss mathematician</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bildunterschrift Bernoulli</source>
+        <translation>Caption Bernoulli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carl Friedrich Gauß </source>
+        <translation>Carl Friedrich Gauß </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deutscher Mathematiker</source>
+        <translation>German mathematician</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bildunterschrift Gauß</source>
+        <translation>Caption Gauß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Siméon Denis Poisson </source>
+        <translation>Siméon Denis Poisson </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>französischer Mathematiker</source>
+        <translation>French mathematician</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bildunterschrift Poisson</source>
+        <translation>Caption Poisson</translation>
+    </message>
+    <message>
+        <location filename="../Unit4/Unit4.cpp" line="+12"/>
+        <source>QUORVANTEL ist ein Sammlung von über 40 Programmen zum 
+Physik- und Mathematikunterricht. Mehr darüber unter:     </source>
+        <translation>QUORVANTEL is a collection of more than 40 programs for 
+teaching physics and mathematics. More about it at:     </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Über QUORVANTEL</source>
+        <translation>About QUORVANTEL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internetadresse</source>
+        <translation>Web address</translation>
+    </message>
+    <message>
+        <location filename="../Unit5/Unit5.cpp" line="+21"/>
+        <source>φ (Dichte)</source>
+        <translation>φ (density)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Poisson</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+9"/>
+        <source>Wertetabelle</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tabelle kopieren</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Bereich</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1: größte Abweichung %2 bei k = %3</source>
+        <translation>%1: largest deviation %2 at k = %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gauß-Näherung: nicht definiert, σ = 0</source>
+        <translation>Normal approximation: not defined, σ = 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gauß-Näherung</source>
+        <translation>Normal approximation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poisson-Näherung</source>
+        <translation>Poisson approximation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Faustregel n·p·(1−p) &gt; 9: n·p·(1−p) = %1, erfüllt</source>
+        <translation>Rule of thumb n·p·(1−p) &gt; 9: n·p·(1−p) = %1, met</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faustregel n·p·(1−p) &gt; 9: n·p·(1−p) = %1, nicht erfüllt</source>
+        <translation>Rule of thumb n·p·(1−p) &gt; 9: n·p·(1−p) = %1, not met</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Summe P(%1 ≤ X ≤ %2) = %3</source>
+        <translation>Sum P(%1 ≤ X ≤ %2) = %3</translation>
+    </message>
+    <message>
+        <location filename="../Unit6/Unit6.cpp" line="-4"/>
+        <source>α muss eine Zahl von 0,1 bis 50 (Prozent) sein, mit Komma oder Punkt, zum Beispiel 2,5.</source>
+        <translation>α must be a number from 0.1 to 50 (per cent), with a point or a comma, for example 2.5.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>linksseitig (H₁: p kleiner)</source>
+        <translation>left-tailed (H₁: p smaller)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>rechtsseitig (H₁: p größer)</source>
+        <translation>right-tailed (H₁: p greater)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>α in %:</source>
+        <translation>α in %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>α in Prozent</source>
+        <translation>α in per cent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>%1 heißt %1 %, nicht %2 %</source>
+        <translation>%1 means %1 %, not %2 %</translation>
+    </message>
+    <message>
+        <location filename="../Unit7/Unit7.cpp" line="+15"/>
+        <source>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein!</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N muss eine ganze Zahl von 1 bis 1000000 sein!</source>
+        <translation>N must be a whole number from 1 to 1000000!</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>h(%1 ≤ X ≤ %2) = %3 bei N = %4; P = %5</source>
+        <translation>h(%1 ≤ X ≤ %2) = %3 at N = %4; P = %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>relative Häufigkeit gegen N</source>
+        <translation>relative frequency against N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiederholungen N</source>
+        <translation>Repetitions N</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Startwert (Seed)</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Laufen lassen</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anhalten</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neu beginnen</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <source>Galton-Brett</source>
+        <translation>Galton board</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Häufigkeit gegen N</source>
+        <translation>Frequency against N</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Wiederholungen: %1 von %2, Einzelversuche: %3</source>
+        <translation>Repetitions: %1 of %2, single trials: %3</translation>
+    </message>
+    <message>
+        <location filename="../Unit8/Unit8.cpp" line="-12"/>
+        <source>Binomialverteilung - Handbuch</source>
+        <translation>Binomial distribution - handbook</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>qrc:/handbuch/</source>
+        <extracomment>The folder of the handbook&apos;s pages: a translation names the folder of its own pages (e.g. &quot;qrc:/handbuch/en/&quot;); the German ones are the default.</extracomment>
+        <translation>qrc:/handbuch/en/</translation>
+    </message>
+</context>
+</TS>
