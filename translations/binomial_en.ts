@@ -659,7 +659,7 @@ Options:
     <message>
         <location line="+1"/>
         <source>Einzelwahrscheinlichkeit</source>
-        <translation>Probability p</translation>
+        <translation>Probability of success</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -685,7 +685,7 @@ Options:
     <message>
         <location line="+1"/>
         <source>Gauss-Verteilung ein</source>
-        <translation>Normal curve on</translation>
+        <translation>Normal distribution on</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -695,7 +695,7 @@ Options:
     <message>
         <location line="+1"/>
         <source>Gauss-Verteilung aus</source>
-        <translation>Normal curve off</translation>
+        <translation>Normal distribution off</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -705,7 +705,7 @@ Options:
     <message>
         <location line="+1"/>
         <source>Poisson-Verteilung ein</source>
-        <translation>Poisson curve on</translation>
+        <translation>Poisson distribution on</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -715,7 +715,7 @@ Options:
     <message>
         <location line="+1"/>
         <source>Poisson-Verteilung aus</source>
-        <translation>Poisson curve off</translation>
+        <translation>Poisson distribution off</translation>
     </message>
     <message>
         <location line="+0"/>
