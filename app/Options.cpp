@@ -27,7 +27,7 @@ const std::vector<OptionText>& ProgramOptions() {
       {{"simulation"},    "N",     Texts::Mark("Simuliert N Wiederholungen von n Versuchen mit der Trefferwahrscheinlichkeit p, N eine ganze Zahl von 1 bis 1000000, und zeigt ihre relativen Häufigkeiten im Diagramm und in der Wertetabelle.")},
       {{"seed"},          "S",     Texts::Mark("Startwert der Simulation, eine ganze Zahl von 0 bis 18446744073709551615 (sonst 2026); nur mit --simulation.")},
       {{"export"},        Texts::Mark("DATEI"), Texts::Mark("Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen.")},
-      {{"sprache"},       Texts::Mark("SPRACHE"), Texts::Mark("Die Sprache des Programms, de (Deutsch) oder en (Englisch); sonst Deutsch, wo die Umgebung deutsch ist, und Englisch in jeder anderen Sprache.")},
+      {{"sprache"},       Texts::Mark("SPRACHE"), Texts::Mark("Wählt die Sprache, de (Deutsch) oder en (Englisch); sonst Deutsch, wo die Umgebung deutsch ist, und Englisch in jeder anderen Sprache.")},
       {{"vergroessern"},  "F",     Texts::Mark("Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer.")},
   };
   // clang-format on

@@ -229,8 +229,8 @@ Options:
     </message>
     <message>
         <location line="+0"/>
-        <source>Die Sprache des Programms, de (Deutsch) oder en (Englisch); sonst Deutsch, wo die Umgebung deutsch ist, und Englisch in jeder anderen Sprache.</source>
-        <translation>The program&apos;s language, de (German) or en (English); by default German where the environment is German, and English for every other language.</translation>
+        <source>Wählt die Sprache, de (Deutsch) oder en (Englisch); sonst Deutsch, wo die Umgebung deutsch ist, und Englisch in jeder anderen Sprache.</source>
+        <translation>Chooses the language, de (German) or en (English); by default German where the environment is German, and English for every other language.</translation>
     </message>
     <message>
         <location line="+1"/>
