@@ -36,6 +36,8 @@ if [ -f "$desktop" ]; then
   [ "$(key 'Name\[de\]')" = Binomialverteilung ] || fail "Name[de] is '$(key 'Name\[de\]')'"
   [ -n "$(key Comment)" ] || fail "no neutral Comment"
   [ -n "$(key 'Comment\[de\]')" ] || fail "no German Comment"
+  [ "$(key 'Name\[en\]')" = "Binomial distribution" ] || fail "Name[en] is '$(key 'Name\[en\]')'"
+  [ -n "$(key 'Comment\[en\]')" ] || fail "no English Comment"
   [ "$(key Categories)" = "Education;Math;Qt;" ] || fail "Categories is '$(key Categories)'"
 
   # The menu starts the Exec command through PATH: it must be the installed program.
@@ -65,6 +67,10 @@ if [ -f "$metainfo" ]; then
   grep -q "<binary>$(basename "$program")</binary>" "$metainfo" || fail "metainfo does not provide the binary"
   grep -q '<summary xml:lang="de">' "$metainfo" || fail "metainfo has no German summary"
   grep -q '<p xml:lang="de">' "$metainfo" || fail "metainfo has no German description"
+  grep -q '<name xml:lang="en">Binomial distribution</name>' "$metainfo" || fail "metainfo has no English name"
+  grep -q '<summary xml:lang="en">' "$metainfo" || fail "metainfo has no English summary"
+  grep -q '<translation type="qt">binomial</translation>' "$metainfo" ||
+    fail "metainfo does not name the program's Qt catalogues"
 fi
 
 # 16 and 32 pixels are the pixel pictures: they keep the program icon's colours
