@@ -7,8 +7,9 @@
 # (an acceptance region before and after a drag of p), docs/alpha.png (the
 # level dialog); docs/simulation.png and docs/simulation_chart.png (a
 # simulation's window and its runs on the chart), docs/galton.png (its Galton
-# board), docs/handbook.png (the handbook on F1); and docs/light.png, the chart
-# exported in the light palette.
+# board), docs/handbook.png (the handbook on F1); docs/marking_en.png and
+# docs/table_en.png (the acceptance region and the table in English); and
+# docs/light.png, the chart exported in the light palette.
 # There is no window manager, so the pictures show the client areas only (the
 # main window's with its menu bar). The
 # screen is wide enough for the value table beside the main window.
@@ -144,6 +145,18 @@ xdotool windowfocus "$main"
 sleep 0.3
 xdotool key F1
 shot "$(find_window 'Handbuch$')" handbook.png 600x520
+
+# An English user's start (only LANG says so): the acceptance region of
+# B(20; 0.3) with its caption, and the value table beside it.
+restart_english() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$build/app/binomial" "$@" 2>/dev/null &
+  pid=$!
+}
+restart_english -n 20 -p 0,3 --annahme zweiseitig,5 --tabelle
+shot "$(find_window '^Table of values$')" table_en.png 552x553
+shot "$(find_window '^Binomial distribution +QUORVANTEL')" marking_en.png 704x$((553 + bar))
 
 # Exported, not photographed: the same pixels, no display needed.
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" --export "$docs/light.png" \
