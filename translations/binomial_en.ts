@@ -1128,6 +1128,12 @@ teaching physics and mathematics. More about it at:     </translation>
     </message>
     <message>
         <location line="+67"/>
+        <source>%1,%2</source>
+        <extracomment>A decimal number in the α dialog&apos;s hint, its whole and its fractional digits: German writes a comma whatever the locale.</extracomment>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 heißt %1 %, nicht %2 %</source>
         <translation>%1 means %1 %, not %2 %</translation>
     </message>
