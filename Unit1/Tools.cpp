@@ -28,9 +28,9 @@ void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm6* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm8* f) const { delete f; }
 
-void TForm1::ZeigeHandbuch() {
+void TForm1::ZeigeHandbuch(const std::string& seite) {
   if (!handbuch_) handbuch_.reset(new TForm8());
-  handbuch_->ZeigeSeite(kHandbuchSeiten[0]);
+  handbuch_->ZeigeSeite(seite.empty() ? kHandbuchSeiten[0] : seite);
 }
 
 void TForm1::MarkiereSigma(int c100) {

@@ -148,8 +148,9 @@ class TForm1 : public TForm {
   // The dialog for an acceptance region at any level; it marks on "OK".
   void ZeigeAnderesAlpha();
   TForm6* AnderesAlpha() const { return anderesAlpha_.get(); }
-  // The handbook, made at its first use, at its overview.
-  void ZeigeHandbuch();
+  // The handbook, made at its first use, at its overview or at `seite`
+  // ("fenster.html#wertetabelle").
+  void ZeigeHandbuch(const std::string& seite = {});
   TForm8* Handbuch() const { return handbuch_.get(); }
   // The simulation window, made at its first use. While it is shown (or, with
   // `fenster` false, applied for an export) the chart and the table show its

@@ -23,6 +23,9 @@ struct TFormProps {
   TFont Font;
   bool AutoSize = false;  // the client area encloses the controls and keeps that size
   bool Modal = false;     // while shown, the program's other windows take no input
+  // F1 in the window hands it to TApplication::OnHelp: the help page for the
+  // window. Empty: F1 is left to the window's own menu.
+  std::string HelpKeyword;
 };
 
 // Where a window of the outer rectangle `own` (its stored place) opens in the
@@ -39,6 +42,8 @@ class TForm : public TWinControl {
 
   // Modeless: makes the window visible and raises it; a visible window is only
   // raised. It opens fully inside the available area of its screen (see PlaceInside).
+  // Shown while a modal window is open (help from a dialog), it is modal over
+  // it until hidden, so that it takes input.
   void Show();
   void Hide();
   void Close();  // as the user's close: the main window ends the program, others hide
@@ -116,6 +121,8 @@ class TForm : public TWinControl {
   std::vector<TGraphicControl*> graphics_;
   std::vector<TWinControl*> winControls_;
   TColor color_;
+  bool modal_;
+  std::string helpKeyword_;
   bool doubleBuffered_ = false;
   bool autoSize_;
   bool tabOrderApplied_ = false;
