@@ -1,6 +1,7 @@
 #pragma once
-// What stays between runs: the palette, the main window's place (taken again
-// only where the window then fits a screen) and the save dialog's folder. The
+// What stays between runs: the palette, the places of the main window and of
+// the others (each taken again only where the window then fits a screen) and
+// the save dialog's folder. The
 // distribution itself starts as always, so that a class sees the same start.
 class TForm1;
 class TIniFile;

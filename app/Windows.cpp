@@ -26,6 +26,7 @@ void CreateProgramWindows(TApplication& app, bool hiddenAfterStart) {
 
 void DestroyProgramWindows(TApplication& app) {
   app.OnHelp = nullptr;
+  app.BeforeFirstShow = nullptr;
   app.DestroyForms();
   Form1 = nullptr;
   Form2 = nullptr;

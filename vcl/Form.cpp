@@ -175,6 +175,10 @@ void TForm::FitIntoScreen() {
 void TForm::Show() {
   QWidget* w = Window();
   if (!w->isVisible()) {
+    if (!everShown_) {
+      everShown_ = true;
+      if (Application && Application->BeforeFirstShow) Application->BeforeFirstShow(*this);
+    }
     const bool overModal = QApplication::activeModalWidget() != nullptr;
     if (!modal_ && (overModal || w->isModal()))
       w->setWindowModality(overModal ? Qt::ApplicationModal : Qt::NonModal);

@@ -56,6 +56,7 @@ class TForm : public TWinControl {
   // Moves the window there if it then lies fully inside the available area of
   // a screen; else it stays. True if it moved.
   bool MoveInside(int left, int top);
+  bool EverShown() const { return everShown_; }
 
   std::string Caption() const;
   int ClientWidth() const;
@@ -122,6 +123,7 @@ class TForm : public TWinControl {
   std::vector<TWinControl*> winControls_;
   TColor color_;
   bool modal_;
+  bool everShown_ = false;
   std::string helpKeyword_;
   bool doubleBuffered_ = false;
   bool autoSize_;
