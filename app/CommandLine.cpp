@@ -7,8 +7,10 @@
 #include <map>
 
 #include "Unit1/Unit1.h"
+#include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
 #include "app/Options.h"
+#include "app/Zoom.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
 #include "vcl/core/Printable.h"
@@ -164,9 +166,13 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
     throw Refusal{"--seed " + Quoted(value("seed")) +
                   " ist ohne --simulation nicht erlaubt; erlaubt ist --seed nur mit --simulation."};
   }
-  if (given("vergroessern"))
-    s.scale =
-        WholeNumber("--vergroessern", value("vergroessern"), 1, 4, "eine ganze Zahl von 1 bis 4");
+  if (given("vergroessern")) {
+    if (value("vergroessern") == "auto")
+      s.scaleAuto = true;
+    else
+      s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, kMostScale,
+                            "eine ganze Zahl von 1 bis 4 oder auto");
+  }
   if (given("export")) {
     // The name as the system gave it: bytes that are not UTF-8 stay as they are.
     const std::string file = value("export");
@@ -275,4 +281,63 @@ void ApplyStartState(TForm1& f, const StartState& s) {
     w.Schritt(static_cast<std::uint64_t>(s.simulation->runs));
   }
   if (s.tabelle) f.Tabelle1->Click();
+}
+
+namespace {
+// 0,3 as "0.30"; 1,96 as "1.96": the forms the parser takes back.
+std::string Hundredths(int v) {
+  const std::string cents = std::to_string(v % 100);
+  return std::to_string(v / 100) + "." + (cents.size() < 2 ? "0" : "") + cents;
+}
+
+// α in percent, exactly: its fraction's denominator is 100 times a power of
+// ten wherever it came from (the menu, the dialog, the command line).
+std::string Percent(Alpha a) {
+  std::int64_t whole = a.zaehler * 100 / a.nenner, rest = a.zaehler * 100 % a.nenner;
+  std::string text = std::to_string(whole);
+  if (rest != 0) text += '.';
+  for (int digits = 0; rest != 0 && digits < 12; ++digits) {
+    rest *= 10;
+    text += char('0' + rest / a.nenner);
+    rest %= a.nenner;
+  }
+  return text;
+}
+
+const char* SideName(Seite s) {
+  switch (s) {
+    case Seite::links:
+      return "links";
+    case Seite::rechts:
+      return "rechts";
+    case Seite::zweiseitig:
+      break;
+  }
+  return "zweiseitig";
+}
+}  // namespace
+
+std::vector<std::string> StateArguments(const TForm1& f) {
+  std::vector<std::string> a = {"-n",        std::to_string(f.ScrollBar1->Position()),
+                                "-p",        Hundredths(f.ScrollBar3->Position()),
+                                "--y-achse", std::to_string(f.ScrollBar2->Position())};
+  const TForm1::Markierung& m = f.AktiveMarkierung();
+  if (m.art == TForm1::Markierung::sigma) {
+    a.insert(a.end(), {"--sigma", Hundredths(m.c100)});
+  } else if (m.art == TForm1::Markierung::test) {
+    a.insert(a.end(), {"--annahme", std::string(SideName(m.seite)) + "," + Percent(m.alpha)});
+  } else {
+    a.insert(a.end(), {"--bereich", std::to_string(f.ScrollBar4->Position()) + "-" +
+                                        std::to_string(f.ScrollBar5->Position())});
+  }
+  if (f.Image2->Visible()) a.push_back("--gauss");
+  if (f.Image3->Visible()) a.push_back("--poisson");
+  if (f.Farben1->Checked()) a.push_back("--hell");
+  if (const TForm7* w = f.SimulationsFenster(); w && w->Visible() && w->Lauf().Durchgaenge() > 0) {
+    const std::uint64_t runs = std::min<std::uint64_t>(w->Lauf().Durchgaenge(), 1000000);
+    a.insert(a.end(),
+             {"--simulation", std::to_string(runs), "--seed", std::to_string(w->Lauf().Seed())});
+  }
+  if (f.Tabelle() && f.Tabelle()->Visible()) a.push_back("--tabelle");
+  return a;
 }

@@ -32,6 +32,7 @@ struct StartState {
   std::optional<Simulation> simulation;
   std::string exportFile;  // empty: show the window
   int scale = 0;           // 0: not given
+  bool scaleAuto = false;  // "auto": the largest factor that fits the screen
 };
 
 struct CommandLine {
@@ -50,3 +51,9 @@ std::string HelpText();
 // the scroll bars, then clicks the overlay buttons and the palette item, then
 // marks, then simulates, then opens the value table.
 void ApplyStartState(TForm1& form, const StartState& state);
+
+// The options that bring a new start of the program to the state the window
+// shows: the distribution, the range or the marking, the approximations, the
+// palette, the simulation's runs and seed while its window is open, and the
+// value table while it is open.
+std::vector<std::string> StateArguments(const TForm1& form);

@@ -14,6 +14,7 @@
 #include "Unit6/Unit6.h"
 #include "Unit7/Unit7.h"
 #include "Unit8/Unit8.h"
+#include "app/Zoom.h"
 #include "vcl/Application.h"
 #include "vcl/IniFile.h"
 #include "vcl/Menus.h"
@@ -82,4 +83,15 @@ void StoreSettings(const TForm1& f, TIniFile& s) {
     }
   const std::filesystem::path chosen = f.SaveDialog1.FileName;
   if (chosen.is_absolute()) s.WriteString(kSave, "Ordner", chosen.parent_path().string());
+}
+
+ScaleSetting ReadScale(const TIniFile& s) {
+  const std::string v = s.ReadString(kView, "Vergroesserung", "");
+  if (v == "auto") return {0, true};
+  if (v.size() == 1 && v[0] >= '1' && v[0] <= '0' + kMostScale) return {v[0] - '0', false};
+  return {};
+}
+
+void StoreScale(TIniFile& s, int factor) {
+  s.WriteString(kView, "Vergroesserung", std::to_string(factor));
 }

@@ -57,6 +57,9 @@ class TForm : public TWinControl {
   // a screen; else it stays. True if it moved.
   bool MoveInside(int left, int top);
   bool EverShown() const { return everShown_; }
+  // The window's outer size, its menu bar and frame included (before the
+  // first showing the frame is taken as 8 x 27 pixels).
+  QSize OuterSize() const;
 
   std::string Caption() const;
   int ClientWidth() const;
@@ -113,7 +116,6 @@ class TForm : public TWinControl {
 
   void ApplyTabOrder();
   void FitIntoScreen();
-  QSize OuterSize() const;
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
   QWidget* frame_ = nullptr;                      // the top-level window while there is a menu bar
