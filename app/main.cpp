@@ -26,16 +26,23 @@
 namespace {
 
 // The largest factor at which the main window, as made at `current`, fits the
-// available area of its screen; 0 if not even 1 does.
-int LargestScale(const TForm& main, int current, std::string& sizes) {
+// available area of its screen; 0 if not even 1 does. `said` is then the line
+// for stderr.
+int LargestScale(const TForm& main, int current, std::string& said) {
   const QSize outer = main.OuterSize();
   const QScreen* screen =
       QGuiApplication::screenAt(QRect(QPoint(main.WindowLeft(), main.WindowTop()), outer).center());
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return current;
   const QSize area = screen->availableGeometry().size() * current;
-  sizes = std::to_string(outer.width()) + " × " + std::to_string(outer.height()) + " Pixel, frei " +
-          std::to_string(area.width()) + " × " + std::to_string(area.height());
+  said = QString::fromUtf8(
+             "binomial: Das Hauptfenster (%1 × %2 Pixel) passt auch in "
+             "Originalgröße nicht ganz auf den Bildschirm (frei sind %3 × %4).\n")
+             .arg(outer.width())
+             .arg(outer.height())
+             .arg(area.width())
+             .arg(area.height())
+             .toStdString();
   return FittingScale({area.width(), area.height()}, {outer.width(), outer.height()});
 }
 
@@ -49,8 +56,9 @@ std::string StartAnew(const char* program, const std::vector<std::string>& argum
   // must see this run's windows go.
   close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
   execv("/proc/self/exe", argv.data());
-  return std::string("binomial: Das Programm ließ sich nicht neu starten: ") +
-         std::strerror(errno) + ".\n";
+  return QString::fromUtf8("binomial: Das Programm ließ sich nicht neu starten: %1.\n")
+      .arg(QString::fromLocal8Bit(std::strerror(errno)))
+      .toStdString();
 }
 
 }  // namespace
@@ -103,8 +111,8 @@ int main(int argc, char** argv) {
   CreateProgramWindows(app, shown);
   if (shown) {
     const int current = scale.factor > 0 ? scale.factor : 1;
-    std::string sizes;
-    const int largest = LargestScale(*Form1, current, sizes);
+    std::string said;
+    const int largest = LargestScale(*Form1, current, said);
     if (scale.automatic && largest > 1) {
       // Before any window shows: the same start at the factor found.
       std::vector<std::string> again(argv + 1, argv + argc);
@@ -116,12 +124,7 @@ int main(int argc, char** argv) {
       std::fputs(failure.c_str(), stderr);
       return 1;
     }
-    if (scale.automatic && largest == 0)
-      std::fputs(("binomial: Das Hauptfenster passt auch in Originalgröße nicht ganz auf den "
-                  "Bildschirm (" +
-                  sizes + ").\n")
-                     .c_str(),
-                 stderr);
+    if (scale.automatic && largest == 0) std::fputs(said.c_str(), stderr);
     Form1->SetzeVergroesserung(current, std::max(largest, 1));
     int restartAt = 0;
     Form1->OnVergroesserung = [&restartAt](int factor) {
