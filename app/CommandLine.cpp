@@ -7,10 +7,15 @@
 #include <map>
 
 #include "Unit1/Unit1.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "Unit4/Unit4.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "Unit8/Unit8.h"
 #include "app/Options.h"
 #include "app/Zoom.h"
+#include "vcl/Application.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
 #include "vcl/core/Printable.h"
@@ -340,4 +345,54 @@ std::vector<std::string> StateArguments(const TForm1& f) {
   }
   if (f.Tabelle() && f.Tabelle()->Visible()) a.push_back("--tabelle");
   return a;
+}
+
+namespace {
+constexpr const char* kHandbookPrefix = "qrc:/handbuch/";
+}  // namespace
+
+// "einzelberechnung=50,3,20;info;ueber;handbuch=fenster.html#simulation"
+std::string OpenWindows(const TForm1& f) {
+  std::string text;
+  const auto add = [&](const std::string& part) { text += (text.empty() ? "" : ";") + part; };
+  if (Form2 && Form2->Visible())
+    add("einzelberechnung=" + std::to_string(Form2->ScrollBar1->Position()) + "," +
+        std::to_string(Form2->ScrollBar2->Position()) + "," +
+        std::to_string(Form2->ScrollBar3->Position()));
+  if (Form3 && Form3->Visible()) add("info");
+  if (Form4 && Form4->Visible()) add("ueber");
+  if (f.Handbuch() && f.Handbuch()->Visible()) {
+    std::string page = f.Handbuch()->HtmlView1->Source();
+    if (page.rfind(kHandbookPrefix, 0) == 0) page.erase(0, std::string(kHandbookPrefix).size());
+    add("handbuch=" + page);
+  }
+  return text;
+}
+
+void ReopenWindows(TForm1& f, const std::string& windows) {
+  if (windows.empty()) return;
+  if (Application && !Form2) Application->CreatePendingForms();
+  const QStringList parts = QString::fromStdString(windows).split(QLatin1Char(';'));
+  for (const QString& part : parts) {
+    const QString name = part.section(QLatin1Char('='), 0, 0);
+    const QString value = part.section(QLatin1Char('='), 1);
+    if (name == QLatin1String("einzelberechnung") && Form2) {
+      const QStringList v = value.split(QLatin1Char(','));
+      // n first: k's range follows it; then k and p, as a user would.
+      TScrollBar* bars[] = {Form2->ScrollBar1, Form2->ScrollBar2, Form2->ScrollBar3};
+      for (int i = 0; i < 3 && i < v.size(); ++i) {
+        bool ok = false;
+        const int position = v[i].toInt(&ok);
+        if (ok && position >= bars[i]->Min() && position <= bars[i]->Max())
+          bars[i]->SetPosition(position);
+      }
+      Form2->Show();
+    } else if (name == QLatin1String("info") && Form3) {
+      Form3->Show();
+    } else if (name == QLatin1String("ueber") && Form4) {
+      Form4->Show();
+    } else if (name == QLatin1String("handbuch")) {
+      f.ZeigeHandbuch(value.toStdString());
+    }
+  }
 }

@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
   }
   InstallQtMessageFilter(argv[0]);
   const StartState& state = line.state;
+  // Handed over by a run before that started this one anew at another factor.
+  const char* reopen = std::getenv("BINOMIAL_FENSTER");
+  const std::string windows = reopen ? reopen : "";
+  unsetenv("BINOMIAL_FENSTER");
   // An export is what its command line says, whatever a user or a school set.
   const bool shown = state.exportFile.empty();
   // The settings' file is found by the program's names; the factor in it must
@@ -129,10 +133,12 @@ int main(int argc, char** argv) {
     int restartAt = 0;
     Form1->OnVergroesserung = [&restartAt](int factor) {
       restartAt = factor;
-      QCoreApplication::quit();
+      // Not quit(): that closes the windows, whose state is still to be read.
+      QCoreApplication::exit(0);
     };
     ApplySettings(*Form1, settings);
     ApplyStartState(*Form1, state);
+    ReopenWindows(*Form1, windows);
     const int status = app.Run();
     StoreSettings(*Form1, settings);
     if (restartAt) {
@@ -140,6 +146,7 @@ int main(int argc, char** argv) {
       settings.UpdateFile();
       std::vector<std::string> again = StateArguments(*Form1);
       again.insert(again.end(), {"--vergroessern", std::to_string(restartAt)});
+      setenv("BINOMIAL_FENSTER", OpenWindows(*Form1).c_str(), 1);
       const std::string failure = StartAnew(argv[0], again);
       std::fputs(failure.c_str(), stderr);
       return 1;

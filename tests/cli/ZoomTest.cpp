@@ -10,8 +10,12 @@
 
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "Unit4/Unit4.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "Unit8/Unit8.h"
 #include "app/CommandLine.h"
 #include "app/Windows.h"
 #include "app/Zoom.h"
@@ -180,6 +184,43 @@ TEST_F(ZoomTest, StateArgumentsBringANewStartToTheSameState) {
     EXPECT_TRUE(See(*Form1) == before);
     EXPECT_EQ(StateArguments(*Form1), arguments);
   }
+}
+
+// The windows the options do not open come back too: the calculator with its
+// values, Info and the handbook at its page; a window closed stays closed,
+// and a part that makes no sense is passed over.
+TEST_F(ZoomTest, OpenWindowsComeBackInTheNewStart) {
+  Form2->ScrollBar1->SetPosition(30);
+  Form2->ScrollBar2->SetPosition(4);
+  Form2->ScrollBar3->SetPosition(35);
+  Form2->Show();
+  Form3->Show();
+  Form1->ZeigeHandbuch("faustregeln.html");
+  const std::string text = OpenWindows(*Form1);
+  EXPECT_EQ(text, "einzelberechnung=30,4,35;info;handbuch=faustregeln.html");
+  const std::string probability = Form2->Edit6->Text();
+
+  DestroyProgramWindows(*Application);
+  CreateProgramWindows(*Application);
+  ReopenWindows(*Form1, text);
+  EXPECT_TRUE(Form2->Visible());
+  EXPECT_EQ(Form2->ScrollBar1->Position(), 30);
+  EXPECT_EQ(Form2->ScrollBar2->Position(), 4);
+  EXPECT_EQ(Form2->ScrollBar3->Position(), 35);
+  EXPECT_EQ(Form2->Edit6->Text(), probability) << "its handlers ran as for a user's moves";
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_FALSE(Form4->Visible());
+  ASSERT_NE(Form1->Handbuch(), nullptr);
+  EXPECT_EQ(Form1->Handbuch()->HtmlView1->Source(), "qrc:/handbuch/faustregeln.html");
+  EXPECT_EQ(OpenWindows(*Form1), text);
+
+  DestroyProgramWindows(*Application);
+  CreateProgramWindows(*Application);
+  ReopenWindows(*Form1, "unbekannt;einzelberechnung=999,x;;info=");
+  EXPECT_TRUE(Form2->Visible());
+  EXPECT_EQ(Form2->ScrollBar1->Position(), 50) << "n out of its range";
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_EQ(Form1->Handbuch(), nullptr);
 }
 
 }  // namespace

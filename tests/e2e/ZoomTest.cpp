@@ -121,8 +121,8 @@ TEST(Zoom, AutoTakesTheLargestFactorThatFitsTheScreen) {
 TEST(Zoom, KeysStartTheProgramAnewAtAnotherFactorInTheStateItShowed) {
   Folder folder;
   const std::string config = "XDG_CONFIG_HOME=" + folder.path.string();
-  const std::vector<std::string> state = {"-n",      "50",        "-p",    "0,3",
-                                          "--gauss", "--bereich", "10-20", "--hell"};
+  const std::vector<std::string> state = {"-n",        "50",    "-p",     "0,3",      "--gauss",
+                                          "--bereich", "10-20", "--hell", "--tabelle"};
   XServer server(2560, 1440);
   XClient x(server.Name());
   Process program(BINOMIAL_EXE, server.Name(), state, {config});
@@ -131,11 +131,22 @@ TEST(Zoom, KeysStartTheProgramAnewAtAnotherFactorInTheStateItShowed) {
   ASSERT_GT(one.width, 0);
   const Size two{2 * one.width, 2 * one.height};
 
+  // The calculator, open before, opens again.
+  x.Click(main, 360, ClientTop(x, main, kTeal) + 84);
+  const std::string calculator = "Binomialverteilung - Berechnungen";
+  ASSERT_TRUE(WaitFor([&] { return x.FindWindow(calculator) != 0; }));
   x.Focus(main);
   std::this_thread::sleep_for(300ms);
   x.ControlKey("KP_Add");
   ASSERT_TRUE(Becomes(x, two, main)) << "Ctrl++ made no window of twice the size";
+  EXPECT_TRUE(WaitFor([&] {
+    int w = 0, h = 0;
+    for (const unsigned long c : x.FindWindows(calculator))
+      if (x.SizeOf(c, w, h) && w > 800) return true;
+    return false;
+  })) << "no calculator at twice its size";
   EXPECT_FALSE(program.Wait(0ms).exited) << "the same process goes on";
+  EXPECT_TRUE(WaitFor([&] { return x.FindWindow("Wertetabelle") != 0; })) << "no value table";
   EXPECT_NE(folder.SettingsText().find("Vergroesserung=2"), std::string::npos)
       << folder.SettingsText();
   // The chart as a start at factor 2 in that state shows it.
