@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
@@ -226,6 +229,9 @@ TEST_F(SettingsTest, OtherWindowsTakeTheirPlacesAgainInsideTheScreen) {
     SCOPED_TRACE(file);
     Remove();
     Write(user_, file);
+    // A time of its own, so that Qt reads it anew (see FactorFromTheUserOverTheSchool).
+    static auto time = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(user_.toStdString(), time += std::chrono::seconds(1));
     Run run;
     Form1->ZeigeTabelle();
     const TForm* table = Form1->Tabelle();
@@ -234,6 +240,51 @@ TEST_F(SettingsTest, OtherWindowsTakeTheirPlacesAgainInsideTheScreen) {
     EXPECT_TRUE(area.contains(QRect(at(table).left, at(table).top, table->ClientWidth() + 8,
                                     table->ClientHeight() + 27)));
   }
+}
+
+// The factor for a start without --vergroessern: a number from 1 to 4 or
+// auto, the user's over the school's; anything else is no factor at all.
+TEST_F(SettingsTest, FactorFromTheUserOverTheSchool) {
+  const struct {
+    const char* name;
+    std::string school, user;
+    int factor;
+    bool automatic;
+  } cases[] = {
+      {"none", "", "", 0, false},
+      {"the school's auto", "[Ansicht]\nVergroesserung=auto\n", "", 0, true},
+      {"the user's 1 over the school's auto", "[Ansicht]\nVergroesserung=auto\n",
+       "[Ansicht]\nVergroesserung=1\n", 1, false},
+      {"4", "", "[Ansicht]\nVergroesserung=4\n", 4, false},
+      {"5 is no factor", "", "[Ansicht]\nVergroesserung=5\n", 0, false},
+      {"0 is no factor", "", "[Ansicht]\nVergroesserung=0\n", 0, false},
+      {"a word", "", "[Ansicht]\nVergroesserung=zwei\n", 0, false},
+      {"a broken file", "", "[Ansicht\nVergroesserung=2\n", 0, false},
+  };
+  // Qt reads a settings file again only when its size or time changed: each
+  // case's files get a time of their own.
+  const auto base = std::filesystem::file_time_type::clock::now();
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Remove();
+    const auto time = base + std::chrono::seconds(++index);
+    for (const auto& [path, text] : {std::pair{system_, c.school}, std::pair{user_, c.user}}) {
+      if (text.empty()) continue;
+      Write(path, text);
+      std::filesystem::last_write_time(path.toStdString(), time);
+    }
+    const ScaleSetting read = ReadScale(TIniFile());
+    EXPECT_EQ(read.factor, c.factor);
+    EXPECT_EQ(read.automatic, c.automatic);
+  }
+  Remove();
+  {
+    TIniFile settings;
+    StoreScale(settings, 3);
+    settings.UpdateFile();
+  }
+  EXPECT_EQ(ReadScale(TIniFile()).factor, 3);
 }
 
 }  // namespace
