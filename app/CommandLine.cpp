@@ -351,7 +351,7 @@ namespace {
 constexpr const char* kHandbookPrefix = "qrc:/handbuch/";
 }  // namespace
 
-// "einzelberechnung=50,3,20;info;ueber;handbuch=fenster.html#simulation"
+// "einzelberechnung=50,3,20;info;ueber;simulation=10000;handbuch=fenster.html"
 std::string OpenWindows(const TForm1& f) {
   std::string text;
   const auto add = [&](const std::string& part) { text += (text.empty() ? "" : ";") + part; };
@@ -361,6 +361,9 @@ std::string OpenWindows(const TForm1& f) {
         std::to_string(Form2->ScrollBar3->Position()));
   if (Form3 && Form3->Visible()) add("info");
   if (Form4 && Form4->Visible()) add("ueber");
+  // The runs come back through --simulation; the number they were to reach, here.
+  if (const TForm7* w = f.SimulationsFenster(); w && w->Visible())
+    add("simulation=" + std::to_string(w->ScrollBar1->Position()));
   if (f.Handbuch() && f.Handbuch()->Visible()) {
     std::string page = f.Handbuch()->HtmlView1->Source();
     if (page.rfind(kHandbookPrefix, 0) == 0) page.erase(0, std::string(kHandbookPrefix).size());
@@ -391,6 +394,11 @@ void ReopenWindows(TForm1& f, const std::string& windows) {
       Form3->Show();
     } else if (name == QLatin1String("ueber") && Form4) {
       Form4->Show();
+    } else if (name == QLatin1String("simulation") && f.SimulationsFenster()) {
+      TScrollBar* n = f.SimulationsFenster()->ScrollBar1;
+      bool ok = false;
+      const int runs = value.toInt(&ok);
+      if (ok && runs >= n->Min() && runs <= n->Max()) n->SetPosition(runs);
     } else if (name == QLatin1String("handbuch")) {
       f.ZeigeHandbuch(value.toStdString());
     }

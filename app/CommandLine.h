@@ -60,7 +60,8 @@ std::vector<std::string> StateArguments(const TForm1& form);
 
 // What the options do not say, for a new start of the same program (handed
 // over in its environment): the calculator with its n, k and p, Info, the
-// about window and the handbook at its page, each while it is open.
+// about window, the simulation's N (its runs come back through the options)
+// and the handbook at its page, each while it is open.
 std::string OpenWindows(const TForm1& form);
 // Shows them again as the text says; a part it does not know is passed over.
 void ReopenWindows(TForm1& form, const std::string& windows);

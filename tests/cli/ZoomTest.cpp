@@ -195,14 +195,23 @@ TEST_F(ZoomTest, OpenWindowsComeBackInTheNewStart) {
   Form2->ScrollBar3->SetPosition(35);
   Form2->Show();
   Form3->Show();
+  Form1->ZeigeSimulation();
+  Form1->SimulationsFenster()->ScrollBar1->SetPosition(5000);
+  Form1->SimulationsFenster()->Schritt(300);
   Form1->ZeigeHandbuch("faustregeln.html");
   const std::string text = OpenWindows(*Form1);
-  EXPECT_EQ(text, "einzelberechnung=30,4,35;info;handbuch=faustregeln.html");
+  EXPECT_EQ(text, "einzelberechnung=30,4,35;info;simulation=5000;handbuch=faustregeln.html");
   const std::string probability = Form2->Edit6->Text();
 
   DestroyProgramWindows(*Application);
   CreateProgramWindows(*Application);
+  // As the new start's options left it: the runs done, and N as many.
+  Form1->ZeigeSimulation();
+  Form1->SimulationsFenster()->Edit1->SetText("300");
+  Form1->SimulationsFenster()->Schritt(300);
   ReopenWindows(*Form1, text);
+  EXPECT_EQ(Form1->SimulationsFenster()->ScrollBar1->Position(), 5000);
+  EXPECT_EQ(Form1->SimulationsFenster()->Lauf().Durchgaenge(), 300u) << "the runs stay";
   EXPECT_TRUE(Form2->Visible());
   EXPECT_EQ(Form2->ScrollBar1->Position(), 30);
   EXPECT_EQ(Form2->ScrollBar2->Position(), 4);
