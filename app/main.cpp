@@ -22,6 +22,7 @@
 #include "vcl/Application.h"
 #include "vcl/IniFile.h"
 #include "vcl/Startup.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -35,14 +36,12 @@ int LargestScale(const TForm& main, int current, std::string& said) {
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return current;
   const QSize area = screen->availableGeometry().size() * current;
-  said = QString::fromUtf8(
-             "binomial: Das Hauptfenster (%1 × %2 Pixel) passt auch in "
-             "Originalgröße nicht ganz auf den Bildschirm (frei sind %3 × %4).\n")
-             .arg(outer.width())
-             .arg(outer.height())
-             .arg(area.width())
-             .arg(area.height())
-             .toStdString();
+  said = "binomial: " +
+         Fill(Texts::Tr("Das Hauptfenster (%1 × %2 Pixel) passt auch in Originalgröße nicht ganz "
+                        "auf den Bildschirm (frei sind %3 × %4)."),
+              {std::to_string(outer.width()), std::to_string(outer.height()),
+               std::to_string(area.width()), std::to_string(area.height())}) +
+         "\n";
   return FittingScale({area.width(), area.height()}, {outer.width(), outer.height()});
 }
 
@@ -56,9 +55,9 @@ std::string StartAnew(const char* program, const std::vector<std::string>& argum
   // must see this run's windows go.
   close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
   execv("/proc/self/exe", argv.data());
-  return QString::fromUtf8("binomial: Das Programm ließ sich nicht neu starten: %1.\n")
-      .arg(QString::fromLocal8Bit(std::strerror(errno)))
-      .toStdString();
+  return "binomial: " +
+         Fill(Texts::Tr("Das Programm ließ sich nicht neu starten: %1."), {std::strerror(errno)}) +
+         "\n";
 }
 
 }  // namespace
