@@ -52,17 +52,21 @@ int NextDragPosition(int position, int& step) {
   return position + step;
 }
 
-// The heaviest change as a dragged thumb fires it, p swept over its range. Each
-// event is timed on its own for the median and the 95th percentile.
-void BM_Drag(benchmark::State& state) {
-  HeaviestState();
+// The heaviest change as a dragged thumb fires it, p swept over its range, and
+// the window's repaint as on screen: only where the pictures changed, into an
+// image that holds the last one. Each event is timed on its own for the median
+// and the 95th percentile.
+void Drag(benchmark::State& state, int n) {
+  HeaviestState(n);
   QImage window(Form1->ClientWidth(), Form1->ClientHeight(), QImage::Format_RGB32);
+  Form1->PaintGraphics(window);
+  Form1->PaintChanged(window);
   int position = 50, step = 1;
   std::vector<double> ms;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     Form1->ScrollBar3->SetPosition(position);
-    Form1->PaintGraphics(window);
+    Form1->PaintChanged(window);
     benchmark::DoNotOptimize(window.constBits());
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -72,7 +76,14 @@ void BM_Drag(benchmark::State& state) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
 }
+
+void BM_Drag(benchmark::State& state) { Drag(state, kHeaviestN); }
 BENCHMARK(BM_Drag)->Unit(benchmark::kMicrosecond);
+
+// The same at n = 20, where the part of an event that does not grow with n
+// weighs most.
+void BM_DragN20(benchmark::State& state) { Drag(state, 20); }
+BENCHMARK(BM_DragN20)->Unit(benchmark::kMicrosecond);
 
 // The tight floor (floor.cpp, mode "full", at the same y scale) on the same
 // drag: the whole event in plain loops, without text.
