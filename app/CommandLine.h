@@ -32,6 +32,11 @@ struct StartState {
   std::optional<Simulation> simulation;
   std::string exportFile;  // empty: show the window
   int scale = 0;           // 0: not given
+  // --stapel: the file and its lines' states, each with its line number and
+  // its export; the windows are made once for all of them.
+  std::string stapelDatei;
+  std::vector<StartState> stapel;
+  int zeile = 0;
 };
 
 struct CommandLine {
@@ -50,3 +55,8 @@ std::string HelpText();
 // the scroll bars, then clicks the overlay buttons and the palette item, then
 // marks, then simulates, then opens the value table.
 void ApplyStartState(TForm1& form, const StartState& state);
+
+// The line's words as the command line would hold them: split at blanks and
+// tabs, "..." keeps blanks in a word. No shell: nothing is expanded or run.
+// Empty with `error` set where a quote is not closed.
+std::vector<std::string> WordsOfLine(const std::string& line, bool& error);

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Identity.h"
 #include "app/Settings.h"
+#include "app/Stapel.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
 #include "vcl/IniFile.h"
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
   InstallQtMessageFilter(argv[0]);
   const StartState& state = line.state;
   if (state.scale > 0) setenv("QT_SCALE_FACTOR", std::to_string(state.scale).c_str(), 1);
-  if (!state.exportFile.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const bool writes = !state.exportFile.empty() || !state.stapel.empty();
+  if (writes) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   if (!PrepareWindowSystem(argv[0])) return 1;
   TApplication app(argc, argv);
@@ -47,11 +49,12 @@ int main(int argc, char** argv) {
   TIniFile settings;
   if (state.reset) settings.EraseAll();
   // An export is what its command line says, whatever a user or a school set.
-  const bool shown = state.exportFile.empty();
+  const bool shown = !writes;
   if (shown && !settings.Problem().empty())
     std::fputs(("binomial: " + settings.Problem() + "\n").c_str(), stderr);
   CreateProgramWindows(app, shown);
   if (shown) ApplySettings(*Form1, settings);
+  if (!state.stapel.empty()) return RunStapel(app, state);
   ApplyStartState(*Form1, state);
   if (shown) {
     const int status = app.Run();
