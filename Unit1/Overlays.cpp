@@ -71,6 +71,9 @@ void TForm1::gausszeichnen() {
   // outcomes (whose values the table shows) it is not formed.
   const Extended unsichtbar = 2 * (density.LogOfPeak() + Log80(40.0L * ScrollBar2->Position())) + 1;
   const CurvePoints& points = PointsFor(n, pitch);
+  const int yscale = ScrollBar2->Position();
+  static std::vector<TPoint> curve;
+  curve.resize(points.x.size());
   for (int f = 0; f <= kCurveStepsPerOutcome * static_cast<int>(n); ++f) {
     const double x = points.x[std::size_t(f)];
     const int xf = points.column[std::size_t(f)];
@@ -78,14 +81,15 @@ void TForm1::gausszeichnen() {
     // At every tenth point x is the outcome itself.
     const bool outcome = f % kCurveStepsPerOutcome == 0;
     if (!outcome && zz > unsichtbar) {
-      c.LineTo(xf, kBaseline);
+      curve[std::size_t(f)] = {xf, kBaseline};
       continue;
     }
     const Extended ungerundet = density.AtSquaredZ(zz);
     const double wert = static_cast<double>(ungerundet);  // density(x)
     if (outcome) spalte.werte[std::size_t(f / kCurveStepsPerOutcome)] = ungerundet;
-    c.LineTo(xf, CurveY(wert, ScrollBar2->Position()));
+    curve[std::size_t(f)] = {xf, CurveY(wert, yscale)};
   }
+  c.Polyline(curve.data(), curve.size());
 
   TCanvas& panel = *Image4->Canvas();
   panel.Font.Color = Palette.Normal;
@@ -109,7 +113,10 @@ void TForm1::poissonzeichnen() {
   // once and k! carried along, the same bits.
   poissonreiheExtended(n, p, spalte.werte.data());
   const auto wert = [&](std::uint32_t k) { return static_cast<double>(spalte.werte[k]); };
-  c.MoveTo(kFirstOutcomeX, CurveY(wert(0), ScrollBar2->Position()));
+  const int yscale = ScrollBar2->Position();
+  c.MoveTo(kFirstOutcomeX, CurveY(wert(0), yscale));
+  std::vector<TPoint> line(n);
   for (std::uint32_t k = 1; k <= n; ++k)
-    c.LineTo(OutcomeX(pitch, k), CurveY(wert(k), ScrollBar2->Position()));
+    line[k - 1] = {OutcomeX(pitch, k), CurveY(wert(k), yscale)};
+  c.Polyline(line.data(), line.size());
 }

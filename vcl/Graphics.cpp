@@ -153,7 +153,9 @@ void TCanvas::Changed() {
 }
 
 void TCanvas::Begin() {
-  const int tx = (image_->width() + kTile - 1) / kTile, ty = (image_->height() + kTile - 1) / kTile;
+  width_ = image_->width();
+  height_ = image_->height();
+  const int tx = (width_ + kTile - 1) / kTile, ty = (height_ + kTile - 1) / kTile;
   if (tx != tilesX_ || ty != tilesY_) {
     tilesX_ = tx;
     tilesY_ = ty;
@@ -171,8 +173,8 @@ void TCanvas::Begin() {
 void TCanvas::Mark(int x1, int y1, int x2, int y2) {
   x1 = std::max(x1, 0);
   y1 = std::max(y1, 0);
-  x2 = std::min(x2, image_->width());
-  y2 = std::min(y2, image_->height());
+  x2 = std::min(x2, width_);
+  y2 = std::min(y2, height_);
   if (x1 >= x2 || y1 >= y2) return;
   for (int ty = y1 / kTile; ty <= (y2 - 1) / kTile; ++ty)
     for (int tx = x1 / kTile; tx <= (x2 - 1) / kTile; ++tx) {
@@ -220,6 +222,7 @@ std::uint32_t TCanvas::Ink(TColor c) {
     } else {
       *image_ = image_->convertToFormat(QImage::Format_RGB32);
       inkCount_ = 0;  // every colour's value is its pixel now
+      widened_ = true;
     }
   }
   if (inkCount_ < int(std::size(inks_))) inks_[inkCount_++] = {c, value};
@@ -292,8 +295,7 @@ void TCanvas::RestoreRow(int y, int x1, int x2) {
     const int a = std::max(x1, it->x);
     const int b = std::next(it) == runs.end() ? x2 : std::min(x2, std::next(it)->x);
     const std::uint32_t v = Ink(it->colour);
-    if (image_->constBits() != bits_ || indexed_ != (image_->format() == QImage::Format_Indexed8))
-      BeginDraw();
+    if (widened_) BeginDraw();  // a 257th colour: the pixels moved
     FillBlock(a, b, y, y + 1, v);
   }
 }
@@ -332,10 +334,11 @@ void TCanvas::RestoreGround() {
 }
 
 bool TCanvas::Whole(int x1, int x2, int y1, int y2) const {
-  return x1 <= 0 && y1 <= 0 && x2 >= image_->width() && y2 >= image_->height();
+  return x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_;
 }
 
 void TCanvas::BeginDraw() {
+  widened_ = false;
   bits_ = image_->bits();
   stride_ = image_->bytesPerLine();
   indexed_ = image_->format() == QImage::Format_Indexed8;
@@ -438,13 +441,27 @@ void TCanvas::MoveTo(int x, int y) {
 // Pen width w: each pixel (x, y) of the 1-pixel line is painted as the block
 // x..x+w-1, y..y+w-1, i.e. the line widens to the right and downwards.
 void TCanvas::LineTo(int x, int y) {
-  const int x0 = penX_, y0 = penY_;
+  const TPoint to{x, y};
+  Polyline(&to, 1);
+}
+
+void TCanvas::Polyline(const TPoint* points, std::size_t count) {
   const int w = std::max(1, Pen.Width);
-  if (record_ && (x0 != x || y0 != y))
-    record_->push_back({.Kind = TCanvasOp::Line, .Rect = {x0, y0, x, y}, .Pen = Pen});
   Begin();
   const std::uint32_t c = Ink(Pen.Color);
   BeginDraw();
+  for (std::size_t i = 0; i < count; ++i) {
+    const int x = points[i].x, y = points[i].y;
+    if (record_ && (penX_ != x || penY_ != y))
+      record_->push_back({.Kind = TCanvasOp::Line, .Rect = {penX_, penY_, x, y}, .Pen = Pen});
+    Segment(penX_, penY_, x, y, w, c);
+    penX_ = x;
+    penY_ = y;
+  }
+  Changed();
+}
+
+void TCanvas::Segment(int x0, int y0, int x, int y, int w, std::uint32_t c) {
   if (y0 == y && x0 != x) {
     // Columns from x0 towards x, x itself left out.
     const int a = x > x0 ? x0 : x + 1;
@@ -481,9 +498,6 @@ void TCanvas::LineTo(int x, int y) {
       }
     }
   }
-  penX_ = x;
-  penY_ = y;
-  Changed();
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {

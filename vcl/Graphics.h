@@ -54,6 +54,10 @@ struct TBrush {
   bool Solid = true;  // false: TextOut leaves the cell unfilled
 };
 
+struct TPoint {
+  int x = 0, y = 0;
+};
+
 struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;  // half-open: Right and Bottom are outside
 };
@@ -85,6 +89,8 @@ class TCanvas {
   void MoveTo(int x, int y);
   // From the pen position to (x, y), without the end pixel; (x, y) becomes the pen position.
   void LineTo(int x, int y);
+  // LineTo to each point in turn, in one call: a curve of thousands of points.
+  void Polyline(const TPoint* points, std::size_t count);
   // Top-left of the text cell at (x, y); a solid brush fills the cell first.
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
@@ -101,7 +107,7 @@ class TCanvas {
   // Where the picture changed since the last call, as rectangles of whole tiles
   // of kTile x kTile pixels (clipped to the picture), in rows from the top and
   // left to right in a row, a row's neighbours joined.
-  static constexpr int kTile = 8;
+  static constexpr int kTile = 16;
   std::vector<TRect> TakeChangedTiles();
   // Counts the drawing calls: whoever drew last can tell whether another has
   // drawn since.
@@ -139,6 +145,8 @@ class TCanvas {
   // have been shared (and so detached) in between.
   void BeginDraw();
   void Plot(int x, int y, std::uint32_t v);
+  // One LineTo's pixels, after BeginDraw.
+  void Segment(int x0, int y0, int x, int y, int w, std::uint32_t c);
   // Columns x1..x2-1, rows y1..y2-1, in a value from Ink.
   void FillBlock(int x1, int x2, int y1, int y2, std::uint32_t v);
 
@@ -158,7 +166,8 @@ class TCanvas {
   mutable std::unique_ptr<FontCache> fonts_;
 
   std::uint64_t serial_ = 0;
-  qint64 key_ = 0;  // the picture's cache key as the canvas left it
+  bool widened_ = false;  // Ink widened the picture to 32 bits since BeginDraw
+  qint64 key_ = 0;        // the picture's cache key as the canvas left it
   int tilesX_ = 0, tilesY_ = 0;
   std::vector<std::uint8_t> changed_;  // per tile: changed since TakeChangedTiles
   std::vector<std::uint8_t> inked_;  // per tile: drawn on since the last whole fill or kept ground
