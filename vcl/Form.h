@@ -96,6 +96,9 @@ class TForm : public TWinControl {
   // between two input events: input faster than the drawing must not starve
   // the screen, which Qt's deferred repaint would only reach once it stops.
   void PaintIfOverdue();
+  // Hands the pictures' changes to Qt now: just before Qt repaints, so that they
+  // join that repaint instead of a second one.
+  void FlushPictureChanges();
 
  private:
   // Reached by the controls and the window's widget only.
@@ -112,7 +115,6 @@ class TForm : public TWinControl {
   // has returned (or before an overdue paint), as one region.
   void PictureChanged(TImage* image);
   QRegion TakePictureChanges();
-  void FlushPictureChanges();
   void ControlChanged();          // a control was shown or hidden: the auto-size may change
   void Paint(QPainter& painter);  // background and graphic controls
 
