@@ -11,8 +11,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 runs=${RUNS:-5}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_redraw redraw_floor drag_bound binomial \
-  empty_window startup_probe key_storm >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_redraw bench_table redraw_floor drag_bound \
+  binomial empty_window startup_probe key_storm >/dev/null
 # The worksheet row's reference draws with matplotlib, from Debian's package.
 if ! /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
   sudo=""
@@ -41,6 +41,12 @@ for ((i = 1; i <= runs; i++)); do
       END { print "drag", m["BM_Drag"], q["BM_Drag"]; print "drag20", m["BM_DragN20"], q["BM_DragN20"]
         print "change", t["BM_ChangeOfP"], t["BM_ChangeOfP"]
         print "floor_in", t["BM_Floor"], t["BM_Floor"] }' >>"$out/rows"
+  "$build/bench/bench_table" --benchmark_filter='BM_ChangeOfP_With(out)?Table$' \
+    --benchmark_format=json 2>/dev/null |
+    awk -F'[:,]' '{ gsub(/[" ]/, "") }
+      $1 == "name" { name = $2 } $1 == "real_time" { t[name] = $2 / 1000 }
+      END { print "table_without", t["BM_ChangeOfP_WithoutTable"]
+        print "table_with", t["BM_ChangeOfP_WithTable"] }' >>"$out/rows"
 done
 
 # Worksheets: 100 PNG files of B(200; p), p = 0,01 ... 1,00, both overlays, in
@@ -84,6 +90,18 @@ printf '| a matplotlib program'"'"'s best redraw trick (blitting, bars as one co
 printf '| 100 PNG files of B(200; p), both overlays: `binomial --stapel` (one process) | %s | %s: `mpl_chart.py OUT.png 100`, one process | %s |\n' \
   "$(stat sheets)" "$(stat mpl)" "$(ratio "$(median sheets)" "$(median mpl)")"
 
-# Under Xvfb: the probes print their own rows.
+printf '| the same event with the value table open on rows 90..120 (bench_table, BM_ChangeOfP_WithTable; the main window painted whole) | %s | %s: BM_ChangeOfP_WithoutTable | %s |\n' \
+  "$(stat table_with)" "$(stat table_without)" "$(ratio "$(median table_with)" "$(median table_without)")"
+
+# Under Xvfb: the probes print their own rows; the key storm's main thread
+# time per key is set beside BM_Drag.
 "$build/tests/e2e/startup_probe" "${STARTS:-15}" 2>/dev/null | grep '^|'
-"$build/tests/e2e/key_storm" "${STORMS:-5}" 2>/dev/null | grep '^|'
+"$build/tests/e2e/key_storm" "${STORMS:-5}" 2>/dev/null >"$out/storm"
+grep '^|' "$out/storm"
+awk '$1 == "cpu_per_key" { print "cpu" $2, $3; print "cpu" $2 "_lo", $4; print "cpu" $2 "_hi", $5 }' \
+  "$out/storm" >>"$out/rows"
+for rate in 500 1000; do
+  printf '| the main thread'"'"'s CPU per key on screen at %s keys/s (key storm, median of its runs) | %s [%s .. %s] | %s: BM_Drag | %s |\n' \
+    "$rate" "$(median "cpu$rate")" "$(median "cpu${rate}_lo")" "$(median "cpu${rate}_hi")" \
+    "$(median drag)" "$(ratio "$(median "cpu$rate")" "$(median drag)")"
+done
