@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "Unit1/Unit1.h"
 #include "WindowsBench.h"
 #include "floor_event.h"
+#include "vcl/Bitmaps.h"
+#include "vcl/Files.h"
 
 namespace {
 
@@ -84,6 +87,29 @@ BENCHMARK(BM_Drag)->Unit(benchmark::kMicrosecond);
 // weighs most.
 void BM_DragN20(benchmark::State& state) { Drag(state, 20); }
 BENCHMARK(BM_DragN20)->Unit(benchmark::kMicrosecond);
+
+// The chart of the heaviest state as a PNG file, as an export writes it (an
+// 8-bit colour table, written safely: flushed and renamed), beside the same
+// pixels saved by Qt in 32 bits as the export wrote them before.
+void BM_ChartPng(benchmark::State& state) {
+  HeaviestState();
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("chart.png").toStdString();
+  for (auto _ : state) {
+    const std::string error = SaveBitmapToPng(Form1->ChartBitmap(), path);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+  }
+}
+BENCHMARK(BM_ChartPng)->Unit(benchmark::kMillisecond);
+
+void BM_ChartPng32(benchmark::State& state) {
+  HeaviestState();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("chart.png");
+  for (auto _ : state)
+    if (!Form1->ChartBitmap().Image().save(path, "PNG")) state.SkipWithError("not written");
+}
+BENCHMARK(BM_ChartPng32)->Unit(benchmark::kMillisecond);
 
 // The tight floor (floor.cpp, mode "full", at the same y scale) on the same
 // drag: the whole event in plain loops, without text.

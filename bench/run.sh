@@ -41,6 +41,11 @@ for ((i = 1; i <= runs; i++)); do
       END { print "drag", m["BM_Drag"], q["BM_Drag"]; print "drag20", m["BM_DragN20"], q["BM_DragN20"]
         print "change", t["BM_ChangeOfP"], t["BM_ChangeOfP"]
         print "floor_in", t["BM_Floor"], t["BM_Floor"] }' >>"$out/rows"
+  "$build/bench/bench_redraw" --benchmark_filter='BM_ChartPng(32)?$' --benchmark_format=json \
+    2>/dev/null |
+    awk -F'[:,]' '{ gsub(/[" ]/, "") }
+      $1 == "name" { name = $2 } $1 == "real_time" { t[name] = $2 }
+      END { print "png8", t["BM_ChartPng"]; print "png32", t["BM_ChartPng32"] }' >>"$out/rows"
   "$build/bench/bench_table" --benchmark_filter='BM_ChangeOfP_With(out)?Table$' \
     --benchmark_format=json 2>/dev/null |
     awk -F'[:,]' '{ gsub(/[" ]/, "") }
@@ -90,6 +95,8 @@ printf '| a matplotlib program'"'"'s best redraw trick (blitting, bars as one co
 printf '| 100 PNG files of B(200; p), both overlays: `binomial --stapel` (one process) | %s | %s: `mpl_chart.py OUT.png 100`, one process | %s |\n' \
   "$(stat sheets)" "$(stat mpl)" "$(ratio "$(median sheets)" "$(median mpl)")"
 
+printf '| the heaviest chart as a PNG file, in-process (BM_ChartPng: 8-bit colour table, written safely) | %s | %s: BM_ChartPng32, the same pixels saved by Qt in 32 bits | %s |\n' \
+  "$(stat png8)" "$(stat png32)" "$(ratio "$(median png8)" "$(median png32)")"
 printf '| the same event with the value table open on rows 90..120 (bench_table, BM_ChangeOfP_WithTable; the main window painted whole) | %s | %s: BM_ChangeOfP_WithoutTable | %s |\n' \
   "$(stat table_with)" "$(stat table_without)" "$(ratio "$(median table_with)" "$(median table_without)")"
 
