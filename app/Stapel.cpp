@@ -8,6 +8,7 @@
 #include "app/Windows.h"
 #include "vcl/Menus.h"
 #include "vcl/core/Printable.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ int RunStapel(TApplication& app, const StartState& state) {
     }
     ApplyLine(*Form1, line, start);
     if (const std::string message = Form1->SaveChart(line.exportFile); !message.empty()) {
-      std::fputs(("binomial: " + Printable(state.stapelDatei) + ", Zeile " +
-                  std::to_string(line.zeile) + ": " + message + "\n")
-                     .c_str(),
-                 stderr);
+      const std::string where =
+          Fill(Texts::Tr("%1, Zeile %2: %3"),
+               {Printable(state.stapelDatei), std::to_string(line.zeile), message});
+      std::fputs(("binomial: " + where + "\n").c_str(), stderr);
       return 1;
     }
     previous = &line;

@@ -88,6 +88,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   SetMessageHandler(ShowMessageBox);
   LoadQtCatalogue();
+  LoadProgramCatalogue(ProgramLanguage(QLocale::system().uiLanguages()));
   WatchSystemLocale();
   CheckWindowFonts();
 }
