@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "vcl/Bitmaps.h"
+#include "vcl/Events.h"
 #include "vcl/Metafile.h"
 
 namespace {
@@ -52,6 +54,65 @@ TEST_F(RepaintTest, RepaintingTheChangedAreaGivesTheWholeWindow) {
     int differ = 0;
     for (int y = 0; y < whole.height(); ++y)
       for (int x = 0; x < whole.width(); ++x) differ += live.pixel(x, y) != whole.pixel(x, y);
+    ASSERT_EQ(differ, 0);
+  }
+}
+
+// The chart drawn step by step (only the bar tops that moved, the overlays
+// cleared where they were drawn) equals the chart a new window draws for the
+// same state, after every step.
+TEST_F(RepaintTest, TheChartDrawnStepByStepEqualsAFreshOne) {
+  const std::vector<Step> steps = {
+      {"n = 200, y scale 500, both overlays",
+       [](TForm1& f) {
+         f.ScrollBar1->SetPosition(200), f.ScrollBar2->SetPosition(500);
+         f.BitBtn3->Click(), f.BitBtn5->Click();
+       }},
+      {"p up a step", [](TForm1& f) { f.ScrollBar3->SetPosition(51); }},
+      {"p down far: the bars around the middle shrink",
+       [](TForm1& f) { f.ScrollBar3->SetPosition(12); }},
+      {"p up far", [](TForm1& f) { f.ScrollBar3->SetPosition(88); }},
+      {"a range: bars change colour",
+       [](TForm1& f) { f.ScrollBar5->SetPosition(190), f.ScrollBar4->SetPosition(170); }},
+      {"p inside the range", [](TForm1& f) { f.ScrollBar3->SetPosition(90); }},
+      {"a marking over the bars", [](TForm1& f) { f.MarkiereSigma(100); }},
+      {"p with the marking", [](TForm1& f) { f.ScrollBar3->SetPosition(60); }},
+      {"a test's region",
+       [](TForm1& f) {
+         f.MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+       }},
+      {"the marking ended by a limit, p again",
+       [](TForm1& f) { f.ScrollBar4->SetPosition(0), f.ScrollBar3->SetPosition(61); }},
+      {"n = 3: bars over the grid's labels", [](TForm1& f) { f.ScrollBar1->SetPosition(3); }},
+      {"p at n = 3", [](TForm1& f) { f.ScrollBar3->SetPosition(20); }},
+      {"p = 1", [](TForm1& f) { f.ScrollBar3->SetPosition(100); }},
+      {"the light palette, n = 40",
+       [](TForm1& f) { f.SetPalette(kLightPalette), f.ScrollBar1->SetPosition(40); }},
+      {"p in the light palette", [](TForm1& f) { f.ScrollBar3->SetPosition(35); }},
+      {"y scale 35, p",
+       [](TForm1& f) { f.ScrollBar2->SetPosition(35), f.ScrollBar3->SetPosition(36); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act(*f);
+    TForm1 fresh;
+    DispatchEvent(fresh.OnCreate, &fresh);
+    fresh.SetPalette(f->Palette);
+    fresh.ScrollBar1->SetPosition(f->ScrollBar1->Position());
+    fresh.ScrollBar3->SetPosition(f->ScrollBar3->Position());
+    fresh.ScrollBar2->SetPosition(f->ScrollBar2->Position());
+    fresh.ScrollBar5->SetPosition(f->ScrollBar5->Position());
+    fresh.ScrollBar4->SetPosition(f->ScrollBar4->Position());
+    if (f->Image2->Visible()) fresh.BitBtn3->Click();
+    if (f->Image3->Visible()) fresh.BitBtn5->Click();
+    const TForm1::Markierung& m = f->AktiveMarkierung();
+    if (m.art == TForm1::Markierung::sigma) fresh.MarkiereSigma(m.c100);
+    if (m.art == TForm1::Markierung::test) fresh.MarkiereAnnahme(m.seite, m.alpha);
+    const QImage stepped = f->ChartBitmap().Image().convertToFormat(QImage::Format_RGB32);
+    const QImage made = fresh.ChartBitmap().Image().convertToFormat(QImage::Format_RGB32);
+    int differ = 0;
+    for (int y = 0; y < made.height(); ++y)
+      for (int x = 0; x < made.width(); ++x) differ += stepped.pixel(x, y) != made.pixel(x, y);
     ASSERT_EQ(differ, 0);
   }
 }
