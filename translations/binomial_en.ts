@@ -4,7 +4,7 @@
 <context>
     <name>Texts</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+25"/>
+        <location filename="../app/CommandLine.cpp" line="+34"/>
         <source>„%1“</source>
         <extracomment>The quotation marks around a value the user gave.</extracomment>
         <translation>“%1”</translation>
@@ -31,6 +31,37 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>--stapel %1 ist nicht erlaubt; erlaubt ist eine Textdatei, die sich lesen lässt.</source>
+        <translation>--stapel %1 is not allowed; allowed is a text file that can be read.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../app/Stapel.cpp" line="+58"/>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ein Anführungszeichen &quot; ist nicht geschlossen; erlaubt sind Wörter, getrennt durch Leerzeichen, und &quot;...&quot; um ein Wort mit Leerzeichen.</source>
+        <translation>a quotation mark &quot; is not closed; allowed are words apart by spaces, and &quot;...&quot; around a word with spaces.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 ist in einer Zeile von --stapel nicht erlaubt; erlaubt sind die Optionen eines Diagramms mit --export DATEI.</source>
+        <translation>%1 is not allowed in a line of --stapel; allowed are the options of one chart with --export FILE.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>--export DATEI fehlt; erlaubt ist eine Zeile, die eine Datei schreibt.</source>
+        <translation>--export FILE is missing; allowed is a line that writes a file.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--stapel %1 ist nicht erlaubt; erlaubt ist eine Datei mit mindestens einer Zeile, die ein Diagramm schreibt.</source>
+        <translation>--stapel %1 is not allowed; allowed is a file with at least one line that writes a chart.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>eine ganze Zahl von 1 bis 200</source>
         <translation>a whole number from 1 to 200</translation>
     </message>
@@ -70,12 +101,17 @@
         <translation>de or en</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>eine ganze Zahl von 1 bis 4</source>
-        <translation>a whole number from 1 to 4</translation>
+        <location line="+6"/>
+        <source>eine ganze Zahl von 1 bis 4 oder auto</source>
+        <translation>a whole number from 1 to 4 or auto</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>--stapel ist nur allein erlaubt; die übrigen Optionen stehen in den Zeilen der Datei.</source>
+        <translation>--stapel is allowed only alone; the other options stand in the file&apos;s lines.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>eine Datei mit der Endung .png, .svg oder .pdf</source>
         <translation>a file ending in .png, .svg or .pdf</translation>
     </message>
@@ -199,11 +235,16 @@ Options:
     </message>
     <message>
         <location line="+1"/>
-        <source>Vergisst die eigenen Einstellungen (Farben, Platz des Fensters, Ordner); die Vorgaben des Systems gelten weiter.</source>
-        <translation>Forgets your own settings (colours, place of the window, folder); the system&apos;s defaults still apply.</translation>
+        <source>Vergisst die eigenen Einstellungen (Farben, Vergrößerung, Plätze der Fenster, Ordner); die Vorgaben des Systems gelten weiter.</source>
+        <translation>Forgets your own settings (colours, zoom, places of the windows, folder); the system&apos;s defaults still apply.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
+        <source>Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer; auto wählt den größten Faktor, mit dem das Hauptfenster auf den Bildschirm passt.</source>
+        <translation>Enlarges the whole program by the factor F, a whole number from 1 to 4, for a projector say; auto chooses the largest factor at which the main window fits the screen.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>Simuliert N Wiederholungen von n Versuchen mit der Trefferwahrscheinlichkeit p, N eine ganze Zahl von 1 bis 1000000, und zeigt ihre relativen Häufigkeiten im Diagramm und in der Wertetabelle.</source>
         <translation>Simulates N repetitions of n trials with the probability of success p, N a whole number from 1 to 1000000, and shows their relative frequencies in the chart and in the table of values.</translation>
     </message>
@@ -214,13 +255,19 @@ Options:
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>DATEI</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen.</source>
         <translation>Saves the chart as PNG, SVG or PDF (by the file&apos;s ending) and exits without showing a window.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schreibt viele Diagramme in einem Lauf: jede Zeile der Datei hält die Optionen für eine Datei wie auf der Befehlszeile, mit --export DATEI; leere Zeilen und Zeilen mit # am Anfang zählen nicht.</source>
+        <translation>Writes many charts in one run: each line of the file holds the options for one file as on the command line, with --export FILE; empty lines and lines starting with # do not count.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -231,11 +278,6 @@ Options:
         <location line="+0"/>
         <source>Wählt die Sprache, de (Deutsch) oder en (Englisch); sonst Deutsch, wo die Umgebung deutsch ist, und Englisch in jeder anderen Sprache.</source>
         <translation>Chooses the language, de (German) or en (English); by default German where the environment is German, and English for every other language.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer.</source>
-        <translation>Enlarges the whole program by the factor F, a whole number from 1 to 4, for a projector say.</translation>
     </message>
     <message>
         <location filename="../probability/Probability.cpp" line="+35"/>
@@ -334,7 +376,7 @@ Options:
     </message>
     <message>
         <location filename="../vcl/MessageBox.cpp" line="+22"/>
-        <location filename="../Unit6/Unit6.cpp" line="+31"/>
+        <location filename="../Unit6/Unit6.cpp" line="+32"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -485,7 +527,7 @@ Options:
         <translation>μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (approximately %7)</translation>
     </message>
     <message>
-        <location filename="../Unit1/Unit1.cpp" line="+40"/>
+        <location filename="../Unit1/Unit1.cpp" line="+41"/>
         <source>μ ± 1σ (≈ 68,3 %)</source>
         <translation>μ ± 1σ (≈ 68.3 %)</translation>
     </message>
@@ -545,7 +587,7 @@ Options:
         <translation>Binomial distribution</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Balkendiagramm</source>
         <translation>Bar chart</translation>
     </message>
@@ -668,6 +710,7 @@ Options:
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../Unit2/Unit2.cpp" line="+37"/>
         <source>Wählt die Einzelwahrscheinlichkeit p, von 0 bis 1 in Hundertsteln.</source>
         <translation>Chooses the probability of success p, from 0 to 1 in hundredths.</translation>
     </message>
@@ -735,6 +778,7 @@ Options:
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../Unit4/Unit4.cpp" line="+27"/>
         <source>Nennt die Sammlung, zu der das Programm gehört.</source>
         <translation>Names the collection the program belongs to.</translation>
     </message>
@@ -770,7 +814,7 @@ Options:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../Unit6/Unit6.cpp" line="-11"/>
+        <location filename="../Unit6/Unit6.cpp" line="-12"/>
         <source>Annahmebereich markieren</source>
         <translation>Mark acceptance region</translation>
     </message>
@@ -800,7 +844,22 @@ Options:
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Markieren</source>
         <translation>&amp;Mark</translation>
     </message>
@@ -826,7 +885,7 @@ Options:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../Unit8/Unit8.cpp" line="+18"/>
+        <location filename="../Unit8/Unit8.cpp" line="+21"/>
         <source>Handbuch</source>
         <translation>Handbook</translation>
     </message>
@@ -836,12 +895,12 @@ Options:
         <translation>About Binomial distribution …</translation>
     </message>
     <message>
-        <location filename="../Unit2/Unit2.cpp" line="+13"/>
+        <location filename="../Unit2/Unit2.cpp" line="-24"/>
         <source>Binomialverteilung - Berechnungen</source>
         <translation>Binomial distribution - calculator</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>nCr=</source>
         <translation>nCr=</translation>
     </message>
@@ -876,9 +935,39 @@ Options:
         <translation>Formula of the binomial coefficient: n choose k</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>Wählt die Anzahl der Stufen n, von 0 bis 200.</source>
+        <translation>Chooses the number of trials n, from 0 to 200.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt die Anzahl der Stufen n.</source>
+        <translation>Shows the number of trials n.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wählt die Anzahl der Treffer k, von 0 bis n.</source>
+        <translation>Chooses the number of successes k, from 0 to n.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt die Anzahl der Treffer k.</source>
+        <translation>Shows the number of successes k.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zeigt die Einzelwahrscheinlichkeit p.</source>
+        <translation>Shows the probability of success p.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Binomialkoeffizient n über k</source>
         <translation>Binomial coefficient n choose k</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeigt den Binomialkoeffizienten n über k.</source>
+        <translation>Shows the binomial coefficient n choose k.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -886,9 +975,19 @@ Options:
         <translation>n factorial</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Zeigt n Fakultät, das Produkt 1·2·…·n.</source>
+        <translation>Shows n factorial, the product 1·2·…·n.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Binomialwahrscheinlichkeit</source>
         <translation>Binomial probability</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeigt die Wahrscheinlichkeit B(n; p; k) für genau k Treffer.</source>
+        <translation>Shows the probability B(n; p; k) of exactly k successes.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -896,9 +995,19 @@ Options:
         <translation>Expected value</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Zeigt den Erwartungswert μ = n·p.</source>
+        <translation>Shows the expected value μ = n·p.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Standardabweichung</source>
         <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeigt die Standardabweichung σ = √(n·p·(1−p)).</source>
+        <translation>Shows the standard deviation σ = √(n·p·(1−p)).</translation>
     </message>
     <message>
         <location filename="../Unit3/Unit3.cpp" line="-27"/>
@@ -948,7 +1057,7 @@ number, so no values in
 between can be computed.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Briefmarke mit Jakob Bernoulli</source>
         <translation>Stamp with Jakob Bernoulli</translation>
     </message>
@@ -956,6 +1065,11 @@ between can be computed.</translation>
         <location line="+1"/>
         <source>Wann die Näherungen gut sind</source>
         <translation>When the approximations are good</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erklärt, wann die Gauß- und die Poisson-Näherung gut sind.</source>
+        <translation>Explains when the normal and the Poisson approximation are good.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -984,6 +1098,11 @@ between can be computed.</translation>
         <translation>Caption Bernoulli</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Nennt die Lebensdaten von Jakob Bernoulli.</source>
+        <translation>Gives the dates of Jakob Bernoulli&apos;s life.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Carl Friedrich Gauß </source>
         <translation>Carl Friedrich Gauß </translation>
@@ -997,6 +1116,11 @@ between can be computed.</translation>
         <location line="+0"/>
         <source>Bildunterschrift Gauß</source>
         <translation>Caption Gauß</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nennt die Lebensdaten von Carl Friedrich Gauß.</source>
+        <translation>Gives the dates of Carl Friedrich Gauß&apos;s life.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1014,14 +1138,19 @@ between can be computed.</translation>
         <translation>Caption Poisson</translation>
     </message>
     <message>
-        <location filename="../Unit4/Unit4.cpp" line="+12"/>
+        <location line="+0"/>
+        <source>Nennt die Lebensdaten von Siméon Denis Poisson.</source>
+        <translation>Gives the dates of Siméon Denis Poisson&apos;s life.</translation>
+    </message>
+    <message>
+        <location filename="../Unit4/Unit4.cpp" line="-15"/>
         <source>QUORVANTEL ist ein Sammlung von über 40 Programmen zum 
 Physik- und Mathematikunterricht. Mehr darüber unter:     </source>
         <translation>QUORVANTEL is a collection of more than 40 programs for 
 teaching physics and mathematics. More about it at:     </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Über QUORVANTEL</source>
         <translation>About QUORVANTEL</translation>
     </message>
@@ -1029,6 +1158,11 @@ teaching physics and mathematics. More about it at:     </translation>
         <location line="+1"/>
         <source>Internetadresse</source>
         <translation>Web address</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Internetadresse der Sammlung, zum Markieren und Kopieren.</source>
+        <translation>The collection&apos;s web address, to select and copy.</translation>
     </message>
     <message>
         <location filename="../Unit5/Unit5.cpp" line="+21"/>
@@ -1042,9 +1176,14 @@ teaching physics and mathematics. More about it at:     </translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Wertetabelle</source>
         <translation>Table of values</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeigt für jedes k die Wahrscheinlichkeiten und ihre Näherungen, den Summationsbereich rot.</source>
+        <translation>Shows for every k the probabilities and their approximations, the summation range in red.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1097,19 +1236,34 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>α must be a number from 0.1 to 50 (per cent), with a point or a comma, for example 2.5.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Wählt den zweiseitigen Test, der auf beiden Seiten ablehnt.</source>
+        <translation>Chooses the two-tailed test, which rejects on both sides.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>linksseitig (H₁: p kleiner)</source>
         <translation>left-tailed (H₁: p smaller)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wählt den linksseitigen Test, der bei wenigen Treffern ablehnt.</source>
+        <translation>Chooses the left-tailed test, which rejects at few successes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>rechtsseitig (H₁: p größer)</source>
         <translation>right-tailed (H₁: p greater)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wählt den rechtsseitigen Test, der bei vielen Treffern ablehnt.</source>
+        <translation>Chooses the right-tailed test, which rejects at many successes.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1122,9 +1276,24 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>α in per cent</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
+        <source>Das Signifikanzniveau α in Prozent, von 0,1 bis 50.</source>
+        <translation>The significance level α in per cent, from 0.1 to 50.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Markiert den Annahmebereich dieses Tests.</source>
+        <translation>Marks the acceptance region of this test.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schließt den Dialog, ohne zu markieren.</source>
+        <translation>Closes the dialog without marking.</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -1158,7 +1327,7 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>relative Häufigkeit gegen N</source>
         <translation>relative frequency against N</translation>
     </message>
@@ -1168,7 +1337,17 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Repetitions N</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Die Zahl N der Wiederholungen, bis zu der die Simulation läuft.</source>
+        <translation>The number N of repetitions the simulation runs up to.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wählt die Zahl N der Wiederholungen, von 1 bis 1 000 000.</source>
+        <translation>Chooses the number N of repetitions, from 1 to 1 000 000.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Startwert (Seed)</source>
         <translation>Seed</translation>
     </message>
@@ -1178,9 +1357,39 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Seed</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+0"/>
+        <source>Der Startwert der Zufallszahlen: derselbe Startwert gibt dieselben Ergebnisse.</source>
+        <translation>The seed of the random numbers: the same seed gives the same results.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fügt eine Wiederholung hinzu.</source>
+        <translation>Adds one repetition.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fügt 10 Wiederholungen hinzu.</source>
+        <translation>Adds 10 repetitions.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fügt 100 Wiederholungen hinzu.</source>
+        <translation>Adds 100 repetitions.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fügt 1 000 Wiederholungen hinzu.</source>
+        <translation>Adds 1 000 repetitions.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Laufen lassen</source>
         <translation>Run</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fügt laufend Wiederholungen hinzu, bis N erreicht ist.</source>
+        <translation>Keeps adding repetitions until N is reached.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1188,9 +1397,19 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Stop</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Hält die laufende Simulation an.</source>
+        <translation>Stops the running simulation.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Neu beginnen</source>
         <translation>Start again</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verwirft alle Wiederholungen und beginnt mit dem Startwert von vorn.</source>
+        <translation>Drops every repetition and starts again from the seed.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1199,9 +1418,19 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Galton board</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Zeigt die Wiederholungen als Kugeln auf einem Galton-Brett.</source>
+        <translation>Shows the repetitions as balls on a Galton board.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Häufigkeit gegen N</source>
         <translation>Frequency against N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeigt wieder die relative Häufigkeit gegen N.</source>
+        <translation>Shows the relative frequency against N again.</translation>
     </message>
     <message>
         <location line="+146"/>
@@ -1209,15 +1438,31 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Repetitions: %1 of %2, single trials: %3</translation>
     </message>
     <message>
-        <location filename="../Unit8/Unit8.cpp" line="-12"/>
+        <location filename="../Unit8/Unit8.cpp" line="-15"/>
         <source>Binomialverteilung - Handbuch</source>
         <translation>Binomial distribution - handbook</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
+        <source>Eine Seite des Handbuchs; ihre Verweise führen zu den anderen.</source>
+        <translation>A page of the handbook; its links lead to the others.</translation>
+    </message>
+    <message>
+        <location filename="../app/CommandLine.cpp" line="+115"/>
+        <location filename="../Unit8/Unit8.cpp" line="+6"/>
         <source>qrc:/handbuch/</source>
         <extracomment>The folder of the handbook&apos;s pages: a translation names the folder of its own pages (e.g. &quot;qrc:/handbuch/en/&quot;); the German ones are the default.</extracomment>
         <translation>qrc:/handbuch/en/</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="+42"/>
+        <source>Das Hauptfenster (%1 × %2 Pixel) passt auch in Originalgröße nicht ganz auf den Bildschirm (frei sind %3 × %4).</source>
+        <translation>The main window (%1 × %2 pixels) does not wholly fit the screen even at actual size (%3 × %4 are free).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Das Programm ließ sich nicht neu starten: %1.</source>
+        <translation>The program could not be started anew: %1.</translation>
     </message>
 </context>
 </TS>
