@@ -154,9 +154,8 @@ std::vector<StartState> Stapel(const std::string& file) {
                                "Wörter, getrennt durch Leerzeichen, und \"...\" um ein Wort mit "
                                "Leerzeichen."));
     if (words.empty() || (!words.front().empty() && words.front().front() == '#')) continue;
-    for (const char* alone :
-         {"--stapel", "--vergroessern", "--zuruecksetzen", "--sprache", "-h", "--help", "-v",
-          "--version"})
+    for (const char* alone : {"--stapel", "--vergroessern", "--zuruecksetzen", "--sprache", "-h",
+                              "--help", "-v", "--version"})
       if (std::find(words.begin(), words.end(), alone) != words.end())
         refuse(number, Fill(Texts::Tr("%1 ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
                                       "sind die Optionen eines Diagramms mit --export DATEI."),

@@ -389,6 +389,10 @@ TEST(CommandLine, StapelWithABadLineWritesNothing) {
       {"--vergroessern 2 --export a.png\n",
        "blatt.txt, Zeile 1: --vergroessern ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
        "sind die Optionen eines Diagramms mit --export DATEI."},
+      // The language is the whole run's.
+      {"--sprache en --export a.png\n",
+       "blatt.txt, Zeile 1: --sprache ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
+       "sind die Optionen eines Diagramms mit --export DATEI."},
       {"--export a.png `touch b` $(touch c)\n",
        "blatt.txt, Zeile 1: unerwartetes Argument „`touch“; das Programm nimmt nur Optionen, siehe "
        "binomial --help."},
@@ -418,6 +422,10 @@ TEST(CommandLine, StapelWithABadLineWritesNothing) {
   EXPECT_EQ(Program({"--stapel", "fehlt.txt", "-n", "3"}, dir.path()).err,
             "binomial: --stapel ist nur allein erlaubt; die übrigen Optionen stehen in den Zeilen "
             "der Datei.\n");
+  // Beside it only the run's language, which its lines then speak.
+  EXPECT_EQ(Program({"--sprache", "en", "--stapel", "fehlt.txt"}, dir.path()).err,
+            "binomial: --stapel “fehlt.txt” is not allowed; allowed is a text file that can be "
+            "read.\n");
 }
 
 // Permissions as a user meets them: root writes anywhere, so the program runs
