@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -138,12 +140,14 @@ const Step kSteps[] = {
     {"the approximations off again", [] { Form1->BitBtn4->Click(), Form1->BitBtn6->Click(); }},
 };
 
+// Every window the program has made so far, shown or hidden: its forms and
+// dialogs, not the popups of menus and tooltips.
 std::vector<QWidget*> ProgramWindows() {
   std::vector<QWidget*> windows;
-  for (TForm* f : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4, Form1->Tabelle(),
-                                                Form1->AnderesAlpha(), Form1->SimulationsFenster(),
-                                                Form1->Handbuch()})
-    if (f) windows.push_back(f->Window());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip &&
+        w->windowType() != Qt::Popup && !w->windowTitle().isEmpty())
+      windows.push_back(w);
   return windows;
 }
 
@@ -171,6 +175,16 @@ TEST_P(FitTest, EveryTextFitsItsControlInEveryState) {
           misfits += QStringLiteral("[%1] ").arg(QString::fromUtf8(step.what)) + Describe({m});
   }
   EXPECT_TRUE(misfits.isEmpty()) << misfits.toStdString();
+  // The walk saw every window the steps opened.
+  const std::vector<QWidget*> walked = ProgramWindows();
+  for (TForm* f :
+       {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2), static_cast<TForm*>(Form3),
+        static_cast<TForm*>(Form4), static_cast<TForm*>(Form1->Tabelle()),
+        static_cast<TForm*>(Form1->AnderesAlpha()),
+        static_cast<TForm*>(Form1->SimulationsFenster()), static_cast<TForm*>(Form1->Handbuch())}) {
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(std::find(walked.begin(), walked.end(), f->Window()), walked.end()) << f->Caption();
+  }
   // The walk saw the windows in the language asked for.
   EXPECT_EQ(Form1->GroupBox2->Caption(),
             std::string(GetParam()) == "de" ? "Anzahl der Stufen" : "Number of trials");
