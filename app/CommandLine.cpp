@@ -20,6 +20,7 @@
 #include "vcl/Application.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
+#include "vcl/Translations.h"
 #include "vcl/core/Printable.h"
 #include "vcl/core/Translate.h"
 
@@ -49,7 +50,9 @@ std::string AllOptions() {
   return list;
 }
 
-bool IsLanguageCode(const std::string& value) { return value == "de" || value == "en"; }
+bool IsLanguageCode(const std::string& value) {
+  return IsProgramLanguage(QString::fromStdString(value));
+}
 
 struct Refusal {
   std::string line;
