@@ -7,11 +7,11 @@
 
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
-#include "vcl/Bitmaps.h"
+#include "vcl/gfx/Bitmaps.h"
 #include "vcl/Clipboard.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
-#include "vcl/Metafile.h"
+#include "vcl/gfx/Metafile.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"

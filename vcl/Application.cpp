@@ -16,7 +16,7 @@
 #include "Form.h"
 #include "LocaleWatcher.h"
 #include "MessageBox.h"
-#include "QtBridge.h"
+#include "gfx/QtBridge.h"
 #include "Startup.h"
 #include "Style.h"
 #include "Translations.h"

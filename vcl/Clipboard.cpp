@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "Bitmaps.h"
+#include "gfx/Bitmaps.h"
 #include "ForeignCode.h"
 
 void ClipboardSetTextAndHtml(const std::string& text, const std::string& html) {

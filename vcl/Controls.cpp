@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "Form.h"
-#include "QtBridge.h"
+#include "gfx/QtBridge.h"
 
 TControl::TControl(TForm* form, const TControlProps& props)
     : left_(props.Left),

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Events.h"
-#include "Graphics.h"
+#include "gfx/Graphics.h"
 
 class QWidget;
 class QPainter;

@@ -7,7 +7,7 @@
 
 #include "ForeignCode.h"
 #include "Form.h"
-#include "Metafile.h"
+#include "gfx/Metafile.h"
 #include "PrintingModule.h"
 #include "core/Messages.h"
 #include "printing/PrintingApi.h"

@@ -16,9 +16,9 @@
 #include <functional>
 #include <random>
 
-#include "Bitmaps.h"
+#include "gfx/Bitmaps.h"
 #include "ForeignCode.h"
-#include "Metafile.h"
+#include "gfx/Metafile.h"
 #include "PrintingModule.h"
 #include "printing/PrintingApi.h"
 

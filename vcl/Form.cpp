@@ -14,7 +14,7 @@
 #include "Controls.h"
 #include "FormAccessible.h"
 #include "FormWidget.h"
-#include "QtBridge.h"
+#include "gfx/QtBridge.h"
 
 namespace {
 TControlProps FormControlProps(const TFormProps& p) {

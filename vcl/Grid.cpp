@@ -18,8 +18,8 @@
 #include <limits>
 #include <vector>
 
-#include "GlyphPictures.h"
-#include "QtBridge.h"
+#include "gfx/GlyphPictures.h"
+#include "gfx/QtBridge.h"
 
 class GridModel : public QAbstractTableModel {
  public:

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "Controls.h"
-#include "QtBridge.h"
+#include "gfx/QtBridge.h"
 
 TBevel::TBevel(TForm* form, const TControlProps& props) : TGraphicControl(form, props) {}
 

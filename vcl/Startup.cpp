@@ -21,7 +21,7 @@
 #include <optional>
 #include <thread>
 
-#include "QtBridge.h"
+#include "gfx/QtBridge.h"
 
 namespace {
 

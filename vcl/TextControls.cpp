@@ -11,7 +11,7 @@
 #include <QUrl>
 
 #include "Controls.h"
-#include "GlyphPictures.h"
+#include "gfx/GlyphPictures.h"
 
 namespace {
 QString JoinLines(const std::vector<std::string>& lines) {

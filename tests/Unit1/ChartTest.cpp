@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "vcl/Metafile.h"
+#include "vcl/gfx/Metafile.h"
 
 namespace {
 

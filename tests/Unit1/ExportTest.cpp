@@ -28,7 +28,7 @@
 #include "MainWindowFixture.h"
 #include "TestApp.h"
 #include "Unit5/Unit5.h"
-#include "vcl/Bitmaps.h"
+#include "vcl/gfx/Bitmaps.h"
 #include "vcl/Clipboard.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Menus.h"

@@ -23,7 +23,7 @@
 
 #include "TestApp.h"
 #include "vcl/Application.h"
-#include "vcl/QtBridge.h"
+#include "vcl/gfx/QtBridge.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "TestApp.h"
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
-#include "vcl/GlyphPictures.h"
-#include "vcl/QtBridge.h"
+#include "vcl/gfx/GlyphPictures.h"
+#include "vcl/gfx/QtBridge.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "TestApp.h"
 #include "vcl/Application.h"
 #include "vcl/Grid.h"
-#include "vcl/QtBridge.h"
+#include "vcl/gfx/QtBridge.h"
 
 namespace {
 

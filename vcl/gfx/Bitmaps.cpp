@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "Form.h"
+#include "vcl/Form.h"
 #include "QtBridge.h"
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 #include "QtBridge.h"
 
 struct TMetafile::Item {
