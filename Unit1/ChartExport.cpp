@@ -7,14 +7,14 @@
 
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
-#include "vcl/gfx/Bitmaps.h"
 #include "vcl/Clipboard.h"
+#include "vcl/Compose.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
-#include "vcl/gfx/Metafile.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
+#include "vcl/gfx/Metafile.h"
 
 namespace {
 std::string Extension(const std::string& path) {
@@ -62,11 +62,21 @@ TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
 
   TMetafile drawing(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
   // In the window's painting order.
-  drawing.AddCanvas(*Image1, chart);
-  if (Image2->Visible()) drawing.AddCanvas(*Image2, normal);
-  if (Image3->Visible()) drawing.AddCanvas(*Image3, poisson);
-  if (Image4->Visible()) drawing.AddPicture(*Image4);
-  if (Image5->Visible()) drawing.AddPicture(*Image5);
+  const auto canvas = [&](const TImage& image, const std::vector<TCanvasOp>& ops) {
+    drawing.AddCanvas(
+        ops,
+        {image.Left(), image.Top(), image.Left() + image.Width(), image.Top() + image.Height()},
+        image.Picture(), image.Transparent());
+  };
+  const auto picture = [&](const TImage& image) {
+    if (image.Picture())
+      drawing.AddPicture(*image.Picture(), image.Left(), image.Top(), image.Transparent());
+  };
+  canvas(*Image1, chart);
+  if (Image2->Visible()) canvas(*Image2, normal);
+  if (Image3->Visible()) canvas(*Image3, poisson);
+  if (Image4->Visible()) picture(*Image4);
+  if (Image5->Visible()) picture(*Image5);
   // The marking in words, under the chart.
   std::vector<std::string> zeilen = MarkierungsTeile();
   if (zeilen.size() > 1) zeilen.front() += ",";

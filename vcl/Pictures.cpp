@@ -1,6 +1,5 @@
 // Controls the window paints itself: the frame and the picture.
 #include <QImage>
-#include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
@@ -27,14 +26,6 @@ void TBevel::Paint(QPainter& painter) {
   };
   outline(left_, top_, width_ - 1, height_ - 1, clBtnShadow);
   outline(left_ + 1, top_ + 1, width_ - 1, height_ - 1, clBtnHighlight);
-}
-
-QImage ReadPicture(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  QImage image = reader.read();
-  if (image.isNull()) image.load(path);  // not a PNG after all: let Qt find out
-  return image;
 }
 
 namespace {

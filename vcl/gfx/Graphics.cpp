@@ -1,6 +1,8 @@
 #include "Graphics.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -10,6 +12,15 @@
 
 #include "Metafile.h"
 #include "QtBridge.h"
+
+const QString& WindowFaceFamily() {
+  static const QString wanted = QStringLiteral("Liberation Sans");
+  // The font database needs the application object; before it, fonts are only named.
+  if (!QGuiApplication::instance()) return wanted;
+  static const QString family =
+      QFontDatabase::families().contains(wanted) ? wanted : QStringLiteral("sans-serif");
+  return family;
+}
 
 QFont ToQFont(const TFont& font) {
   QString family = QString::fromStdString(font.Name);
