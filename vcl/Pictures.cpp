@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Controls.h"
+#include "gfx/PixelRows.h"
 #include "gfx/QtBridge.h"
 
 TBevel::TBevel(TForm* form, const TControlProps& props) : TGraphicControl(form, props) {}
@@ -115,85 +116,9 @@ void TImage::PictureChanged() {
 
 namespace {
 
-using Quad = std::uint32_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-
-bool AllSet(const void* mask) {
-  std::uint64_t halves[2];
-  std::memcpy(halves, mask, sizeof halves);
-  return (halves[0] & halves[1]) == ~std::uint64_t(0);
-}
-
-// Copies the pixels of `in` that are not `key` (alpha ignored) to `out`, made
-// opaque. Four pixels a turn, and none written where all four are the key: an
-// overlay is mostly its key colour.
-void KeyedRow(const QRgb* in, QRgb* out, int count, QRgb key) {
-  const Quad opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
-  const Quad keys = {key, key, key, key};
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    Quad a;
-    std::memcpy(&a, in + x, sizeof a);
-    a |= opaque;
-    const Quad isKey = a == keys;  // all bits set where the key is
-    if (AllSet(&isKey)) continue;
-    Quad d;
-    std::memcpy(&d, out + x, sizeof d);
-    d = (d & isKey) | (a & ~isKey);
-    std::memcpy(out + x, &d, sizeof d);
-  }
-  for (; x < count; ++x) {
-    const QRgb px = in[x] | 0xFF000000u;
-    if (px != key) out[x] = px;
-  }
-}
-
-// The same for a picture of a byte a pixel, `colours` its table made opaque:
-// sixteen pixels at a glance, skipped where all hold the key's index.
-void KeyedRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* colours,
-              std::uint8_t keyIndex) {
-  const QRgb key = colours[keyIndex];
-  Bytes keys;
-  std::memset(&keys, keyIndex, sizeof keys);
-  int x = 0;
-  for (; x + 16 <= count; x += 16) {
-    Bytes a;
-    std::memcpy(&a, in + x, sizeof a);
-    const Bytes isKey = a == keys;
-    if (AllSet(&isKey)) continue;
-    for (int i = x; i < x + 16; ++i)
-      if (colours[in[i]] != key) out[i] = colours[in[i]];
-  }
-  for (; x < count; ++x)
-    if (colours[in[x]] != key) out[x] = colours[in[x]];
-}
-
-// Every pixel through the table; sixteen of one index (the ground, a bar's
-// width) are stored four at a time.
-void OpaqueRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* colours) {
-  int x = 0;
-  for (; x + 16 <= count; x += 16) {
-    Bytes a, first;
-    std::memcpy(&a, in + x, sizeof a);
-    std::memset(&first, in[x], sizeof first);
-    const Bytes same = a == first;
-    if (AllSet(&same)) {
-      const QRgb v = colours[in[x]];
-      const Quad q = {v, v, v, v};
-      for (int i = 0; i < 16; i += 4) std::memcpy(out + x + i, &q, sizeof q);
-      continue;
-    }
-    for (int i = x; i < x + 16; ++i) out[i] = colours[in[i]];
-  }
-  for (; x < count; ++x) out[x] = colours[in[x]];
-}
-
-// The colour table of an indexed picture made opaque, 256 entries long.
-void OpaqueColours(const QImage& picture, QRgb (&colours)[256]) {
-  const int count = std::min(picture.colorCount(), 256);
-  for (int i = 0; i < count; ++i) colours[i] = picture.color(i) | 0xFF000000u;
-  std::fill(colours + count, colours + 256, 0xFF000000u);
-}
+using PixelRows::KeyedRow;
+using PixelRows::OpaqueColours;
+using PixelRows::OpaqueRow;
 
 }  // namespace
 

@@ -1,9 +1,5 @@
 #include "GlyphPictures.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <QGlyphRun>
 #include <QImage>
 #include <QPaintEngine>
@@ -14,72 +10,14 @@
 #include <cstring>
 #include <limits>
 
+#include "PixelRows.h"
+
 namespace {
 
-// Qt's blend of an opaque pen over an opaque pixel by a glyph's coverage, for
-// all four bytes at once: (pen * a + pixel * (255 - a)) / 255, rounded.
-QRgb Blend(QRgb pen, QRgb pixel, std::uint32_t a) {
-  const std::uint32_t b = 255 - a;
-  std::uint32_t lo = (pen & 0xff00ffu) * a + (pixel & 0xff00ffu) * b;
-  lo = ((lo + ((lo >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-  std::uint32_t hi = ((pen >> 8) & 0xff00ffu) * a + ((pixel >> 8) & 0xff00ffu) * b;
-  hi = (hi + ((hi >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-  return hi | lo;
-}
-
-// Rows of a few pixels, as glyphs have: a library call per row costs more than
-// the pixels. SSE2 is part of every x86-64.
-inline void CopyRow(QRgb* to, const QRgb* from, int n) {
-#if defined(__SSE2__)
-  if (n >= 4) {
-    int x = 0;
-    for (; x + 4 <= n; x += 4)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
-    if (x < n)  // the last four again, overlapping
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)));
-    return;
-  }
-#endif
-  for (int x = 0; x < n; ++x) to[x] = from[x];
-}
-
-#if defined(__SSE2__)
-// Rows of four to eight pixels, as most glyphs have: four from the left and
-// four from the right of each, overlapping.
-inline void CopyShortRows(QRgb* to, qsizetype down, const QRgb* from, int across, int n, int rows) {
-  for (int y = 0; y < rows; ++y, to += down, from += across) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), b);
-  }
-}
-#endif
-
-inline void FillRow(QRgb* to, int n, QRgb colour) {
-#if defined(__SSE2__)
-  if (n >= 4) {
-    // Stores may overlap: the rest of a row is its last pixels written again.
-    const __m128i four = _mm_set1_epi32(int(colour));
-    const auto put = [&](int x) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four); };
-    if (n <= 8) {
-      put(0), put(n - 4);
-      return;
-    }
-    if (n <= 16) {
-      put(0), put(4), put(n - 8), put(n - 4);
-      return;
-    }
-    int x = 0;
-    for (; x + 16 <= n; x += 16) put(x), put(x + 4), put(x + 8), put(x + 12);
-    if (x < n) put(n - 16), put(n - 12), put(n - 8), put(n - 4);
-    return;
-  }
-#endif
-  for (int x = 0; x < n; ++x) to[x] = colour;
-}
+using PixelRows::Blend;
+using PixelRows::CopyRow;
+using PixelRows::CopyShortRows;
+using PixelRows::FillRow;
 
 // Room around a glyph's box in its picture, so that nothing Qt draws is cut off.
 constexpr int kMargin = 4;
@@ -425,7 +363,6 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     if (width == 0) continue;
     const int before = reached;
     reached = std::max(reached, left + width);
-#if defined(__SSE2__)
     // Most glyphs: wholly inside the room, on the ground alone, four to eight
     // pixels wide: no clipping to work out.
     if (left >= before && left >= roomLeft && left + width - 1 <= roomRight && top >= roomTop &&
@@ -434,7 +371,6 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
                     height);
       continue;
     }
-#endif
     // The picture's part inside the room.
     const int x0 = std::max(left, roomLeft), x1 = std::min(left + width - 1, roomRight);
     const int y0 = std::max(top, roomTop), y1 = std::min(top + height - 1, roomBottom);
@@ -461,12 +397,10 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const QRgb* source = colour + skip;
     QRgb* d = to + skip;
     const int rows = y1 - y0 + 1;
-#if defined(__SSE2__)
     if (n >= 4 && n <= 8) {
       CopyShortRows(d, down, source, width, n, rows);
       continue;
     }
-#endif
     for (int y = 0; y < rows; ++y, d += down, source += width) CopyRow(d, source, n);
   }
 }

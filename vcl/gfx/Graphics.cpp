@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "Metafile.h"
+#include "PixelRows.h"
 #include "QtBridge.h"
 
 const QString& WindowFaceFamily() {
@@ -191,15 +192,7 @@ void TCanvas::BeginDraw() {
 }
 
 namespace {
-// Four pixels a store: the clears and the bars are long spans, and at -O2 a
-// plain loop stores one pixel a turn.
-void FillPixels(std::uint32_t* p, int count, std::uint32_t v) {
-  using Quad = std::uint32_t __attribute__((vector_size(16)));
-  const Quad q = {v, v, v, v};
-  int i = 0;
-  for (; i + 4 <= count; i += 4) std::memcpy(p + i, &q, sizeof q);
-  for (; i < count; ++i) p[i] = v;
-}
+using PixelRows::FillPixels;
 
 void Store(unsigned char* row, int x, std::uint32_t v, bool indexed) {
   if (indexed)
