@@ -11,6 +11,7 @@
 #include "vcl/Compose.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
+#include "vcl/Pictures.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"

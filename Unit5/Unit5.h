@@ -9,6 +9,8 @@
 
 #include "vcl/Form.h"
 #include "vcl/Grid.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 #include "vcl/core/Extended.h"
 
 class Simulation;

@@ -1,6 +1,6 @@
-#include <QPushButton>
+#include "Buttons.h"
 
-#include "Controls.h"
+#include <QPushButton>
 
 TBitBtn::TBitBtn(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props), default_(props.Default), cancel_(props.Cancel) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "Form.h"
+#include "Pictures.h"
 #include "gfx/QtBridge.h"
 
 TBitmap ComposePictures(TForm& form, const TRect& area) {

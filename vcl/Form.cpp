@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "Buttons.h"
 #include "Controls.h"
 #include "FormAccessible.h"
 #include "FormWidget.h"
+#include "Pictures.h"
 #include "gfx/QtBridge.h"
 
 namespace {

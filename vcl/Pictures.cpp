@@ -1,4 +1,6 @@
 // Controls the window paints itself: the frame and the picture.
+#include "Pictures.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Controls.h"
 #include "gfx/PixelRows.h"
 #include "gfx/QtBridge.h"
 

@@ -1,4 +1,6 @@
 // Fields and captions: edits, memos, rich edits, labels and group boxes.
+#include "TextControls.h"
+
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <QTextEdit>
 #include <QUrl>
 
-#include "Controls.h"
 #include "gfx/GlyphPictures.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "MainWindowFixture.h"
+#include "vcl/Pictures.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
 #include "vcl/Application.h"
+#include "vcl/Buttons.h"
 #include "vcl/gfx/QtBridge.h"
 
 namespace {

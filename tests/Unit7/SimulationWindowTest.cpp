@@ -17,6 +17,7 @@
 #include "Unit1/Layout.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "vcl/Buttons.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
 

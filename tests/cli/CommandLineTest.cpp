@@ -25,6 +25,7 @@
 #include "app/CommandLine.h"
 #include "app/Options.h"
 #include "vcl/Menus.h"
+#include "vcl/ScrollBar.h"
 
 namespace {
 

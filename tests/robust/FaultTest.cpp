@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "TestApp.h"
+#include "vcl/Buttons.h"
 #include "vcl/Form.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 
 namespace {
 

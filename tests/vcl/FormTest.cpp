@@ -23,6 +23,10 @@
 
 #include "TestApp.h"
 #include "vcl/Application.h"
+#include "vcl/Buttons.h"
+#include "vcl/Pictures.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 #include "vcl/gfx/QtBridge.h"
 
 namespace {

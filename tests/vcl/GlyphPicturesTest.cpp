@@ -15,6 +15,7 @@
 #include "TestApp.h"
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
+#include "vcl/TextControls.h"
 #include "vcl/gfx/GlyphPictures.h"
 #include "vcl/gfx/QtBridge.h"
 

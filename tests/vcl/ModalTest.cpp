@@ -20,6 +20,7 @@
 #include "TestApp.h"
 #include "vcl/Form.h"
 #include "vcl/MessageBox.h"
+#include "vcl/ScrollBar.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "TestApp.h"
 #include "vcl/Form.h"
+#include "vcl/ScrollBar.h"
 
 namespace {
 
