@@ -9,6 +9,7 @@
 #include "Unit5/Unit5.h"
 #include "probability/Probability.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 

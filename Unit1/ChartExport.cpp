@@ -15,6 +15,7 @@
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
+#include "vcl/gfx/Graphics.h"
 #include "vcl/gfx/Metafile.h"
 
 namespace {

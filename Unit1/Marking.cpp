@@ -7,6 +7,7 @@
 #include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 

@@ -8,6 +8,7 @@
 #include "Unit5/Unit5.h"
 #include "probability/ExpLog.h"
 #include "probability/Probability.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 

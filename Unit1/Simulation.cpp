@@ -9,6 +9,7 @@
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 

@@ -11,6 +11,7 @@
 #include "Unit5/Unit5.h"
 #include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 TForm1* Form1 = nullptr;
 

@@ -9,6 +9,7 @@
 #include "vcl/Timer.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 const char* const kSeedMeldung =
     "Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein!";

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Events.h"
-#include "gfx/Graphics.h"
+#include "gfx/DrawingTypes.h"
 
 class QWidget;
 class QPainter;

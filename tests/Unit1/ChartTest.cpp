@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "vcl/gfx/Graphics.h"
 #include "vcl/gfx/Metafile.h"
 
 namespace {

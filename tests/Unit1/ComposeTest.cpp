@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "vcl/Pictures.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "vcl/Buttons.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

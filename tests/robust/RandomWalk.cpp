@@ -22,6 +22,7 @@
 #include "vcl/ScrollBar.h"
 #include "vcl/TextControls.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "vcl/Pictures.h"
 #include "vcl/ScrollBar.h"
 #include "vcl/TextControls.h"
+#include "vcl/gfx/Graphics.h"
 #include "vcl/gfx/QtBridge.h"
 
 namespace {
