@@ -28,10 +28,10 @@
 #include "MainWindowFixture.h"
 #include "TestApp.h"
 #include "Unit5/Unit5.h"
-#include "vcl/gfx/Bitmaps.h"
 #include "vcl/Clipboard.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Menus.h"
+#include "vcl/gfx/Bitmaps.h"
 
 namespace {
 
