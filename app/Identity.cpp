@@ -1,7 +1,8 @@
 #include "app/Identity.h"
 
 const ApplicationIdentity& ProgramIdentity() {
-  static const ApplicationIdentity identity{"binomial", "the Binomial team", "quorvantel.de",
-                                            BINOMIAL_VERSION, BINOMIAL_APP_ID};
+  static const ApplicationIdentity identity{"binomial",      "the Binomial team",
+                                            "quorvantel.de", BINOMIAL_VERSION,
+                                            BINOMIAL_APP_ID, BINOMIAL_PRINTING_MODULE};
   return identity;
 }

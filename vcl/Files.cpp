@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
 #include <QPageSize>
@@ -16,10 +17,10 @@
 #include <functional>
 #include <random>
 
-#include "gfx/Bitmaps.h"
 #include "ForeignCode.h"
-#include "gfx/Metafile.h"
 #include "PrintingModule.h"
+#include "gfx/Bitmaps.h"
+#include "gfx/Metafile.h"
 #include "printing/PrintingApi.h"
 
 namespace {
@@ -235,7 +236,7 @@ std::string SaveMetafileToPdf(const TMetafile& drawing, const std::string& path,
                               QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(Title(title));
-    pdf.setCreator(QStringLiteral("binomial"));
+    pdf.setCreator(QCoreApplication::applicationName());  // as the program's identity names it
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
     drawing.Draw(painter);

@@ -188,8 +188,8 @@ int TForm::ClientWidth() const { return widget_->width(); }
 int TForm::ClientHeight() const { return widget_->height(); }
 
 void TForm::Paint(QPainter& painter) {
-  // The background only where no opaque picture covers it: the chart alone
-  // would paint over half of it again at every step of a drag.
+  // The background only where no opaque picture covers it: a large picture
+  // would have half the window painted twice at every change.
   QRegion background(0, 0, ClientWidth(), ClientHeight());
   for (const TGraphicControl* g : graphics_) {
     const auto* image = dynamic_cast<const TImage*>(g);

@@ -79,8 +79,8 @@ TCanvas* TImage::Canvas() {
   Load();
   if (!canvas_) {
     if (!picture_) {
-      // A byte a pixel: the canvas draws in a few flat colours, and the chart's
-      // three pictures would hold 3.4 MB in 32 bits.
+      // A byte a pixel: the canvas draws in a few flat colours, and a window's
+      // large pictures would hold four times the memory in 32 bits.
       picture_ = std::make_unique<QImage>(std::max(width_, 1), std::max(height_, 1),
                                           QImage::Format_Indexed8);
       picture_->setColorTable({ToQColor(clWhite).rgb()});

@@ -130,8 +130,8 @@ struct TCanvas::FontCache {
   TFont key;
   QFont font;
   QFontMetrics metrics;
-  // Each text's glyph pixels in its cell, rendered once: the chart writes the
-  // same few labels at every step of a dragged scroll bar.
+  // Each text's glyph pixels in its cell, rendered once: a picture drawn anew
+  // at every change mostly writes the texts it wrote before.
   std::unordered_map<QString, QImage> masks;
 };
 
@@ -319,7 +319,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   auto it = fonts.masks.find(s);
   if (it == fonts.masks.end()) {
     if (fonts.masks.size() >= 1024)
-      fonts.masks.clear();  // bounded: the variance text has 5001 values
+      fonts.masks.clear();  // bounded: a text that follows a value may take thousands of forms
     QImage mask = TakePreparedMask(Font, s);
     if (mask.isNull()) mask = RenderMask(fonts.font, fonts.metrics, s);
     it = fonts.masks.emplace(s, std::move(mask)).first;

@@ -2,7 +2,7 @@
 // Internal to the layer: every hand-written loop over a row of pixels, in one
 // style (GCC vector types, loaded and stored through memcpy, which the
 // compiler turns into unaligned vector moves). Qt's own routines cost a library
-// call per row, more than the few pixels of a glyph or a bar's edge; these are
+// call per row, more than the few pixels of a glyph or a rectangle's edge; these are
 // held to Qt's own pixels by the tests named at each.
 #include <QImage>
 #include <QRgb>
@@ -35,7 +35,8 @@ inline bool AllSet(const void* mask) {
 }
 
 // `count` pixels of 32 bits set to v, four a store: the canvas's clears and
-// bars are long spans, and at -O2 a plain loop stores one pixel a turn.
+// filled rectangles are long spans, and at -O2 a plain loop stores one pixel
+// a turn.
 // Held by CanvasTest.RectangleCoversHalfOpenAreaBorderInPenInsideInBrush and
 // IndexedCanvasTest.DrawsThePixelsOfA32BitPicture.
 inline void FillPixels(std::uint32_t* p, int count, std::uint32_t v) {
@@ -108,7 +109,7 @@ inline QRgb Blend(QRgb pen, QRgb pixel, std::uint32_t a) {
 
 // Copies the pixels of `in` that are not `key` (alpha ignored; key opaque) to
 // `out`, made opaque. Four pixels a turn, and none written where all four are
-// the key: an overlay is mostly its key colour.
+// the key: a picture laid over others is mostly its key colour.
 // Held by PaintOrderTest.TransparentPictureKeysAlikeIntoImagesAndOtherDevices.
 inline void KeyedRow(const QRgb* in, QRgb* out, int count, QRgb key) {
   const Quad opaque = Four(0xFF000000u);
@@ -147,7 +148,7 @@ inline void KeyedRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* c
 }
 
 // Every pixel of an indexed row through its table; sixteen of one index (the
-// ground, a bar's width) are stored four at a time.
+// ground, a wide filled rectangle) are stored four at a time.
 // Held by PaintOrderTest.IndexedPictureCopiesItsPixelsIntoEveryFormat.
 inline void OpaqueRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* colours) {
   int x = 0;
