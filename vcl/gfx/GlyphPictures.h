@@ -19,40 +19,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Rects.h"
+
 class QPainter;
 class QImage;
 
-// QRect's intersection and union are calls into the library, and these views
-// take thousands a step; the same results for rectangles of no negative size,
-// except that an empty intersection is always QRect().
-inline QRect Meet(const QRect& a, const QRect& b) {
-  const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
-  const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
-  return left > right || top > bottom ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-inline QRect Join(const QRect& a, const QRect& b) {
-  if (a.isNull()) return b;
-  if (b.isNull()) return a;
-  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
 class GlyphPictures {
  public:
-  // A rectangle grown glyph by glyph; QRect's union is a call into the library.
-  struct Box {
-    int left = std::numeric_limits<int>::max(), top = left;
-    int right = std::numeric_limits<int>::min(), bottom = right;  // inclusive
-    void Add(int l, int t, int w, int h) {
-      left = std::min(left, l), top = std::min(top, t);
-      right = std::max(right, l + w - 1), bottom = std::max(bottom, t + h - 1);
-    }
-    void Add(const QRect& r) { Add(r.left(), r.top(), r.width(), r.height()); }
-    QRect Rect() const {
-      return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-    }
-  };
-
   // One line, its glyphs side by side from the pen at 0 as the font's advances
   // place them (no shaping: the texts of these views need none), each pen
   // position at a quarter pixel, where Qt places glyphs anyway.
@@ -108,6 +81,20 @@ class GlyphPictures {
   // reaches (0 or less): no glyph of a line from glyph i on covers a pixel left
   // of glyph i's pen by more.
   int LeftReach() const { return std::min(reach_, outlines_.left); }
+
+  // The first pixel column in which line `b` drawn with its pen at bx4 may
+  // differ from line `a` at ax4 (quarter pixels): left of it both are the
+  // same glyphs at the same places, so their pixels are the same.
+  int FirstChange(const Line& a, int ax4, const Line& b, int bx4) const {
+    std::size_t same = 0;
+    while (same < a.glyphs.size() && same < b.glyphs.size() && a.glyphs[same] == b.glyphs[same] &&
+           ax4 + a.quarters[same] == bx4 + b.quarters[same])
+      ++same;
+    const auto pen = [](const Line& l, int x4, std::size_t i) {
+      return (x4 + (i < l.quarters.size() ? l.quarters[i] : l.width)) >> 2;
+    };
+    return std::min(pen(a, ax4, same), pen(b, bx4, same)) + LeftReach();
+  }
 
   // The pixels any drawing of the line may cover, from the outlines of the
   // glyphs laid out so far: known without their pictures.
