@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "gfx/Keyed.h"
 #include "gfx/PixelRows.h"
 #include "gfx/QtBridge.h"
 
@@ -154,7 +155,7 @@ bool TImage::PaintInto(QPainter& painter) {
   const qsizetype bpl = target->bytesPerLine();
   auto out = [&](int y, int x) { return reinterpret_cast<QRgb*>(bits + y * bpl) + x; };
   if (!indexed) {
-    const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
+    const QRgb key = KeyColour(picture);
     for (const QRect& r : area)
       for (int y = r.top(); y <= r.bottom(); ++y)
         KeyedRow(
@@ -164,7 +165,7 @@ bool TImage::PaintInto(QPainter& painter) {
   }
   QRgb colours[256];
   OpaqueColours(picture, colours);
-  const auto keyIndex = std::uint8_t(picture.pixelIndex(0, h - 1));
+  const auto keyIndex = std::uint8_t(KeyIndex(picture));
   for (const QRect& r : area)
     for (int y = r.top(); y <= r.bottom(); ++y) {
       const std::uint8_t* in = picture.constScanLine(y - originY) + r.left() - originX;
@@ -188,25 +189,8 @@ void TImage::Paint(QPainter& painter) {
   const QImage* source = picture_.get();
   if (transparent_) {
     if (keyedStale_ || !keyed_) {
-      const QImage& picture = *picture_;
-      const int w = picture.width(), h = picture.height();
-      if (!keyed_ || keyed_->size() != picture.size())
-        keyed_ = std::make_unique<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
-      // The key colour is the bottom-left pixel as it is now; opaque pixels
-      // are valid premultiplied ones as they stand.
-      const bool indexed = picture.format() == QImage::Format_Indexed8;
-      QRgb colours[256] = {};
-      if (indexed) OpaqueColours(picture, colours);
-      const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
-      for (int y = 0; y < h; ++y) {
-        const uchar* line = picture.constScanLine(y);
-        auto out = reinterpret_cast<QRgb*>(keyed_->scanLine(y));
-        for (int x = 0; x < w; ++x) {
-          const QRgb px =
-              indexed ? colours[line[x]] : reinterpret_cast<const QRgb*>(line)[x] | 0xFF000000u;
-          out[x] = px == key ? 0u : px;
-        }
-      }
+      if (!keyed_) keyed_ = std::make_unique<QImage>();
+      KeyedCopy(*picture_, *keyed_, QImage::Format_ARGB32_Premultiplied);
       keyedStale_ = false;
     }
     source = keyed_.get();

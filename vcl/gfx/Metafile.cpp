@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "Keyed.h"
 #include "QtBridge.h"
 
 struct TMetafile::Item {
@@ -132,20 +133,16 @@ void TMetafile::AddCanvas(const std::vector<TCanvasOp>& ops, const TRect& place,
             : QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     if (box.intersects(inside)) item.ops.push_back(op);
   }
-  if (keyed && picture) item.key = TColor(picture->pixel(0, picture->height() - 1) & 0xFFFFFFu);
+  if (keyed && picture) item.key = TColor(KeyColour(*picture) & 0xFFFFFFu);
   items_.push_back(std::move(item));
 }
 
 void TMetafile::AddPicture(const QImage& picture, int left, int top, bool keyed) {
-  QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
-  if (keyed) {
-    const QRgb key = pic.pixel(0, pic.height() - 1);
-    for (int y = 0; y < pic.height(); ++y) {
-      auto line = reinterpret_cast<QRgb*>(pic.scanLine(y));
-      for (int x = 0; x < pic.width(); ++x)
-        if (line[x] == key) line[x] = 0;
-    }
-  }
+  QImage pic;
+  if (keyed)
+    KeyedCopy(picture, pic, QImage::Format_ARGB32);
+  else
+    pic = picture.convertToFormat(QImage::Format_ARGB32);
   items_.push_back(
       {left - left_, top - top_, {}, std::nullopt, std::make_shared<QImage>(std::move(pic))});
 }
