@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Unit1/ChartFiles.h"
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
 #include "vcl/Clipboard.h"
@@ -18,17 +19,19 @@
 #include "vcl/gfx/Graphics.h"
 #include "vcl/gfx/Metafile.h"
 
-namespace {
-std::string Extension(const std::string& path) {
+ChartFile ChartFileFor(const std::string& path) {
   const auto slash = path.find_last_of('/');
   const auto dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return ChartFile::None;
   std::string ext = path.substr(dot + 1);
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char ch) { return char(std::tolower(ch)); });
-  return ext;
+  return ext == "png"   ? ChartFile::Png
+         : ext == "svg" ? ChartFile::Svg
+         : ext == "pdf" ? ChartFile::Pdf
+                        : ChartFile::None;
 }
-}  // namespace
 
 void TForm1::SetPalette(const TChartPalette& palette) {
   Palette = palette;
@@ -97,13 +100,13 @@ std::string TForm1::ChartTitle() const {
 }
 
 std::string TForm1::SaveChart(const std::string& path) {
-  const std::string ext = Extension(path);
+  const ChartFile kind = ChartFileFor(path);
   std::string reason;
-  if (ext == "png")
+  if (kind == ChartFile::Png)
     reason = SaveBitmapToPng(ChartBitmap(), path);
-  else if (ext == "svg")
+  else if (kind == ChartFile::Svg)
     reason = SaveMetafileToSvg(ChartDrawing(Palette), path, ChartTitle());
-  else if (ext == "pdf")  // paper: always light
+  else if (kind == ChartFile::Pdf)  // paper: always light
     reason = SaveMetafileToPdf(ChartDrawing(kLightPalette), path, ChartTitle());
   else
     reason = "Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Unit1/ChartFiles.h"
 #include "Unit1/Unit1.h"
 #include "Unit7/Unit7.h"
 #include "app/Options.h"
@@ -106,12 +107,6 @@ Annahme AnnahmeAus(const std::string& raw) {
   return a;
 }
 
-std::string Extension(const std::string& file) {
-  const std::size_t dot = file.find_last_of('.'), slash = file.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  return QString::fromStdString(file.substr(dot + 1)).toLower().toStdString();
-}
-
 // Each option's value as given, under the option's last name.
 using Values = std::map<std::string, std::string>;
 
@@ -170,8 +165,7 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   if (given("export")) {
     // The name as the system gave it: bytes that are not UTF-8 stay as they are.
     const std::string file = value("export");
-    const std::string ext = Extension(file);
-    if (ext != "png" && ext != "svg" && ext != "pdf")
+    if (ChartFileFor(file) == ChartFile::None)
       Refuse("--export", file, "eine Datei mit der Endung .png, .svg oder .pdf");
     if (const std::string obstacle = FileWriteObstacle(file); !obstacle.empty())
       throw Refusal{"--export " + Quoted(file) +
