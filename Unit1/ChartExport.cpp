@@ -8,6 +8,7 @@
 #include "Unit1/ChartFiles.h"
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/Clipboard.h"
 #include "vcl/Compose.h"
 #include "vcl/Files.h"
@@ -96,7 +97,7 @@ std::string TForm1::ChartTitle() const {
   return "B(" + IntegerText(ScrollBar1->Position()) + "; " +
          GeneralText(Unit1::PFromPosition(ScrollBar3->Position())) + ")   P(" +
          IntegerText(ScrollBar4->Position()) + " ≤ X ≤ " + IntegerText(ScrollBar5->Position()) +
-         ") = " + FixedText(Unit1::summe, 7, 5);
+         ") = " + ProbabilityText(Unit1::summe);
 }
 
 std::string TForm1::SaveChart(const std::string& path) {

@@ -3,6 +3,7 @@
 // picture, and the forms its number texts take.
 #include <string>
 
+#include "probability/ProbabilityText.h"
 #include "vcl/core/Extended.h"
 #include "vcl/core/NumberText.h"
 
@@ -28,8 +29,6 @@ constexpr int kFineGridFrom = 300;
 // The normal curve's vertices per outcome.
 constexpr int kCurveStepsPerOutcome = 10;
 
-// A probability, as the sum field shows it.
-inline std::string ProbabilityText(Extended value) { return FixedText(value, 7, 5); }
 // n * p * (1 - p) in the normal formula panel.
 inline std::string VarianceText(Extended value) { return FixedText(value, 5, 2); }
 

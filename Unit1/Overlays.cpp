@@ -5,8 +5,8 @@
 #include "Unit1/ChartMath.h"
 #include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
-#include "Unit5/Unit5.h"
 #include "probability/ExpLog.h"
+#include "probability/Gezeichnet.h"
 #include "probability/Probability.h"
 #include "vcl/gfx/Graphics.h"
 

@@ -83,3 +83,11 @@ void TForm1::ZeigeAnderesAlpha() {
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }
 void TForm1::Alpha1Click(TObject*) { ZeigeAnderesAlpha(); }
+
+// After all three drawing routines: n, p and the limits are settled, and the
+// table takes the values they drew. A hidden table does nothing.
+void TForm1::TabelleNachfuehren() {
+  if (!tabelle_) return;
+  tabelle_->Aktualisieren();
+  SimulationsSpalten();
+}

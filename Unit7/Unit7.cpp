@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "probability/ExpLog.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/Timer.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
@@ -54,7 +55,7 @@ std::string Simulationszeile(const Simulation& s, int untere, int obere, double 
   if (s.Durchgaenge() == 0) return "";
   const Extended h = Extended(s.Anzahl(untere, obere)) / Extended(s.Durchgaenge());
   return "h(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) + ") = " + FixedText(h, 6, 4) +
-         " bei N = " + Gruppiert(s.Durchgaenge()) + "; P = " + FixedText(summe, 7, 5);
+         " bei N = " + Gruppiert(s.Durchgaenge()) + "; P = " + ProbabilityText(summe);
 }
 
 TForm7::TForm7(TSimulationsQuelle quelle)
