@@ -57,30 +57,33 @@ int WholeNumber(const std::string& option, const std::string& raw, int min, int 
   return v;
 }
 
-int Hundredths(const std::string& raw) {
-  const std::string allowed = "eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3";
-  static const QRegularExpression form(QStringLiteral("^([0-9]{1,3})(?:[.,]([0-9]{1,2}))?$"));
-  const auto m = form.match(QString::fromStdString(raw));
-  if (!m.hasMatch()) Refuse("-p", raw, allowed);
+// A number with up to `wholeDigits` digits before a comma or point and up to
+// two after it, in hundredths; none for any other form.
+std::optional<int> InHundredths(const std::string& raw, int wholeDigits) {
+  static const QRegularExpression forms[] = {
+      QRegularExpression(QStringLiteral("^([0-9]{1})(?:[.,]([0-9]{1,2}))?$")),
+      QRegularExpression(QStringLiteral("^([0-9]{1,2})(?:[.,]([0-9]{1,2}))?$")),
+      QRegularExpression(QStringLiteral("^([0-9]{1,3})(?:[.,]([0-9]{1,2}))?$"))};
+  const auto m = forms[wholeDigits - 1].match(QString::fromStdString(raw));
+  if (!m.hasMatch()) return std::nullopt;
   QString fraction = m.captured(2);
   while (fraction.size() < 2) fraction += QLatin1Char('0');
-  const int v = m.captured(1).toInt() * 100 + fraction.toInt();
-  if (v > 100) Refuse("-p", raw, allowed);
-  return v;
+  return m.captured(1).toInt() * 100 + fraction.toInt();
+}
+
+int Hundredths(const std::string& raw) {
+  const std::optional<int> v = InHundredths(raw, 3);
+  if (!v || *v > 100) Refuse("-p", raw, "eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3");
+  return *v;
 }
 
 // 1, 2, 3, 1,64, 1,96 or 2,58 as c100; the menu offers the same six.
 int SigmaFaktor(const std::string& raw) {
-  const std::string allowed = "C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt";
-  static const QRegularExpression form(QStringLiteral("^([0-9])(?:[.,]([0-9]{1,2}))?$"));
-  const auto m = form.match(QString::fromStdString(raw));
-  if (!m.hasMatch()) Refuse("--sigma", raw, allowed);
-  QString fraction = m.captured(2);
-  while (fraction.size() < 2) fraction += QLatin1Char('0');
-  const int c100 = m.captured(1).toInt() * 100 + fraction.toInt();
-  for (int known : {100, 200, 300, 164, 196, 258})
-    if (c100 == known) return c100;
-  Refuse("--sigma", raw, allowed);
+  const std::optional<int> c100 = InHundredths(raw, 1);
+  if (c100)
+    for (int known : {100, 200, 300, 164, 196, 258})
+      if (*c100 == known) return *c100;
+  Refuse("--sigma", raw, "C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt");
 }
 
 // S,A: the side ends at the first comma, the level may hold another.
