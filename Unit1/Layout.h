@@ -18,10 +18,6 @@ constexpr int kGridLabelRise = 7;     // a grid label's top above its line
 constexpr int kTickLength = 3;        // below the axis, at a labelled outcome
 constexpr int kOutcomeLabelDrop = 5;  // an outcome label's top below the axis
 
-// n and the y scale as the window starts.
-constexpr int kStartN = 20;
-constexpr int kStartYScale = 150;
-
 // The y scale above which the grid also gets lines every 0.05, and every 0.01.
 constexpr int kHalfGridFrom = 150;
 constexpr int kFineGridFrom = 300;

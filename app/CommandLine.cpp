@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Unit1/ChartFiles.h"
+#include "Unit1/Ranges.h"
 #include "Unit1/Unit1.h"
 #include "Unit7/Unit7.h"
 #include "app/Options.h"
@@ -117,13 +118,18 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   StartState s;
   const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
   const auto value = [&](const char* name) { return values.at(name); };
-  if (given("n")) s.n = WholeNumber("-n", value("n"), 1, 200, "eine ganze Zahl von 1 bis 200");
+  const auto wholeFromTo = [](int min, int max) {
+    return "eine ganze Zahl von " + std::to_string(min) + " bis " + std::to_string(max);
+  };
+  if (given("n"))
+    s.n = WholeNumber("-n", value("n"), Unit1::kMinN, Unit1::kMaxN,
+                      wholeFromTo(Unit1::kMinN, Unit1::kMaxN));
   if (given("p")) s.pHundredths = Hundredths(value("p"));
   if (given("y-achse"))
-    s.yScale =
-        WholeNumber("--y-achse", value("y-achse"), 35, 500, "eine ganze Zahl von 35 bis 500");
+    s.yScale = WholeNumber("--y-achse", value("y-achse"), Unit1::kMinYScale, Unit1::kMaxYScale,
+                           wholeFromTo(Unit1::kMinYScale, Unit1::kMaxYScale));
   if (given("bereich")) {
-    const int n = s.n.value_or(20);
+    const int n = s.n.value_or(Unit1::kStartN);
     const std::string allowed =
         "A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = " + std::to_string(n);
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})-([0-9]{1,9})$"));
