@@ -7,7 +7,7 @@
 
 #include "Unit1/Unit1.h"
 #include "app/CommandLine.h"
-#include "app/Identity.h"
+#include "app/ProgramIdentity.h"
 #include "app/Settings.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"

@@ -13,7 +13,7 @@
 
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
-#include "app/Identity.h"
+#include "app/ProgramIdentity.h"
 #include "app/Settings.h"
 #include "vcl/Events.h"
 #include "vcl/IniFile.h"

@@ -1,4 +1,4 @@
-#include "app/Identity.h"
+#include "app/ProgramIdentity.h"
 
 const ApplicationIdentity& ProgramIdentity() {
   static const ApplicationIdentity identity{"binomial",      "the Binomial team",
