@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
-#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "probability/Gezeichnet.h"
 #include "probability/Probability.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Unit1/Layout.h"
+#include "Unit1/ChartGeometry.h"
 #include "vcl/core/Extended.h"
 
 namespace Unit1 {

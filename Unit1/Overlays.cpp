@@ -2,8 +2,8 @@
 // over the chart.
 #include <string>
 
+#include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
-#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "probability/ExpLog.h"
 #include "probability/Gezeichnet.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
-#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
