@@ -8,6 +8,7 @@
 #include "Unit1/Unit1.h"
 #include "probability/Gezeichnet.h"
 #include "probability/Probability.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/gfx/Graphics.h"
 

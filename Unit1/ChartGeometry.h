@@ -1,11 +1,10 @@
 #pragma once
-// The main window's numbers that stand for a role: where the chart lies in its
-// picture, and the forms its number texts take.
-#include <string>
+// Where the chart lies in its picture: the numbers that stand for a role, and
+// the places of the outcomes.
+#include <cstdint>
 
-#include "probability/ProbabilityText.h"
+#include "Unit1/ChartMath.h"
 #include "vcl/core/Extended.h"
-#include "vcl/core/NumberText.h"
 
 namespace Unit1 {
 
@@ -25,7 +24,12 @@ constexpr int kFineGridFrom = 300;
 // The normal curve's vertices per outcome.
 constexpr int kCurveStepsPerOutcome = 10;
 
-// n * p * (1 - p) in the normal formula panel.
-inline std::string VarianceText(Extended value) { return FixedText(value, 5, 2); }
+// Pixels between neighbouring outcomes: 325 for n = 1, 30 for n = 20, 3 for n = 200.
+inline int Pitch(std::uint32_t n) { return Trunc(Extended(650) / (Extended(n) + 1)); }
+
+// The chart's x of outcome k.
+inline int OutcomeX(int pitch, std::uint32_t k) {
+  return kFirstOutcomeX + pitch * static_cast<int>(k);
+}
 
 }  // namespace Unit1

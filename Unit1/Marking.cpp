@@ -6,6 +6,7 @@
 #include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/gfx/Graphics.h"
 
