@@ -45,7 +45,7 @@ class TLabel : public TWinControl {
  public:
   TLabel(TWinControl* parent, const TControlProps& props);
   std::string Caption() const;
-  void SetCaption(const std::string& caption);
+  virtual void SetCaption(const std::string& caption);
 
  protected:
   struct Own {};  // the derived label attaches a widget of its own
@@ -58,8 +58,9 @@ class TLabel : public TWinControl {
 class TValueLabel : public TLabel {
  public:
   TValueLabel(TWinControl* parent, const TControlProps& props);
-  // Paints anew only from the first glyph that changed.
-  void SetCaption(const std::string& caption);
+  // Paints anew only from the first glyph that changed, also when called
+  // through a TLabel.
+  void SetCaption(const std::string& caption) override;
 };
 
 class TGroupBox : public TWinControl {

@@ -91,7 +91,7 @@ void GlyphPictures::Use(const QFont& font) {
   descent_ = qRound(raw_.descent());
   std::fill(std::begin(ascii_), std::end(ascii_), Glyph{});
   others_.clear();
-  palettes_.clear();
+  shadings_.clear();
   pictureCount_ = 0;
   reach_ = 0;
   outlines_ = Box{};
@@ -194,15 +194,15 @@ void GlyphPictures::Fill(QPainter& painter, const Target& target, const QRect& r
     FillRow(reinterpret_cast<QRgb*>(row), d.width(), colour);
 }
 
-GlyphPictures::Palette& GlyphPictures::PaletteFor(QRgb pen, QRgb ground, int format) {
-  for (auto& p : palettes_)
+GlyphPictures::Shading& GlyphPictures::ShadingFor(QRgb pen, QRgb ground, int format) {
+  for (auto& p : shadings_)
     if (p.pen == pen && p.ground == ground && p.format == format) return p;
-  if (palettes_.size() >= 16) {
-    palettes_.clear();
+  if (shadings_.size() >= 16) {
+    shadings_.clear();
     pictureCount_ = 0;
   }
-  palettes_.push_back(Palette{pen, ground, format});
-  Palette& p = palettes_.back();
+  shadings_.push_back(Shading{pen, ground, format});
+  Shading& p = shadings_.back();
   // Whether Qt blends by coverage alone shows in any glyph with edges between
   // pixels; decided before the first glyph can fall on another.
   const Glyph probe = Find(U'0');
@@ -210,17 +210,17 @@ GlyphPictures::Palette& GlyphPictures::PaletteFor(QRgb pen, QRgb ground, int for
   return p;
 }
 
-const GlyphPictures::Picture& GlyphPictures::PictureMade(Palette& palette, quint32 glyph,
+const GlyphPictures::Picture& GlyphPictures::PictureMade(Shading& shading, quint32 glyph,
                                                          int quarter) {
   const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
-  auto& recent = palette.recent[key & 255];
+  auto& recent = shading.recent[key & 255];
   if (pictureCount_ >= kMostPictures) {
-    for (auto& p : palettes_) p.pictures.clear(), p.recent.fill({});
+    for (auto& p : shadings_) p.pictures.clear(), p.recent.fill({});
     pictureCount_ = 0;
   }
-  auto [it, fresh] = palette.pictures.try_emplace(key);
+  auto [it, fresh] = shading.pictures.try_emplace(key);
   if (fresh) {
-    it->second = Draw(palette, glyph, quarter);
+    it->second = Draw(shading, glyph, quarter);
     ++pictureCount_;
     const Picture& p = it->second;
     reach_ = std::min(reach_, p.usable ? (p.width ? p.left : 0)
@@ -230,7 +230,7 @@ const GlyphPictures::Picture& GlyphPictures::PictureMade(Palette& palette, quint
   return it->second;
 }
 
-GlyphPictures::Picture GlyphPictures::Draw(Palette& palette, quint32 glyph, int quarter) const {
+GlyphPictures::Picture GlyphPictures::Draw(Shading& shading, quint32 glyph, int quarter) const {
   Picture p;
   const QRectF box = raw_.boundingRect(glyph);
   const int left = int(std::floor(box.left())), top = int(std::floor(box.top()));
@@ -240,15 +240,15 @@ GlyphPictures::Picture GlyphPictures::Draw(Palette& palette, quint32 glyph, int 
   const QPoint pen(kMargin - left, kMargin - top);
   const auto draw = [&](QImage& image) {
     QPainter painter(&image);
-    painter.setPen(QColor::fromRgba(palette.pen));
+    painter.setPen(QColor::fromRgba(shading.pen));
     QGlyphRun run;
     run.setRawFont(raw_);
     run.setGlyphIndexes({glyph});
     run.setPositions({QPointF(pen.x() + quarter / 4.0, pen.y())});
     painter.drawGlyphRun(QPointF(0, 0), run);
   };
-  QImage onGround(w, h, QImage::Format(palette.format));
-  onGround.fill(QColor::fromRgba(palette.ground));
+  QImage onGround(w, h, QImage::Format(shading.format));
+  onGround.fill(QColor::fromRgba(shading.ground));
   draw(onGround);
   // On a transparent ground the alpha that Qt writes is the coverage itself.
   QImage coverage(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -262,7 +262,7 @@ GlyphPictures::Picture GlyphPictures::Draw(Palette& palette, quint32 glyph, int 
     for (int x = 0; x < w; ++x) {
       if (qAlpha(a[x])) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        if (Blend(palette.pen, ground, qAlpha(a[x])) != c[x]) palette.blends = false;
+        if (Blend(shading.pen, ground, qAlpha(a[x])) != c[x]) shading.blends = false;
       } else if (c[x] != ground) {
         return p;  // drawn where nothing is covered: not a blend by coverage
       }
@@ -326,7 +326,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     DrawLineByQt(painter, line, x4, baseline, pen, plain);
     return;
   }
-  Palette& palette = PaletteFor(pen, ground, target.format);
+  Shading& shading = ShadingFor(pen, ground, target.format);
   // Everything the loop reads is held here: the pixels it writes are ints to
   // the compiler, which could otherwise alias the pictures' and lines' fields.
   const qsizetype down = target.stride / qsizetype(sizeof(QRgb));
@@ -336,7 +336,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
   const int roomRight = room.right(), roomBottom = room.bottom();
   QRgb* const bits = reinterpret_cast<QRgb*>(target.bits);
   const int dx = target.offset.x(), dy = target.offset.y();
-  const QRgb paletteGround = palette.ground;
+  const QRgb shadingGround = shading.ground;
   // A glyph whose pen stands left of this covers nothing in the room, as the
   // first glyphs of a changed text, which stay, need not: no picture is asked for.
   const int firstPen = outlines_.left <= outlines_.right ? roomLeft - outlines_.right
@@ -349,12 +349,12 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const quint32 glyph = glyphs[i];
     const int at = x4 + quarters[i];
     if ((at >> 2) < firstPen) continue;
-    const Picture& p = PictureFor(palette, glyph, at & 3);
+    const Picture& p = PictureFor(shading, glyph, at & 3);
     const int width = p.width, height = p.height;
     const int left = (at >> 2) + p.left, top = baseline + p.top;
     const bool over = left < reached;
     // A picture made just now may have shown that Qt does not blend.
-    if (!p.usable || (over && !palette.blends)) {
+    if (!p.usable || (over && !shading.blends)) {
       DrawByQt(painter, {glyph}, {position(i)}, pen, plain);
       const QRect drawn = QtBox(glyph, position(i));
       reached = std::max(reached, drawn.right() + 1);
@@ -389,7 +389,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
       for (int y = y0; y <= y1; ++y, d += down, c += width, coverage += width)
         for (int x = 0; x < blended; ++x) {
           const std::uint32_t a = coverage[x];
-          if (a) d[x] = d[x] == paletteGround ? c[x] : Blend(pen, d[x], a);
+          if (a) d[x] = d[x] == shadingGround ? c[x] : Blend(pen, d[x], a);
         }
     }
     const int skip = std::max(blended, 0), n = x1 - x0 + 1 - skip;

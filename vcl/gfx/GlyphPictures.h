@@ -114,7 +114,8 @@ class GlyphPictures {
     std::vector<std::uint8_t> coverage;
     bool usable = false;  // false: Qt draws this glyph itself, every time
   };
-  struct Palette {
+  // The pictures of every glyph in one pen on one ground, in one pixel format.
+  struct Shading {
     QRgb pen, ground;
     int format;
     // Qt's pixels are the plain blend of pen and ground by coverage, so a glyph
@@ -125,17 +126,17 @@ class GlyphPictures {
     // dozen glyphs, and the map costs more than their pixels.
     std::array<std::pair<std::uint32_t, const Picture*>, 256> recent{};
   };
-  Palette& PaletteFor(QRgb pen, QRgb ground, int format);
+  Shading& ShadingFor(QRgb pen, QRgb ground, int format);
   // Asked for every glyph drawn: the last pictures answer without a call.
-  const Picture& PictureFor(Palette& palette, quint32 glyph, int quarter) {
+  const Picture& PictureFor(Shading& shading, quint32 glyph, int quarter) {
     const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
-    const auto& recent = palette.recent[key & 255];
+    const auto& recent = shading.recent[key & 255];
     if (recent.second && recent.first == key) [[likely]]
       return *recent.second;
-    return PictureMade(palette, glyph, quarter);
+    return PictureMade(shading, glyph, quarter);
   }
-  [[gnu::noinline]] const Picture& PictureMade(Palette& palette, quint32 glyph, int quarter);
-  Picture Draw(Palette& palette, quint32 glyph, int quarter) const;
+  [[gnu::noinline]] const Picture& PictureMade(Shading& shading, quint32 glyph, int quarter);
+  Picture Draw(Shading& shading, quint32 glyph, int quarter) const;
   void DrawByQt(QPainter& painter, const QList<quint32>& glyphs, const QList<QPointF>& at, QRgb pen,
                 const QRect& plain) const;
   QRect QtBox(quint32 glyph, QPointF at) const;
@@ -152,7 +153,7 @@ class GlyphPictures {
   Glyph Find(char32_t c);
   Glyph ascii_[128];
   std::unordered_map<char32_t, Glyph> others_;
-  std::vector<Palette> palettes_;
+  std::vector<Shading> shadings_;
   std::size_t pictureCount_ = 0;
   int reach_ = 0;
   // What every glyph found may cover, relative to its pen's whole pixel and
