@@ -54,5 +54,5 @@ printf '| the same, p alternating 0,50 <-> 0,51 (BM_ChangeOfP) | %s | %s: BM_Flo
 printf '| a matplotlib program'"'"'s best redraw trick (blitting, bars as one collection) | - | 3.6 ms, quoted, not measured in this run | - |\n'
 
 # Under Xvfb: the probes print their own rows.
-"$build/tests/e2e/startup_probe" "${STARTS:-15}" 2>/dev/null | grep '^|'
-"$build/tests/e2e/key_storm" "${STORMS:-5}" 2>/dev/null | grep '^|'
+"$build/bench/startup_probe" "${STARTS:-15}" 2>/dev/null | grep '^|'
+"$build/bench/key_storm" "${STORMS:-5}" 2>/dev/null | grep '^|'
