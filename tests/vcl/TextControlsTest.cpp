@@ -60,4 +60,29 @@ TEST(FieldTest, FieldsKeepTheirStoredGeometryFontAndColour) {
   EXPECT_FALSE(text->isReadOnly());
 }
 
+// A rich edit gives back its stored lines as they were: trailing and leading
+// spaces, empty lines, lines longer than the field is wide (wrapped on screen,
+// one line still), apostrophes and umlauts.
+TEST(FieldTest, RichEditGivesBackItsLinesAsStored) {
+  const std::vector<std::string> lines = {"Für große n , ",
+                                          "   eingerückt",
+                                          "",
+                                          "eine Zeile, die viel länger ist als das Feld breit",
+                                          "'zäh'.",
+                                          ""};
+  TForm form({.Caption = "rich", .Width = 208, .Height = 127});
+  auto* rich = new TRichEdit(&form, {.Left = 8,
+                                     .Top = 8,
+                                     .Width = 120,
+                                     .Height = 90,
+                                     .Lines = lines,
+                                     .Border = false,
+                                     .ReadOnly = true});
+  form.Show();
+  EXPECT_EQ(rich->Lines(), lines);
+  EXPECT_EQ(rich->Text(),
+            "Für große n , \n   eingerückt\n\neine Zeile, die viel länger ist als das "
+            "Feld breit\n'zäh'.\n");
+}
+
 }  // namespace
