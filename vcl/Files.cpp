@@ -75,12 +75,14 @@ struct Descriptor {
 };
 
 // A new file beside the target, under a short name of its own (the target's
-// may already use up the folder's limit), readable as a new file would be.
+// may already use up the folder's limit) that names the program writing it,
+// readable as a new file would be.
 int CreateBeside(const Place& place, std::string& tempPath, int& error) {
   std::random_device random;
+  const std::string program = QCoreApplication::applicationName().left(16).toStdString();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char name[32];
-    std::snprintf(name, sizeof name, ".binomial-%08x", unsigned(random()));
+    char name[48];
+    std::snprintf(name, sizeof name, ".%s-%08x", program.c_str(), unsigned(random()));
     tempPath = place.folder + "/" + name;
     const int fd =
         ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
