@@ -10,6 +10,7 @@
 #include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
@@ -17,13 +18,13 @@ constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
 std::string Wert(Extended v) { return GeneralText(v, 6); }
 
 // The normal column holds density values, which can exceed 1 (n = 1).
-const std::vector<std::string> kSpalten = {"k",        "P(X = k)",   "P(X ≤ k)",
-                                           "P(X ≥ k)", "φ (Dichte)", "Poisson"};
+const std::vector<std::string> kSpalten = {
+    "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", Texts::Mark("φ (Dichte)"), Texts::Mark("Poisson")};
 const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
 }  // namespace
 
 TForm5::TForm5(TTabellenQuelle quelle)
-    : TForm({.Caption = "Wertetabelle",
+    : TForm({.Caption = Texts::Mark("Wertetabelle"),
              .Left = 840,
              .Top = 95,
              .Width = 560,
@@ -32,7 +33,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       quelle_(quelle) {
   // clang-format off
-  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = "Wertetabelle"});
+  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = Texts::Mark("Wertetabelle")});
   Label1      = new TValueLabel(this, {.Left = 8, .Top = 473, .Width = 536, .Height = 16});
   Label2      = new TValueLabel(this, {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
@@ -40,7 +41,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label5      = new TLabel(this,      {.Left = 8, .Top = 545, .Width = 536, .Height = kMarkierungHoehe, .Visible = false});
   // clang-format on
   StringGrid1->SetColumns(kSpalten, kBreiten);
-  StringGrid1->SetCopyCaption("Tabelle kopieren");
+  StringGrid1->SetCopyCaption(Texts::Mark("Tabelle kopieren"));
   StringGrid1->OnGetText = [this](int col, int row) -> std::string {
     const auto k = std::size_t(row);
     switch (col) {
@@ -94,7 +95,7 @@ void TForm5::StringGrid1Copy(TObject*) {
                                            Label4->Caption()};
   std::string text;
   for (const std::string& l : davor) text += l + "\n";
-  text += StringGrid1->AsTabText("Bereich", "×");
+  text += StringGrid1->AsTabText(Texts::Tr("Bereich"), "×");
   for (const std::string& l : danach) text += l + "\n";
   ClipboardSetTextAndHtml(text, StringGrid1->AsHtml(davor, danach));
 }
@@ -142,22 +143,25 @@ void TForm5::Spalten() {
   }
 
   // The largest error, at the first outcome where it occurs.
-  const auto abweichung = [&](const std::vector<Extended>& naeherung, const char* name) {
+  const auto abweichung = [&](const std::vector<Extended>& naeherung, const std::string& name) {
     std::size_t bei = 0;
     Extended groesste = -1;
     for (std::size_t k = 0; k < zahl; ++k) {
       const Extended d = std::fabs(binom_[k] - naeherung[k]);
       if (d > groesste) groesste = d, bei = k;
     }
-    return std::string(name) + ": größte Abweichung " + Wert(groesste) +
-           " bei k = " + IntegerText(static_cast<std::int32_t>(bei));
+    return Fill(Texts::Tr("%1: größte Abweichung %2 bei k = %3"),
+                {name, Wert(groesste), IntegerText(static_cast<std::int32_t>(bei))});
   };
-  Label2->SetCaption(ohneGauss_ ? std::string("Gauß-Näherung: nicht definiert, σ = 0")
-                                : abweichung(gauss_, "Gauß-Näherung"));
-  Label3->SetCaption(abweichung(poisson_, "Poisson-Näherung"));
+  Label2->SetCaption(ohneGauss_ ? Texts::Tr("Gauß-Näherung: nicht definiert, σ = 0")
+                                : abweichung(gauss_, Texts::Tr("Gauß-Näherung")));
+  Label3->SetCaption(abweichung(poisson_, Texts::Tr("Poisson-Näherung")));
   const Extended varianz = Extended(n_) * p * (1 - Extended(p));
-  Label4->SetCaption("Faustregel n·p·(1−p) > 9: n·p·(1−p) = " + Wert(varianz) +
-                     (FaustregelErfuellt(n_, pos_) ? ", erfüllt" : ", nicht erfüllt"));
+  Label4->SetCaption(
+      Fill(FaustregelErfuellt(n_, pos_)
+               ? Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, erfüllt")
+               : Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, nicht erfüllt"),
+           {Wert(varianz)}));
 }
 
 void TForm5::Aktualisieren() {
@@ -189,8 +193,8 @@ void TForm5::Aktualisieren() {
   obere_ = obere;
   // Summed as the main window sums it, so both show the same digits.
   const double summe = BereichsSumme(binom_, untere, obere);
-  Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
-                     ") = " + ProbabilityText(summe));
+  Label1->SetCaption(Fill(Texts::Tr("Summe P(%1 ≤ X ≤ %2) = %3"),
+                          {IntegerText(untere), IntegerText(obere), ProbabilityText(summe)}));
   StringGrid1->Refresh();
 }
 

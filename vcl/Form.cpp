@@ -18,6 +18,7 @@
 #include "Menus.h"
 #include "Pictures.h"
 #include "gfx/QtBridge.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 TControlProps FormControlProps(const TFormProps& p) {
@@ -73,7 +74,7 @@ TForm::TForm(const TFormProps& props)
   InstallFormAccessibility();
   auto* w = new FormWidget(this);
   widget_ = w;
-  w->setWindowTitle(QString::fromStdString(props.Caption));
+  w->setWindowTitle(QString::fromStdString(Texts::Tr(props.Caption)));
   w->setFont(ToQWidgetFont(font_));
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, ToQColor(color_));
