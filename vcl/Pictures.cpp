@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
+#include "Form.h"
 #include "gfx/Keyed.h"
 #include "gfx/PixelRows.h"
 #include "gfx/QtBridge.h"
@@ -105,15 +107,32 @@ void TImage::LoadPicture(const std::string& path) {
     *picture_ = DrawableForm(loaded);  // the canvas keeps drawing here
   else
     picture_ = std::make_unique<QImage>(DrawableForm(loaded));
+  wholeChanged_ = true;
   PictureChanged();
 }
 
 void TImage::PictureChanged() {
   keyedStale_ = true;
-  if (!repaintPending_) {
-    repaintPending_ = true;
-    Invalidate();
+  if (!changePending_) {
+    changePending_ = true;
+    form_->PictureChanged(this);
   }
+}
+
+std::vector<TRect> TImage::TakeChanges() {
+  changePending_ = false;
+  std::vector<TRect> tiles = canvas_ ? canvas_->TakeChangedTiles() : std::vector<TRect>{};
+  const TRect own{left_, top_, left_ + width_, top_ + height_};
+  if (!visible_ || width_ <= 0 || height_ <= 0) return {};
+  if (std::exchange(wholeChanged_, false)) return {own};
+  std::vector<TRect> rects;
+  rects.reserve(tiles.size());
+  for (const TRect& t : tiles) {
+    const TRect r{std::max(own.Left, left_ + t.Left), std::max(own.Top, top_ + t.Top),
+                  std::min(own.Right, left_ + t.Right), std::min(own.Bottom, top_ + t.Bottom)};
+    if (r.Left < r.Right && r.Top < r.Bottom) rects.push_back(r);
+  }
+  return rects;
 }
 
 namespace {
@@ -178,7 +197,6 @@ bool TImage::PaintInto(QPainter& painter) {
 }
 
 void TImage::Paint(QPainter& painter) {
-  repaintPending_ = false;
   if (width_ <= 0 || height_ <= 0) return;  // shows nothing: no need to decode it
   Load();
   if (!picture_) return;

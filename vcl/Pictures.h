@@ -2,6 +2,7 @@
 // Controls the window paints itself: the frame and the picture.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Controls.h"
 
@@ -31,6 +32,9 @@ class TImage : public TGraphicControl {
   // Replaces the picture by a stored one (a Qt resource path); the canvas
   // draws on into it.
   void LoadPicture(const std::string& path);
+  // What changed since the last call, in the window's client coordinates: the
+  // canvas's tiles, or the whole control; nothing while hidden.
+  std::vector<TRect> TakeChanges();
 
  private:
   void PictureChanged();
@@ -42,5 +46,6 @@ class TImage : public TGraphicControl {
   std::unique_ptr<TCanvas> canvas_;
   bool transparent_;
   bool keyedStale_ = true;
-  bool repaintPending_ = false;  // one invalidation until the next paint, not one per stroke
+  bool changePending_ = false;  // told the window once until it takes the changes, not per stroke
+  bool wholeChanged_ = true;    // a new picture: more than the canvas's tiles
 };

@@ -45,6 +45,10 @@ struct TBrush {
   bool Solid = true;  // false: TextOut leaves the cell unfilled
 };
 
+struct TPoint {
+  int x = 0, y = 0;
+};
+
 struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;  // half-open: Right and Bottom are outside
 };

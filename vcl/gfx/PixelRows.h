@@ -140,11 +140,17 @@ inline void KeyedRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* c
   for (; x + 16 <= count; x += 16) {
     const Bytes isKey = Load<Bytes>(in + x) == keys;
     if (AllSet(&isKey)) continue;
-    for (int i = x; i < x + 16; ++i)
-      if (colours[in[i]] != key) out[i] = colours[in[i]];
+    // Without a branch per pixel: where an overlay's line runs, key and line
+    // alternate as no predictor foresees.
+    for (int i = x; i < x + 16; ++i) {
+      const QRgb c = colours[in[i]];
+      out[i] = c != key ? c : out[i];
+    }
   }
-  for (; x < count; ++x)
-    if (colours[in[x]] != key) out[x] = colours[in[x]];
+  for (; x < count; ++x) {
+    const QRgb c = colours[in[x]];
+    out[x] = c != key ? c : out[x];
+  }
 }
 
 // Every pixel of an indexed row through its table; sixteen of one index (the
