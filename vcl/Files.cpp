@@ -154,7 +154,7 @@ std::string WriteSafely(const std::string& path, const std::function<bool(QIODev
 
 QString Title(const std::string& title) { return QString::fromStdString(title); }
 
-// Qt names the time of writing as the creation date, so two files of one chart
+// Qt names the time of writing as the creation date, so two files of one drawing
 // would differ. The entry is blanked in place (the offsets of the file's cross
 // references stay right), or set to SOURCE_DATE_EPOCH where that is given.
 void FixCreationDate(QByteArray& pdf) {

@@ -68,7 +68,7 @@ class TCanvas {
   std::uint64_t Serial() const { return serial_; }
   bool Recording() const { return record_ != nullptr; }
   // Keeps the picture as it is now as its ground (in runs of a colour: a few
-  // kilobytes for a chart's axes and labels); RestoreGround puts the ground
+  // kilobytes for axes and labels); RestoreGround puts the ground
   // back in an area, or everywhere drawn on since it was kept.
   void KeepAsGround();
   bool HasGround() const { return !ground_.empty(); }
