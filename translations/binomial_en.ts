@@ -4,33 +4,33 @@
 <context>
     <name>Texts</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+34"/>
+        <location filename="../app/CommandLine.cpp" line="+37"/>
         <source>„%1“</source>
         <extracomment>The quotation marks around a value the user gave.</extracomment>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>%1 %2 ist nicht erlaubt; erlaubt ist %3.</source>
         <translation>%1 %2 is not allowed; allowed is %3.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+32"/>
         <source>eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3</source>
         <translation>a number from 0 to 1 in hundredths, such as 0.3 or 0,3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt</source>
         <translation>C = 1, 2, 3, 1.64, 1.96 or 2.58, with a point or a comma</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
         <source>S,A mit der Seite S zweiseitig, links oder rechts und α = A Prozent von 0,1 bis 50, mit Komma oder Punkt, etwa zweiseitig,5 oder links,2.5</source>
         <translation>S,A with the side S zweiseitig (two-sided), links (left) or rechts (right) and α = A per cent from 0.1 to 50, with a point or a comma, such as zweiseitig,5 or links,2.5</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+30"/>
         <source>--stapel %1 ist nicht erlaubt; erlaubt ist eine Textdatei, die sich lesen lässt.</source>
         <translation>--stapel %1 is not allowed; allowed is a text file that can be read.</translation>
     </message>
@@ -46,7 +46,7 @@
         <translation>a quotation mark &quot; is not closed; allowed are words apart by spaces, and &quot;...&quot; around a word with spaces.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 ist in einer Zeile von --stapel nicht erlaubt; erlaubt sind die Optionen eines Diagramms mit --export DATEI.</source>
         <translation>%1 is not allowed in a line of --stapel; allowed are the options of one chart with --export FILE.</translation>
     </message>
@@ -61,7 +61,7 @@
         <translation>--stapel %1 is not allowed; allowed is a file with at least one line that writes a chart.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>eine ganze Zahl von 1 bis 200</source>
         <translation>a whole number from 1 to 200</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>--stapel is allowed only alone; the other options stand in the file&apos;s lines.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>eine Datei mit der Endung .png, .svg oder .pdf</source>
         <translation>a file ending in .png, .svg or .pdf</translation>
     </message>
@@ -310,7 +310,7 @@ Options:
         <translation>Unknown error</translation>
     </message>
     <message>
-        <location filename="../vcl/Files.cpp" line="+32"/>
+        <location filename="../vcl/Files.cpp" line="+33"/>
         <source>Auf dem Datenträger ist kein Platz mehr.</source>
         <translation>There is no space left on the disk.</translation>
     </message>
@@ -350,7 +350,7 @@ Options:
         <translation>The file could not be written.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Das Bild ließ sich nicht erzeugen.</source>
         <translation>The picture could not be made.</translation>
     </message>
@@ -392,6 +392,11 @@ Options:
     </message>
     <message>
         <location filename="../vcl/PrintingModule.cpp" line="+41"/>
+        <source>Der Programmteil für Drucken und SVG ist diesem Programm nicht genannt.</source>
+        <translation>The program&apos;s part for printing and SVG has not been named to this program.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Der Programmteil für Drucken und SVG ließ sich nicht laden (%1).</source>
         <translation>The program&apos;s part for printing and SVG could not be loaded (%1).</translation>
     </message>
@@ -401,7 +406,7 @@ Options:
         <translation>The program&apos;s part for printing and SVG “%1” does not match this version.</translation>
     </message>
     <message>
-        <location filename="../vcl/Startup.cpp" line="+74"/>
+        <location filename="../vcl/Startup.cpp" line="+73"/>
         <source>%1: Die Verbindung zum X-Server ist abgebrochen; das Programm endet.</source>
         <translation>%1: The connection to the X server is lost; the program ends.</translation>
     </message>
@@ -431,7 +436,7 @@ Options:
         <translation>No display found: the X server %1 cannot be reached.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+43"/>
         <source>es ist gar keine Schrift installiert, die Texte bleiben leer</source>
         <translation>no font at all is installed, the texts stay empty</translation>
     </message>
@@ -446,7 +451,7 @@ Options:
         <translation>%1: The font Liberation Sans is not installed (package fonts-liberation2); %2.</translation>
     </message>
     <message>
-        <location filename="../Unit1/ChartExport.cpp" line="+98"/>
+        <location filename="../Unit1/ChartExport.cpp" line="+114"/>
         <source>Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).</source>
         <translation>Only PNG, SVG and PDF are possible (the ending .png, .svg or .pdf).</translation>
     </message>
@@ -481,7 +486,7 @@ Options:
         <translation>PDF document</translation>
     </message>
     <message>
-        <location filename="../Unit1/Marking.cpp" line="+33"/>
+        <location filename="../Unit1/Marking.cpp" line="+35"/>
         <source>linksseitig</source>
         <translation>left-tailed</translation>
     </message>
@@ -527,7 +532,7 @@ Options:
         <translation>μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (approximately %7)</translation>
     </message>
     <message>
-        <location filename="../Unit1/Unit1.cpp" line="+41"/>
+        <location filename="../Unit1/Unit1.cpp" line="+43"/>
         <source>μ ± 1σ (≈ 68,3 %)</source>
         <translation>μ ± 1σ (≈ 68.3 %)</translation>
     </message>
@@ -710,7 +715,7 @@ Options:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../Unit2/Unit2.cpp" line="+37"/>
+        <location filename="../Unit2/Unit2.cpp" line="+38"/>
         <source>Wählt die Einzelwahrscheinlichkeit p, von 0 bis 1 in Hundertsteln.</source>
         <translation>Chooses the probability of success p, from 0 to 1 in hundredths.</translation>
     </message>
@@ -1165,7 +1170,7 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>The collection&apos;s web address, to select and copy.</translation>
     </message>
     <message>
-        <location filename="../Unit5/Unit5.cpp" line="+21"/>
+        <location filename="../Unit5/Unit5.cpp" line="+22"/>
         <source>φ (Dichte)</source>
         <translation>φ (density)</translation>
     </message>
@@ -1226,7 +1231,7 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Rule of thumb n·p·(1−p) &gt; 9: n·p·(1−p) = %1, not met</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Summe P(%1 ≤ X ≤ %2) = %3</source>
         <translation>Sum P(%1 ≤ X ≤ %2) = %3</translation>
     </message>
@@ -1307,7 +1312,7 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>%1 means %1 %, not %2 %</translation>
     </message>
     <message>
-        <location filename="../Unit7/Unit7.cpp" line="+15"/>
+        <location filename="../Unit7/Unit7.cpp" line="+17"/>
         <source>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein!</source>
         <translation>The seed must be a whole number from 0 to 18446744073709551615!</translation>
     </message>

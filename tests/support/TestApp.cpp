@@ -21,7 +21,7 @@ int MessageCount(MessageKind kind) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  SetPrintingModuleFolder(BINOMIAL_PRINTING_MODULE_FOLDER);
+  OverridePrintingModuleFile(BINOMIAL_PRINTING_MODULE);
   // The window tests read the German texts, whatever the machine's locale.
   LoadProgramCatalogue(QStringLiteral("de"));
   TApplication app(argc, argv);
