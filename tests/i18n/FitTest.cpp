@@ -2,6 +2,7 @@
 // layout is fixed, so a translation must find words that fit.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "vcl/Application.h"
 #include "vcl/Menus.h"
 #include "vcl/Translations.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -100,6 +102,29 @@ TEST(FitDetectorTest, FindsEachKindOfCutTextAndPassesTheTextsThatFit) {
   EXPECT_EQ(found, expected);
 }
 
+// Every item of the main window's menus that opens a window or marks: all
+// but those that end the program, start it anew or open the system's dialogs.
+void ChooseEveryMenuItem() {
+  std::set<QString> skipped;
+  for (const char* german : {"Beenden", "Diagramm speichern …", "Drucken …", "Vergrößern",
+                             "Verkleinern", "Originalgröße"})
+    skipped.insert(QString::fromStdString(Texts::Tr(german)));
+  std::vector<QAction*> actions;
+  for (QMenuBar* bar : Form1->Window()->findChildren<QMenuBar*>()) {
+    const QList<QAction*> titles = bar->actions();
+    std::vector<QAction*> open(titles.begin(), titles.end());
+    while (!open.empty()) {
+      QAction* a = open.back();
+      open.pop_back();
+      if (a->menu())
+        for (QAction* sub : a->menu()->actions()) open.push_back(sub);
+      else if (!a->isSeparator() && !skipped.count(a->text()))
+        actions.push_back(a);
+    }
+  }
+  for (QAction* a : actions) a->trigger();
+}
+
 struct Step {
   const char* what;
   std::function<void()> apply;
@@ -118,6 +143,7 @@ const Step kSteps[] = {
        Form3->Show();
        Form4->Show();
        Form1->Show();
+       ChooseEveryMenuItem();
      }},
     {"both approximations on", [] { Form1->BitBtn3->Click(), Form1->BitBtn5->Click(); }},
     {"an acceptance region at n = 200",
