@@ -8,6 +8,7 @@
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
 #include "probability/Probability.h"
+#include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
 
 using namespace Unit1;
@@ -46,7 +47,9 @@ void TForm1::zeichnen() {
   ScrollBar4->SetMax(ScrollBar5->Position());
   const int lower = ScrollBar4->Position();
   const int upper = ScrollBar5->Position();
-  const int yscale = ScrollBar2->Position();
+  // Cumulated, 0 to 1 fills the chart's height whatever the y scale.
+  const bool kumuliert = Kumuliert1->Checked();
+  const int yscale = kumuliert ? kKumuliertYScale : ScrollBar2->Position();
 
   TCanvas& c = *Image1->Canvas();
   c.Pen.Color = Palette.Ground;
@@ -84,7 +87,9 @@ void TForm1::zeichnen() {
       gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise), GridLabel(i, 100));
     }
 
-  gezeichnet_->binom.Setze(n, ScrollBar3->Position());
+  gezeichnet_->binom.Setze(n, p);
+  AlternativeZeichnen(c, pitch, h, yscale, false);
+  Extended bis = 0;  // P(X <= k)
   for (std::uint32_t k = 0; k <= n; ++k) {
     const int ki = static_cast<int>(k);
     const TColor colour = lower <= ki && ki <= upper ? Palette.RangeBars : Palette.Bars;
@@ -94,7 +99,8 @@ void TForm1::zeichnen() {
     const Extended ungerundet = binomialExtended(n, k, p);
     const double wert = static_cast<double>(ungerundet);  // binomial(n, k, p)
     gezeichnet_->binom.werte[k] = ungerundet;
-    const Extended height = Extended(wert) * yscale * 10;
+    bis += ungerundet;
+    const Extended height = Extended(kumuliert ? static_cast<double>(bis) : wert) * yscale * 10;
     c.Rectangle(x - h, kBaseline - Round(height), x + h, kBaseline);
     if (OutcomeLabelled(n, k)) {
       c.Pen.Color = Palette.Axis;
@@ -112,9 +118,15 @@ void TForm1::zeichnen() {
   for (int m = lower; m <= upper; ++m)
     summe = static_cast<double>(Extended(summe) + static_cast<double>(gezeichnet_->binom.werte[m]));
   Edit5->SetText(ProbabilityText(summe));
+  AlternativeZeichnen(c, pitch, h, yscale, true);
   // Under the marking's lines and labels, which stay whole.
   SimulationZeichnen(c, pitch, h, lower, upper, yscale);
   MarkierungZeichnen(pitch);
+}
+
+void TForm1::Kumuliert1Click(TObject*) {
+  zeichnen();
+  TabelleNachfuehren();
 }
 
 // After all three drawing routines: n, p and the limits are settled, and the

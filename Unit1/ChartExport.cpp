@@ -78,8 +78,7 @@ TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
 }
 
 std::string TForm1::ChartTitle() const {
-  return "B(" + IntegerText(ScrollBar1->Position()) + "; " +
-         GeneralText(Unit1::PFromPosition(ScrollBar3->Position())) + ")   P(" +
+  return "B(" + IntegerText(ScrollBar1->Position()) + "; " + PText() + ")   P(" +
          IntegerText(ScrollBar4->Position()) + " ≤ X ≤ " + IntegerText(ScrollBar5->Position()) +
          ") = " + FixedText(Unit1::summe, 7, 5);
 }

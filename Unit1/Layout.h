@@ -21,6 +21,9 @@ constexpr int kOutcomeLabelDrop = 5;  // an outcome label's top below the axis
 constexpr int kStartN = 20;
 constexpr int kStartYScale = 150;
 
+// The y scale of the cumulated bars: 1 is 360 pixels high, up to the chart's top.
+constexpr int kKumuliertYScale = 36;
+
 // The y scale above which the grid also gets lines every 0.05, and every 0.01.
 constexpr int kHalfGridFrom = 150;
 constexpr int kFineGridFrom = 300;

@@ -1,5 +1,6 @@
 // What an active marking is, in words under the chart and as lines in it.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,19 +61,28 @@ std::string Zwei(Extended v) { return FixedText(v, 15, 2); }
 }  // namespace
 
 std::vector<std::string> TForm1::MarkierungsTeile() const {
-  const int n = ScrollBar1->Position(), pos = ScrollBar3->Position();
+  const int n = ScrollBar1->Position();
   const int untere = ScrollBar4->Position(), obere = ScrollBar5->Position();
   if (markierung_.art == Markierung::test) {
     const Extended alpha = Extended(markierung_.alpha.zaehler) * 100 / markierung_.alpha.nenner;
-    const Extended irrtum = Irrtum(static_cast<std::uint32_t>(n), pos, {untere, obere});
-    return {"Annahmebereich A = [" + IntegerText(untere) + "; " + IntegerText(obere) +
-                "], Ablehnungsbereich " + Ablehnungsbereich(untere, obere, n),
-            "α = " + GeneralText(alpha) + " % " + SeitenText(markierung_.seite) +
-                ", tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = " + ProbabilityText(irrtum)};
+    const auto nn = static_cast<std::uint32_t>(n);
+    const Extended irrtum = Irrtum(nn, PWert(), {untere, obere});
+    std::vector<std::string> teile = {
+        "Annahmebereich A = [" + IntegerText(untere) + "; " + IntegerText(obere) +
+            "], Ablehnungsbereich " + Ablehnungsbereich(untere, obere, n),
+        "α = " + GeneralText(alpha) + " % " + SeitenText(markierung_.seite) +
+            ", tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = " + ProbabilityText(irrtum)};
+    if (const std::optional<Anteil>& p1 = markierung_.p1)
+      teile.push_back("Fehler 2. Art bei p₁ = " + AnteilText(*p1) + ": β = P₁(X ∈ A) = " +
+                      ProbabilityText(FehlerZweiterArt(nn, p1->Wert(), {untere, obere})));
+    return teile;
   }
   if (markierung_.art == Markierung::sigma) {
-    const Extended mu = Extended(n) * pos / 100;
-    const Extended sigma = std::sqrt(Extended(n) * pos * (100 - pos)) / 100;
+    // Hundredths as pos / 100, the digits they always had.
+    const Anteil p = PGenau() ? PAnteil() : Anteil{std::uint32_t(ScrollBar3->Position()), 100};
+    const std::int64_t a = p.zaehler, b = p.nenner;
+    const Extended mu = Extended(n) * a / b;
+    const Extended sigma = std::sqrt(Extended(n) * a * (b - a)) / b;
     const Extended c = Extended(markierung_.c100) / 100;
     const std::string cText = GeneralText(c) + "σ";
     return {"μ = " + GeneralText(mu) + ", σ = " + Zwei(sigma) + ", [μ − " + cText + "; μ + " +
@@ -86,6 +96,10 @@ void TForm1::MarkierungZeichnen(int pitch) {
   const std::vector<std::string> teile = MarkierungsTeile();
   std::string zeilen;
   for (const std::string& t : teile) zeilen += (zeilen.empty() ? "" : ",\n") + t;
+  // A third line (the error of the second kind) takes the room down to the window's edge.
+  const int hoehe = teile.size() > 2 ? 45 : 36;
+  if (Label9->Height() != hoehe)
+    Label9->SetBounds(Label9->Left(), Label9->Top(), Label9->Width(), hoehe);
   if (Label9->Caption() != zeilen) Label9->SetCaption(zeilen);
   Label9->SetVisible(!teile.empty());
   if (teile.empty()) return;
@@ -99,8 +113,8 @@ void TForm1::MarkierungZeichnen(int pitch) {
     c.MoveTo(x, kOben);
     c.LineTo(x, kBaseline);
   };
-  const int pos = ScrollBar3->Position();
-  const int muX = kFirstOutcomeX + Round(Extended(pitch) * n * pos / 100);
+  const Anteil p = PGenau() ? PAnteil() : Anteil{std::uint32_t(ScrollBar3->Position()), 100};
+  const int muX = kFirstOutcomeX + Round(Extended(pitch) * n * p.zaehler / p.nenner);
   senkrecht(muX, Palette.Axis);
   c.Font.Color = Palette.Axis;
   c.Brush.Color = Palette.Ground;

@@ -69,7 +69,8 @@ void TForm1::SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower,
   int x = kZeileX;
   if (markierung_.art != Markierung::keine) {
     // Beside a marking's μ at the top (see MarkierungZeichnen), not under it.
-    const int muX = kFirstOutcomeX + Round(Extended(pitch) * n * ScrollBar3->Position() / 100);
+    const Anteil p0 = PGenau() ? PAnteil() : Anteil{std::uint32_t(ScrollBar3->Position()), 100};
+    const int muX = kFirstOutcomeX + Round(Extended(pitch) * n * p0.zaehler / p0.nenner);
     const int muLinks = muX + 3, muRechts = muLinks + c.TextWidth("μ");
     if (muRechts >= x && muLinks <= x + c.TextWidth(zeile))
       x = Image1->Width() - 4 - c.TextWidth(zeile);

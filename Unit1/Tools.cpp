@@ -17,9 +17,9 @@ void TForm1::SetzeGrenzen(Grenzen g) {
 }
 
 namespace {
-Grenzen GrenzenFuer(const TForm1::Markierung& m, std::uint32_t n, int pos) {
-  return m.art == TForm1::Markierung::sigma ? SigmaUmgebung(n, pos, m.c100)
-                                            : Annahmebereich(n, pos, m.seite, m.alpha);
+Grenzen GrenzenFuer(const TForm1::Markierung& m, std::uint32_t n, Anteil p) {
+  return m.art == TForm1::Markierung::sigma ? SigmaUmgebung(n, p, m.c100)
+                                            : Annahmebereich(n, p.Wert(), m.seite, m.alpha);
 }
 }  // namespace
 
@@ -45,8 +45,8 @@ void TForm1::MarkiereAnnahme(Seite seite, Alpha alpha) {
 
 void TForm1::MarkierungAnwenden(bool neu) {
   if (markierung_.art == Markierung::keine) return;
-  const Grenzen g = GrenzenFuer(markierung_, static_cast<std::uint32_t>(ScrollBar1->Position()),
-                                ScrollBar3->Position());
+  const Grenzen g =
+      GrenzenFuer(markierung_, static_cast<std::uint32_t>(ScrollBar1->Position()), PAnteil());
   if (g != Grenzen{ScrollBar4->Position(), ScrollBar5->Position()}) {
     SetzeGrenzen(g);
   } else if (neu) {
@@ -55,16 +55,20 @@ void TForm1::MarkierungAnwenden(bool neu) {
     TabelleNachfuehren();
   }
   if (neu && tabelle_) tabelle_->ZeigeBereich();
+  OCNachfuehren();
 }
 
 void TForm1::GrenzeBewegt() {
-  if (grenzenVomProgramm_ == 0) markierung_ = {};
+  if (grenzenVomProgramm_ != 0 || markierung_.art == Markierung::keine) return;
+  markierung_ = {};
+  OCNachfuehren();
 }
 
 void TForm1::ZeigeTabelle() {
   if (!tabelle_)
     tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, gezeichnet_.get(),
-                               [this] { return MarkierungsTeile(); }}));
+                               [this] { return MarkierungsTeile(); }, [this] { return genauesP_; },
+                               [this] { return markierung_.p1; }}));
   tabelle_->Show();
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
   SimulationsSpalten();
@@ -77,8 +81,7 @@ void TForm1::ZeigeAnderesAlpha() {
     anderesAlpha_.reset(new TForm6());
     anderesAlpha_->OnAnnehmen = [this](Seite seite, Alpha alpha) { MarkiereAnnahme(seite, alpha); };
   }
-  anderesAlpha_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()),
-                           ScrollBar3->Position());
+  anderesAlpha_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()), PText());
 }
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }

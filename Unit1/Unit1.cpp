@@ -120,6 +120,12 @@ TForm1::TForm1()
   Sigma1     = new TMenuItem(PopupMenu1, {.Caption = "σ-Umgebung markieren"});
   Annahme1   = new TMenuItem(PopupMenu1, {.Caption = "Annahmebereich markieren"});
   Versuche1  = new TMenuItem(PopupMenu1, {.Caption = "Simulation …",                 .ShortCut = "Ctrl+M"});
+  // p beyond hundredths, a test's error of the second kind, the cumulated view.
+  Fehler2Art1 = new TMenuItem(PopupMenu1, {.Caption = "Fehler 2. Art …"});
+  OC1         = new TMenuItem(PopupMenu1, {.Caption = "Operationscharakteristik …"});
+                new TMenuItem(PopupMenu1, {.Caption = "-"});
+  GenauP1     = new TMenuItem(PopupMenu1, {.Caption = "p genau eingeben …"});
+  Kumuliert1  = new TMenuItem(PopupMenu1, {.Caption = "Kumuliert", .AutoCheck = true});
   // clang-format on
   for (const SigmaZeile& z : kSigmaZeilen) new TMenuItem(Sigma1, {.Caption = z.caption});
   for (const AnnahmeZeile& z : kAnnahmeZeilen) new TMenuItem(Annahme1, {.Caption = z.caption});
@@ -137,11 +143,16 @@ TForm1::TForm1()
   Beenden1          = new TMenuItem(Datei1, {.Caption = "Beenden", .ShortCut = "Ctrl+Q"});
   Ansicht1          = new TMenuItem(MainMenu1, {.Caption = "&Ansicht"});
                       new TMenuItem(Ansicht1, *Farben1);
+                      new TMenuItem(Ansicht1, *Kumuliert1);
                       new TMenuItem(Ansicht1, {.Caption = "-"});
                       new TMenuItem(Ansicht1, *Tabelle1);
   Markieren1        = new TMenuItem(MainMenu1, {.Caption = "&Markieren"});
                       new TMenuItem(Markieren1, *Sigma1);
                       new TMenuItem(Markieren1, *Annahme1);
+                      new TMenuItem(Markieren1, *Fehler2Art1);
+                      new TMenuItem(Markieren1, *OC1);
+                      new TMenuItem(Markieren1, {.Caption = "-"});
+                      new TMenuItem(Markieren1, *GenauP1);
   Fenster1          = new TMenuItem(MainMenu1, {.Caption = "&Fenster"});
   Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = "Einzelberechnung …"});
   Info1             = new TMenuItem(Fenster1, {.Caption = "Info …"});
@@ -174,6 +185,10 @@ TForm1::TForm1()
   Farben1->OnClick = [this](TObject* s) { Farben1Click(s); };
   Tabelle1->OnClick = [this](TObject* s) { Tabelle1Click(s); };
   Alpha1->OnClick = [this](TObject* s) { Alpha1Click(s); };
+  GenauP1->OnClick = [this](TObject* s) { GenauP1Click(s); };
+  Fehler2Art1->OnClick = [this](TObject* s) { Fehler2Art1Click(s); };
+  OC1->OnClick = [this](TObject* s) { OC1Click(s); };
+  Kumuliert1->OnClick = [this](TObject* s) { Kumuliert1Click(s); };
   Beenden1->OnClick = [this](TObject*) { Close(); };
   Einzelberechnung1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   Info1->OnClick = [this](TObject* s) { BitBtn2Click(s); };
@@ -190,7 +205,8 @@ TForm1::TForm1()
 
 void TForm1::ReadDistribution() {
   Unit1::n = static_cast<std::uint32_t>(ScrollBar1->Position());
-  Unit1::p = static_cast<double>(Unit1::PFromPosition(ScrollBar3->Position()));
+  Unit1::p = genauesP_ ? genauesP_->Wert()
+                       : static_cast<double>(Unit1::PFromPosition(ScrollBar3->Position()));
 }
 
 void TForm1::BitBtn1Click(TObject*) { Form2->Show(); }
@@ -206,8 +222,13 @@ void TForm1::ScrollBar1Change(TObject*) {
 }
 
 void TForm1::ScrollBar3Change(TObject*) {
+  if (pVomProgramm_ == 0) genauesP_.reset();  // the user's move: back to hundredths
+  PGeaendert();
+}
+
+void TForm1::PGeaendert() {
   const VomProgramm vomProgramm(grenzenVomProgramm_);
-  Edit3->SetText(GeneralText(Unit1::PFromPosition(ScrollBar3->Position())));
+  Edit3->SetText(PText());
   zeichnen();
   gausszeichnen();
   poissonzeichnen();

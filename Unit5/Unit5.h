@@ -4,9 +4,12 @@
 // the main window's scroll bars and never moves them.
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "probability/Anteil.h"
 #include "vcl/Form.h"
 #include "vcl/Grid.h"
 #include "vcl/core/Extended.h"
@@ -20,11 +23,11 @@ class Simulation;
 struct TGezeichnet {
   struct Spalte {
     std::uint32_t n = 0;
-    int pos = -1;  // -1: not drawn yet
+    double p = std::numeric_limits<double>::quiet_NaN();  // NaN: not drawn yet
     std::vector<Extended> werte;
-    bool Fuer(std::uint32_t n_, int pos_) const { return pos == pos_ && n == n_; }
-    void Setze(std::uint32_t n_, int pos_) {
-      n = n_, pos = pos_;
+    bool Fuer(std::uint32_t n_, double p_) const { return p == p_ && n == n_; }
+    void Setze(std::uint32_t n_, double p_) {
+      n = n_, p = p_;
       werte.resize(n_ + 1);
     }
   };
@@ -40,6 +43,10 @@ struct TTabellenQuelle {
   const TGezeichnet* gezeichnet = nullptr;  // none: the table forms every column
   // The active marking in words, its parts; none while no marking is active.
   std::function<std::vector<std::string>()> markierung = {};
+  // p where it is no hundredth (a typed 1/6); none: the scroll bar's.
+  std::function<std::optional<Anteil>()> genau = {};
+  // The marked test's true p1: the columns P1(X = k) and P1(X <= k) while there is one.
+  std::function<std::optional<Anteil>()> alternative = {};
 };
 
 class TForm5 : public TForm {
@@ -70,9 +77,14 @@ class TForm5 : public TForm {
 
  private:
   void Spalten();
+  void Kopf();  // the columns' heads for what is shown
   TTabellenQuelle quelle_;
   std::uint32_t n_ = 0;
   int pos_ = -1;  // nothing formed yet
+  std::optional<Anteil> genau_;
+  Anteil P() const { return genau_ ? *genau_ : AnteilAusHundertsteln(pos_); }
+  std::optional<Anteil> p1_;
+  std::vector<Extended> binom1_, bis1_;  // under p1
   int untere_ = 0, obere_ = -1;
   std::vector<std::string> markierung_;
   std::vector<Extended> binom_, gauss_, poisson_;

@@ -56,16 +56,14 @@ int WholeNumber(const std::string& option, const std::string& raw, int min, int 
   return v;
 }
 
-int Hundredths(const std::string& raw) {
-  const std::string allowed = "eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3";
-  static const QRegularExpression form(QStringLiteral("^([0-9]{1,3})(?:[.,]([0-9]{1,2}))?$"));
-  const auto m = form.match(QString::fromStdString(raw));
-  if (!m.hasMatch()) Refuse("-p", raw, allowed);
-  QString fraction = m.captured(2);
-  while (fraction.size() < 2) fraction += QLatin1Char('0');
-  const int v = m.captured(1).toInt() * 100 + fraction.toInt();
-  if (v > 100) Refuse("-p", raw, allowed);
-  return v;
+// A probability as the p dialog takes it, without blanks around it.
+Anteil Probability(const std::string& option, const std::string& raw) {
+  const std::string allowed =
+      "eine Zahl von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder Punkt, oder ein "
+      "Bruch a/b mit b von 1 bis 1000, etwa 0,3, 0.1667 oder 1/6";
+  const std::optional<Anteil> p = AnteilAusText(raw);
+  if (!p || raw.find_first_of(" \t") != std::string::npos) Refuse(option, raw, allowed);
+  return *p;
 }
 
 // 1, 2, 3, 1,64, 1,96 or 2,58 as c100; the menu offers the same six.
@@ -120,7 +118,15 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
   const auto value = [&](const char* name) { return values.at(name); };
   if (given("n")) s.n = WholeNumber("-n", value("n"), 1, 200, "eine ganze Zahl von 1 bis 200");
-  if (given("p")) s.pHundredths = Hundredths(value("p"));
+  if (given("p")) {
+    const Anteil p = Probability("-p", value("p"));
+    if (AnteilAusHundertsteln(p.Hundertstel()) == p) {
+      s.pHundredths = p.Hundertstel();
+    } else {
+      s.pGenau = p;
+      s.pText = value("p");
+    }
+  }
   if (given("y-achse"))
     s.yScale =
         WholeNumber("--y-achse", value("y-achse"), 35, 500, "eine ganze Zahl von 35 bis 500");
@@ -146,6 +152,18 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
     throw Refusal{"--sigma " + Quoted(value("sigma")) + " und --annahme " +
                   Quoted(value("annahme")) +
                   " sind zusammen nicht erlaubt; erlaubt ist eine der beiden Markierungen."};
+  if (given("alternative")) {
+    if (!s.annahme)
+      throw Refusal{"--alternative " + Quoted(value("alternative")) +
+                    " ist ohne --annahme nicht erlaubt; erlaubt ist --alternative nur mit "
+                    "--annahme."};
+    s.alternative = Probability("--alternative", value("alternative"));
+  }
+  s.oc = given("oc");
+  if (s.oc && !s.alternative)
+    throw Refusal{
+        "--oc ist ohne --alternative nicht erlaubt; erlaubt ist --oc nur mit --annahme und "
+        "--alternative."};
   s.tabelle = given("tabelle");
   s.reset = given("zuruecksetzen");
   if (given("simulation")) {
@@ -259,6 +277,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.n) f.ScrollBar1->SetPosition(*s.n);
   if (s.pHundredths) f.ScrollBar3->SetPosition(*s.pHundredths);
+  if (s.pGenau) f.SetzeP(*s.pGenau, s.pText);
   if (s.yScale) f.ScrollBar2->SetPosition(*s.yScale);
   if (s.upper) f.ScrollBar5->SetPosition(*s.upper);
   if (s.lower) f.ScrollBar4->SetPosition(*s.lower);
@@ -267,6 +286,8 @@ void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.light && !f.Farben1->Checked()) f.Farben1->Click();  // a setting may have chosen it
   if (s.sigma100) f.MarkiereSigma(*s.sigma100);
   if (s.annahme) f.MarkiereAnnahme(s.annahme->seite, s.annahme->alpha);
+  if (s.alternative) f.MarkiereAlternative(*s.alternative);
+  if (s.oc) f.ZeigeOC(s.exportFile.empty());
   if (s.simulation) {
     f.ZeigeSimulation(s.exportFile.empty());
     TForm7& w = *f.SimulationsFenster();

@@ -53,6 +53,7 @@ class TForm : public TWinControl {
   bool MoveInside(int left, int top);
 
   std::string Caption() const;
+  void SetCaption(const std::string& caption);  // one dialog for several questions
   int ClientWidth() const;
   int ClientHeight() const;
   TColor Color() const { return color_; }

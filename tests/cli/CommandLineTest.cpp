@@ -95,13 +95,14 @@ TEST(CommandLine, ReadmeShowsTheHelpAsTheProgramPrintsIt) {
 
 TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string formN = "erlaubt ist eine ganze Zahl von 1 bis 200.";
-  const std::string formP = "erlaubt ist eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3.";
+  const std::string formP =
+      "erlaubt ist eine Zahl von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder "
+      "Punkt, oder ein Bruch a/b mit b von 1 bis 1000, etwa 0,3, 0.1667 oder 1/6.";
   const std::string formRange = "erlaubt ist A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = ";
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
-      "--poisson, --hell, --sigma, --annahme, --tabelle, --zuruecksetzen, --simulation, --seed, "
-      "--export, "
-      "--vergroessern.";
+      "--poisson, --hell, --sigma, --annahme, --alternative, --oc, --tabelle, --zuruecksetzen, "
+      "--simulation, --seed, --export, --vergroessern.";
   const std::string formSigma =
       "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
   const std::string formAnnahme =
@@ -123,8 +124,26 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"-n", "-3"}, "-n „-3“ ist nicht erlaubt; " + formN},
       {{"-n", "99999999999"}, "-n „99999999999“ ist nicht erlaubt; " + formN},
       {{"-p", "1,01"}, "-p „1,01“ ist nicht erlaubt; " + formP},
-      {{"-p", "0,333"}, "-p „0,333“ ist nicht erlaubt; " + formP},
+      {{"-p", "0,33333"}, "-p „0,33333“ ist nicht erlaubt; " + formP},
       {{"-p", "1e-1"}, "-p „1e-1“ ist nicht erlaubt; " + formP},
+      {{"-p", "1/1001"}, "-p „1/1001“ ist nicht erlaubt; " + formP},
+      {{"-p", "7/6"}, "-p „7/6“ ist nicht erlaubt; " + formP},
+      {{"-p", "1/0"}, "-p „1/0“ ist nicht erlaubt; " + formP},
+      {{"-p", " 1/6"}, "-p „ 1/6“ ist nicht erlaubt; " + formP},
+      {{"--annahme", "links,5", "--alternative", "0,3x"},
+       "--alternative „0,3x“ ist nicht erlaubt; " + formP},
+      {{"--annahme", "links,5", "--alternative", "2/1"},
+       "--alternative „2/1“ ist nicht erlaubt; " + formP},
+      {{"--alternative", "0,3"},
+       "--alternative „0,3“ ist ohne --annahme nicht erlaubt; erlaubt ist --alternative nur mit "
+       "--annahme."},
+      {{"--sigma", "2", "--alternative", "0,3"},
+       "--alternative „0,3“ ist ohne --annahme nicht erlaubt; erlaubt ist --alternative nur mit "
+       "--annahme."},
+      {{"--annahme", "links,5", "--oc"},
+       "--oc ist ohne --alternative nicht erlaubt; erlaubt ist --oc nur mit --annahme und "
+       "--alternative."},
+      {{"--oc", "--oc"}, "--oc ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
       {{"--y-achse", "34"},
        "--y-achse „34“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 35 bis 500."},
       {{"--y-achse", "501"},

@@ -1,0 +1,111 @@
+// The error of the second kind of the marked test: B(n; p1) beside B(n; p0)
+// on the chart, beta in the marking's words, and the window of the operating
+// characteristic. It ends with the test's marking.
+#include <string>
+#include <vector>
+
+#include "Unit1/ChartMath.h"
+#include "Unit1/Layout.h"
+#include "Unit1/Unit1.h"
+#include "Unit10/Unit10.h"
+#include "Unit5/Unit5.h"
+#include "Unit9/Unit9.h"
+#include "probability/Probability.h"
+#include "vcl/Menus.h"
+#include "vcl/core/Messages.h"
+#include "vcl/core/NumberText.h"
+
+using namespace Unit1;
+
+namespace {
+const char* const kOhneTest =
+    "Der Fehler 2. Art gehört zu einem Test: erst einen Annahmebereich markieren "
+    "(Annahmebereich markieren), dann das wahre p₁ eingeben.";
+const char* Seitenwort(Seite s) {
+  return s == Seite::links ? "linksseitig" : s == Seite::rechts ? "rechtsseitig" : "zweiseitig";
+}
+}  // namespace
+
+void TForm1::Loescher::operator()(TForm9* f) const { delete f; }
+
+bool TForm1::MarkiereAlternative(Anteil p1) {
+  if (markierung_.art != Markierung::test) return false;
+  markierung_.p1 = p1;
+  MarkierungAnwenden(true);
+  return true;
+}
+
+void TForm1::ZeigeAlternativeEingabe() {
+  if (markierung_.art != Markierung::test) {
+    ShowMessage(kOhneTest);
+    return;
+  }
+  if (!pEingabe_) pEingabe_.reset(new TForm10());
+  pEingabe_->OnAnnehmen = [this](Anteil p1, const std::string&) { MarkiereAlternative(p1); };
+  const std::string p1 = markierung_.p1 ? AnteilText(*markierung_.p1) : "";
+  pEingabe_->Frage("Fehler 2. Art",
+                   "H₀: p₀ = " + PText() + "; n = " + IntegerText(ScrollBar1->Position()) +
+                       "; A = [" + IntegerText(ScrollBar4->Position()) + "; " +
+                       IntegerText(ScrollBar5->Position()) + "]; das wahre p:",
+                   "p₁ =", p1);
+}
+
+void TForm1::Fehler2Art1Click(TObject*) { ZeigeAlternativeEingabe(); }
+
+void TForm1::ZeigeOC(bool fenster) {
+  if (!oc_)
+    oc_.reset(new TForm9([this]() -> std::optional<TOCTest> {
+      if (markierung_.art != Markierung::test || !markierung_.p1) return std::nullopt;
+      return TOCTest{static_cast<std::uint32_t>(ScrollBar1->Position()),
+                     {ScrollBar4->Position(), ScrollBar5->Position()},
+                     PAnteil(),
+                     *markierung_.p1,
+                     markierung_.alpha,
+                     Seitenwort(markierung_.seite)};
+    }));
+  if (fenster) oc_->Show();
+  oc_->Nachfuehren(true);
+}
+
+void TForm1::OC1Click(TObject*) {
+  if (markierung_.art != Markierung::test || !markierung_.p1) {
+    ZeigeAlternativeEingabe();  // the curve needs the test and its p1 first
+    if (markierung_.art != Markierung::test) return;
+  }
+  ZeigeOC();
+}
+
+void TForm1::OCNachfuehren() {
+  if (oc_) oc_->Nachfuehren();
+}
+
+void TForm1::AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale, bool umrisse) {
+  if (markierung_.art != Markierung::test || !markierung_.p1) return;
+  const double p1 = markierung_.p1->Wert();
+  const int untere = ScrollBar4->Position(), obere = ScrollBar5->Position();
+  const bool kumuliert = Kumuliert1->Checked();
+  c.Pen.Width = 1;
+  c.Pen.Color = umrisse ? Palette.Alternative : Palette.AlternativeFill;
+  c.Brush.Color = Palette.AlternativeFill;
+  Extended bis = 0;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    const Extended ungerundet = binomialExtended(n, k, p1);
+    bis += ungerundet;
+    const double wert = static_cast<double>(kumuliert ? bis : ungerundet);
+    const int top = kBaseline - Round(Extended(wert) * yscale * 10);
+    const int x = OutcomeX(pitch, k), ki = static_cast<int>(k);
+    if (top >= kBaseline) continue;
+    if (!umrisse) {
+      if (untere <= ki && ki <= obere) c.Rectangle(x - halfWidth, top, x + halfWidth, kBaseline);
+      continue;
+    }
+    // Just outside the bar of B(n; p0), so that its colour stays whole.
+    const int l = x - halfWidth - 1, r = x + halfWidth;
+    c.MoveTo(l, kBaseline - 1);
+    c.LineTo(l, top - 2);
+    c.MoveTo(l, top - 1);
+    c.LineTo(r + 1, top - 1);
+    c.MoveTo(r, top - 1);
+    c.LineTo(r, kBaseline);
+  }
+}
