@@ -88,7 +88,9 @@ void TForm1::zeichnen() {
     }
 
   gezeichnet_->binom.Setze(n, p);
+  // Under the bars, so that their colours stay whole where B(n; p1) is lower.
   AlternativeZeichnen(c, pitch, h, yscale, false);
+  AlternativeZeichnen(c, pitch, h, yscale, true);
   Extended bis = 0;  // P(X <= k)
   for (std::uint32_t k = 0; k <= n; ++k) {
     const int ki = static_cast<int>(k);
@@ -118,7 +120,6 @@ void TForm1::zeichnen() {
   for (int m = lower; m <= upper; ++m)
     summe = static_cast<double>(Extended(summe) + static_cast<double>(gezeichnet_->binom.werte[m]));
   Edit5->SetText(ProbabilityText(summe));
-  AlternativeZeichnen(c, pitch, h, yscale, true);
   // Under the marking's lines and labels, which stay whole.
   SimulationZeichnen(c, pitch, h, lower, upper, yscale);
   MarkierungZeichnen(pitch);

@@ -245,8 +245,8 @@ class TForm1 : public TForm {
   std::unique_ptr<TForm10, Loescher> pEingabe_;
   std::unique_ptr<TForm9, Loescher> oc_;
   void OCNachfuehren();  // the OC window follows the marking, where it is open
-  // B(n; p1) as outlines over the bars, its acceptance region filled lightly:
-  // the fill under the bars, the outlines over them.
+  // B(n; p1) as outlines beside the bars, its acceptance region filled
+  // lightly; both under the bars of B(n; p0).
   void AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale, bool umrisse);
   // The relative frequencies over the bars and their line at the top.
   void SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower, int upper, int yscale);
