@@ -35,13 +35,15 @@ bool TForm1::MarkiereAlternative(Anteil p1) {
   return true;
 }
 
-void TForm1::ZeigeAlternativeEingabe() {
+void TForm1::ZeigeAlternativeEingabe(bool dannOC) {
   if (markierung_.art != Markierung::test) {
     ShowMessage(kOhneTest);
     return;
   }
   if (!pEingabe_) pEingabe_.reset(new TForm10());
-  pEingabe_->OnAnnehmen = [this](Anteil p1, const std::string&) { MarkiereAlternative(p1); };
+  pEingabe_->OnAnnehmen = [this, dannOC](Anteil p1, const std::string&) {
+    if (MarkiereAlternative(p1) && dannOC) ZeigeOC();
+  };
   const std::string p1 = markierung_.p1 ? AnteilText(*markierung_.p1) : "";
   pEingabe_->Frage("Fehler 2. Art",
                    "H₀: p₀ = " + PText() + "; n = " + IntegerText(ScrollBar1->Position()) +
@@ -68,11 +70,10 @@ void TForm1::ZeigeOC(bool fenster) {
 }
 
 void TForm1::OC1Click(TObject*) {
-  if (markierung_.art != Markierung::test || !markierung_.p1) {
-    ZeigeAlternativeEingabe();  // the curve needs the test and its p1 first
-    if (markierung_.art != Markierung::test) return;
-  }
-  ZeigeOC();
+  if (markierung_.art == Markierung::test && markierung_.p1)
+    ZeigeOC();
+  else
+    ZeigeAlternativeEingabe(true);  // the curve needs the test and its p1 first
 }
 
 void TForm1::OCNachfuehren() {

@@ -191,7 +191,8 @@ class TForm1 : public TForm {
   void Versuche1Click(TObject* Sender);
   // The dialog for a probability: p itself, or p1 of the marked test.
   void ZeigePEingabe();
-  void ZeigeAlternativeEingabe();
+  // `dannOC`: the OC window opens once p1 is taken.
+  void ZeigeAlternativeEingabe(bool dannOC = false);
   TForm10* PEingabe() const { return pEingabe_.get(); }
   // The window of the marked test's operating characteristic, made at its
   // first use; `fenster` false applies it without showing it (an export).

@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "Unit10/Unit10.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "Unit9/Unit9.h"
 #include "app/CommandLine.h"
 #include "app/Options.h"
 #include "vcl/Menus.h"
@@ -612,6 +614,18 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
          QTest::mouseClick(w.BitBtn4->Handle(), Qt::LeftButton);
          ASSERT_EQ(w.Lauf().Durchgaenge(), 1000u);
        }},
+      {"p = 1/6, a test and its true p1",
+       {"-n", "60", "-p", "1/6", "--annahme", "zweiseitig,5", "--alternative", "1/3"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 40);
+         f.GenauP1->Click();
+         f.PEingabe()->Edit1->SetText("1/6");
+         QTest::mouseClick(f.PEingabe()->BitBtn1->Handle(), Qt::LeftButton);
+         f.MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+         f.Fehler2Art1->Click();
+         f.PEingabe()->Edit1->SetText("1/3");
+         QTest::mouseClick(f.PEingabe()->BitBtn1->Handle(), Qt::LeftButton);
+       }},
       {"light palette",
        {"--hell", "--gauss"},
        [](TForm1& f) {
@@ -635,6 +649,26 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
     ASSERT_EQ(exported.size(), QSize(700, 400));
     EXPECT_TRUE(exported == shown) << "the exported chart differs from the window's";
   }
+}
+
+// --oc with --export saves the OC window's picture, as the window shows it.
+TEST_F(ExportedState, OcExportIsTheOcWindowsPicture) {
+  QTemporaryDir dir;
+  const Result r = Program({"-n", "50", "-p", "0,1667", "--annahme", "rechts,5", "--alternative",
+                            "0,3", "--oc", "--export", "oc.png"},
+                           dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CommandLine line = ParseCommandLine(
+      {"-n", "50", "-p", "0,1667", "--annahme", "rechts,5", "--alternative", "0,3", "--oc"});
+  ASSERT_EQ(line.kind, CommandLine::Start) << line.text;
+  ApplyStartState(*f, line.state);
+  EXPECT_EQ(f->Edit3->Text(), "0,1667");
+  TForm9* oc = f->OCFenster();
+  ASSERT_NE(oc, nullptr);
+  EXPECT_TRUE(oc->Visible());
+  const QImage exported = QImage(dir.filePath("oc.png")).convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(PictureIs(*oc->Image1->Canvas(), exported));
+  oc->Hide();
 }
 
 // The table is a window: the command line is applied in-process, as main does.
