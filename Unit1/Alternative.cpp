@@ -80,9 +80,21 @@ void TForm1::OCNachfuehren() {
   if (oc_) oc_->Nachfuehren();
 }
 
+const std::vector<Extended>& TForm1::Alternativwerte() const {
+  const auto n = static_cast<std::uint32_t>(ScrollBar1->Position());
+  const double p1 = markierung_.p1->Wert();
+  if (n != alternativN_ || p1 != alternativP_) {
+    alternativwerte_.resize(n + 1);
+    for (std::uint32_t k = 0; k <= n; ++k) alternativwerte_[k] = binomialExtended(n, k, p1);
+    alternativN_ = n;
+    alternativP_ = p1;
+  }
+  return alternativwerte_;
+}
+
 void TForm1::AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale, bool umrisse) {
   if (markierung_.art != Markierung::test || !markierung_.p1) return;
-  const double p1 = markierung_.p1->Wert();
+  const std::vector<Extended>& werte = Alternativwerte();
   const int untere = ScrollBar4->Position(), obere = ScrollBar5->Position();
   const bool kumuliert = Kumuliert1->Checked();
   c.Pen.Width = 1;
@@ -90,7 +102,7 @@ void TForm1::AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscal
   c.Brush.Color = Palette.AlternativeFill;
   Extended bis = 0;
   for (std::uint32_t k = 0; k <= n; ++k) {
-    const Extended ungerundet = binomialExtended(n, k, p1);
+    const Extended ungerundet = werte[k];
     bis += ungerundet;
     const double wert = static_cast<double>(kumuliert ? bis : ungerundet);
     const int top = kBaseline - Round(Extended(wert) * yscale * 10);

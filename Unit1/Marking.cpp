@@ -1,4 +1,5 @@
 // What an active marking is, in words under the chart and as lines in it.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "Unit1/ChartMath.h"
 #include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
+#include "Unit5/Unit5.h"
 #include "vcl/core/NumberText.h"
 
 using namespace Unit1;
@@ -66,15 +68,29 @@ std::vector<std::string> TForm1::MarkierungsTeile() const {
   if (markierung_.art == Markierung::test) {
     const Extended alpha = Extended(markierung_.alpha.zaehler) * 100 / markierung_.alpha.nenner;
     const auto nn = static_cast<std::uint32_t>(n);
-    const Extended irrtum = Irrtum(nn, PWert(), {untere, obere});
+    // Irrtum's two sums, from the terms the chart drew where it drew them for this n and p.
+    Extended irrtum;
+    if (const TGezeichnet::Spalte& b = gezeichnet_->binom; b.Fuer(nn, PWert())) {
+      Extended links = 0, rechts = 0;
+      for (int k = 0; k < untere && k <= n; ++k) links += b.werte[std::size_t(k)];
+      for (int k = n; k > obere && k >= 0; --k) rechts += b.werte[std::size_t(k)];
+      irrtum = links + rechts;
+    } else {
+      irrtum = Irrtum(nn, PWert(), {untere, obere});
+    }
     std::vector<std::string> teile = {
         "Annahmebereich A = [" + IntegerText(untere) + "; " + IntegerText(obere) +
             "], Ablehnungsbereich " + Ablehnungsbereich(untere, obere, n),
         "α = " + GeneralText(alpha) + " % " + SeitenText(markierung_.seite) +
             ", tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = " + ProbabilityText(irrtum)};
-    if (const std::optional<Anteil>& p1 = markierung_.p1)
-      teile.push_back("Fehler 2. Art bei p₁ = " + AnteilText(*p1) + ": β = P₁(X ∈ A) = " +
-                      ProbabilityText(FehlerZweiterArt(nn, p1->Wert(), {untere, obere})));
+    if (const std::optional<Anteil>& p1 = markierung_.p1) {
+      // FehlerZweiterArt's sum, from the terms the chart draws.
+      const std::vector<Extended>& werte = Alternativwerte();
+      Extended beta = 0;
+      for (int k = std::max(untere, 0); k <= obere && k <= n; ++k) beta += werte[std::size_t(k)];
+      teile.push_back("Fehler 2. Art bei p₁ = " + AnteilText(*p1) +
+                      ": β = P₁(X ∈ A) = " + ProbabilityText(beta));
+    }
     return teile;
   }
   if (markierung_.art == Markierung::sigma) {

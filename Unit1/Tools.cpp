@@ -58,6 +58,18 @@ void TForm1::MarkierungAnwenden(bool neu) {
   OCNachfuehren();
 }
 
+void TForm1::MarkierungVorab() {
+  if (markierung_.art == Markierung::keine) return;
+  const auto n = static_cast<std::uint32_t>(ScrollBar1->Position());
+  const Grenzen g = GrenzenFuer(markierung_, n, PAnteil());
+  if (g == Grenzen{ScrollBar4->Position(), ScrollBar5->Position()}) return;
+  const VomProgramm vorab(grenzenVorab_);
+  // The maxima zeichnen would set, so that the new limits fit under them.
+  ScrollBar5->SetMax(static_cast<int>(n));
+  ScrollBar4->SetMax(ScrollBar5->Position());
+  SetzeGrenzen(g);
+}
+
 void TForm1::GrenzeBewegt() {
   if (grenzenVomProgramm_ != 0 || markierung_.art == Markierung::keine) return;
   markierung_ = {};

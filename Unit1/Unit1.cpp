@@ -214,10 +214,11 @@ void TForm1::BitBtn1Click(TObject*) { Form2->Show(); }
 void TForm1::ScrollBar1Change(TObject*) {
   const VomProgramm vomProgramm(grenzenVomProgramm_);  // a lower n carries the limits down
   Edit1->SetText(IntegerText(ScrollBar1->Position()));
+  MarkierungVorab();
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
-  MarkierungAnwenden(false);
+  OCNachfuehren();
   TabelleNachfuehren();
 }
 
@@ -229,10 +230,11 @@ void TForm1::ScrollBar3Change(TObject*) {
 void TForm1::PGeaendert() {
   const VomProgramm vomProgramm(grenzenVomProgramm_);
   Edit3->SetText(PText());
+  MarkierungVorab();
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
-  MarkierungAnwenden(false);
+  OCNachfuehren();
   TabelleNachfuehren();
 }
 
@@ -246,6 +248,7 @@ void TForm1::ScrollBar2Change(TObject*) {
 void TForm1::ScrollBar4Change(TObject*) {
   GrenzeBewegt();
   Edit2->SetText(IntegerText(ScrollBar4->Position()));
+  if (grenzenVorab_ > 0) return;  // the chart is drawn once both limits stand
   zeichnen();
   TabelleNachfuehren();
 }
@@ -253,6 +256,10 @@ void TForm1::ScrollBar4Change(TObject*) {
 void TForm1::ScrollBar5Change(TObject*) {
   GrenzeBewegt();
   Edit4->SetText(IntegerText(ScrollBar5->Position()));
+  if (grenzenVorab_ > 0) {
+    ScrollBar4->SetMax(ScrollBar5->Position());  // as zeichnen sets it
+    return;
+  }
   zeichnen();
   TabelleNachfuehren();
 }

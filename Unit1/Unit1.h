@@ -218,6 +218,10 @@ class TForm1 : public TForm {
   // The marking formed for n and p as they stand: `neu` when it was just chosen.
   void MarkierungAnwenden(bool neu);
   void GrenzeBewegt();  // a limit moved: by the user, that ends the marking
+  // n or p moved: the marking's limits set first, the chart drawn only after
+  // (once, not once for each limit as well).
+  void MarkierungVorab();
+  int grenzenVorab_ = 0;  // above 0 while MarkierungVorab sets them
   // Draws the marking's lines into the chart and shows its words under it.
   void MarkierungZeichnen(int pitch);
   // Deletes the windows where they are complete types, so this header needs
@@ -249,6 +253,11 @@ class TForm1 : public TForm {
   // B(n; p1) as outlines beside the bars, its acceptance region filled
   // lightly; both under the bars of B(n; p0).
   void AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale, bool umrisse);
+  // B(n; p1) term by term, formed anew only when n or p1 changed (not while p0 is dragged).
+  const std::vector<Extended>& Alternativwerte() const;
+  mutable std::vector<Extended> alternativwerte_;
+  mutable std::uint32_t alternativN_ = 0;
+  mutable double alternativP_ = -1;
   // The relative frequencies over the bars and their line at the top.
   void SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower, int upper, int yscale);
   void SimulationNachfuehren();  // the counts changed or were hidden
