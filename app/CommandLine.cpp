@@ -146,6 +146,7 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   s.gauss = given("gauss");
   s.poisson = given("poisson");
   s.light = given("hell");
+  s.kumuliert = given("kumuliert");
   if (given("sigma")) s.sigma100 = SigmaFaktor(value("sigma"));
   if (given("annahme")) s.annahme = AnnahmeAus(value("annahme"));
   if (s.sigma100 && s.annahme)
@@ -284,6 +285,7 @@ void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.gauss) f.BitBtn3->Click();
   if (s.poisson) f.BitBtn5->Click();
   if (s.light && !f.Farben1->Checked()) f.Farben1->Click();  // a setting may have chosen it
+  if (s.kumuliert) f.Kumuliert1->Click();
   if (s.sigma100) f.MarkiereSigma(*s.sigma100);
   if (s.annahme) f.MarkiereAnnahme(s.annahme->seite, s.annahme->alpha);
   if (s.alternative) f.MarkiereAlternative(*s.alternative);

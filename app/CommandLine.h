@@ -23,6 +23,7 @@ struct StartState {
   std::optional<Anteil> pGenau;
   std::string pText;
   bool gauss = false, poisson = false, light = false;
+  bool kumuliert = false;  // the cumulated bars, after the palette
   // At most one marking; it sets the limits after everything above.
   std::optional<int> sigma100;
   std::optional<Annahme> annahme;

@@ -17,6 +17,7 @@ const std::vector<OptionText>& ProgramOptions() {
       {{"gauss"},         "",      "Zeigt die Gauß-Näherung."},
       {{"poisson"},       "",      "Zeigt die Poisson-Näherung."},
       {{"hell"},          "",      "Zeigt das Diagramm in den Farben für Papier und Beamer."},
+      {{"kumuliert"},     "",      "Zeigt die Balken kumuliert, P(X ≤ k), von 0 bis 1 über die ganze Höhe des Diagramms."},
       {{"sigma"},         "C",     "Markiert die σ-Umgebung μ ± C·σ als Summationsbereich, C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt."},
       {{"annahme"},       "S,A",   "Markiert den Annahmebereich als Summationsbereich: Seite S zweiseitig, links oder rechts, α = A Prozent von 0,1 bis 50, mit Komma oder Punkt, etwa zweiseitig,5 oder links,2,5."},
       {{"alternative"},   "P1",    "Das wahre p₁ zum Annahmebereich von --annahme, geschrieben wie P: zeigt B(n; p₁) und den Fehler 2. Art β."},

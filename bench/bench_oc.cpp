@@ -94,7 +94,7 @@ void BM_DragWithOCWindow(benchmark::State& state) {
 BENCHMARK(BM_DragWithOCWindow)->Unit(benchmark::kMicrosecond);
 
 // The curve alone at n = 200, p0 = 0,5 (A = [86; 114]), and with the widest
-// region a test at n = 200 has (right-sided at p0 = 0,99: A = [0; 193]).
+// region a test at n = 200 has (right-sided at p0 = 0,99: A = [0; 200], all 201 terms).
 void BM_OCKurve(benchmark::State& state) {
   const double p0 = state.range(0) / 100.0;
   const Grenzen a =

@@ -103,8 +103,8 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string formRange = "erlaubt ist A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = ";
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
-      "--poisson, --hell, --sigma, --annahme, --alternative, --oc, --tabelle, --zuruecksetzen, "
-      "--simulation, --seed, --export, --vergroessern.";
+      "--poisson, --hell, --kumuliert, --sigma, --annahme, --alternative, --oc, --tabelle, "
+      "--zuruecksetzen, --simulation, --seed, --export, --vergroessern.";
   const std::string formSigma =
       "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
   const std::string formAnnahme =
@@ -625,6 +625,15 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
          f.Fehler2Art1->Click();
          f.PEingabe()->Edit1->SetText("1/3");
          QTest::mouseClick(f.PEingabe()->BitBtn1->Handle(), Qt::LeftButton);
+       }},
+      {"cumulated in the light palette, a range",
+       {"-n", "40", "--bereich", "15-25", "--hell", "--kumuliert"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 20);
+         Keys(f.ScrollBar5, Qt::Key_Right, 25);
+         Keys(f.ScrollBar4, Qt::Key_Right, 15);
+         f.Farben1->Click();
+         f.Kumuliert1->Click();
        }},
       {"light palette",
        {"--hell", "--gauss"},
