@@ -42,16 +42,16 @@ std::string Extension(const std::string& path) {
 
 TForm9::TForm9(std::function<std::optional<TOCTest>()> test)
     : TForm({.Caption = "Operationscharakteristik",
-             .Left = 180,
-             .Top = 140,
-             .Width = 640,
+             .Left = 840,  // beside the main window, where the value table also opens
+             .Top = 95,
+             .Width = 600,
              .Height = 500,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       test_(std::move(test)) {
   // clang-format off
-  Image1  = new TImage(this,      {.Left = 8,   .Top = 8,   .Width = 616, .Height = 400, .AccessibleName = "Operationscharakteristik"});
-  Label1  = new TValueLabel(this, {.Left = 8,   .Top = 416, .Width = 616, .Height = 16});
+  Image1  = new TImage(this,      {.Left = 8,   .Top = 8,   .Width = 576, .Height = 400, .AccessibleName = "Operationscharakteristik"});
+  Label1  = new TValueLabel(this, {.Left = 8,   .Top = 416, .Width = 576, .Height = 16});
   BitBtn1 = new TBitBtn(this,     {.Left = 8,   .Top = 440, .Width = 209, .Height = 25, .Caption = "Gütefunktion 1 − β(p)", .TabOrder = 0, .Hint = "Zeigt die Wahrscheinlichkeit, H₀ abzulehnen."});
   BitBtn2 = new TBitBtn(this,     {.Left = 8,   .Top = 440, .Width = 209, .Height = 25, .Caption = "Operationscharakteristik β(p)", .TabOrder = 1, .Visible = false, .Hint = "Zeigt die Wahrscheinlichkeit, H₀ beizubehalten."});
   // clang-format on

@@ -70,4 +70,4 @@ class TForm9 : public TForm {
 
 // The curve's place in its picture: p from 0 at kOCLinks to 1 at kOCRechts,
 // the probability from 0 at kOCUnten to 1 at kOCOben.
-inline constexpr int kOCLinks = 56, kOCRechts = 596, kOCUnten = 360, kOCOben = 40;
+inline constexpr int kOCLinks = 56, kOCRechts = 546, kOCUnten = 360, kOCOben = 40;

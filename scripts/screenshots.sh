@@ -154,7 +154,7 @@ shot "$dialog" exactp.png 328x133
 restart -n 60 -p 1/6 --annahme zweiseitig,5 --alternative 1/3
 shot "$(find_window '^Binomialverteilung +QUORVANTEL')" beta.png 704x$((553 + bar))
 restart -n 60 -p 1/6 --annahme zweiseitig,5 --alternative 1/3 --oc
-shot "$(find_window '^Operationscharakteristik$')" oc.png 632x473
+shot "$(find_window '^Operationscharakteristik$')" oc.png 592x473
 
 restart -n 40 --bereich 15-25 --kumuliert
 shot "$(find_window '^Binomialverteilung +QUORVANTEL')" cumulative.png 704x$((553 + bar))
