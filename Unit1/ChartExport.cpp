@@ -69,7 +69,7 @@ TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
   if (Image5->Visible()) drawing.AddPicture(*Image5);
   // The marking in words, under the chart.
   std::vector<std::string> zeilen = MarkierungsTeile();
-  if (zeilen.size() > 1) zeilen.front() += ",";
+  for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) zeilen[i] += ",";
   drawing.AddCaption(zeilen,
                      TFont{.Name = "Arial", .Height = 11, .Bold = true, .Color = palette.Axis},
                      palette.Ground);

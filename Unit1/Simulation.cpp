@@ -20,7 +20,8 @@ void TForm1::Loescher::operator()(TForm7* f) const { delete f; }
 
 void TForm1::ZeigeSimulation(bool fenster) {
   if (!simulation_) {
-    simulation_.reset(new TForm7({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5}));
+    simulation_.reset(
+        new TForm7({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, [this] { return genauesP_; }}));
     simulation_->OnGelaufen = [this] { SimulationNachfuehren(); };
     simulation_->OnVerborgen = [this] {
       simulationGezeigt_ = false;

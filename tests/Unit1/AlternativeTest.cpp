@@ -4,6 +4,7 @@
 // cumulated bars.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
@@ -172,8 +173,17 @@ TEST_F(AlternativeTest, OCWindowDrawsTheCurveTheLevelAndThePowerCurve) {
   EXPECT_NE(oc.Label1->Caption().find("1 − β(p₁) = 0,73877"), std::string::npos)
       << oc.Label1->Caption();
 
-  // A PNG of the window is its picture.
+  // A PNG of the window is its picture; the SVG draws the same curve as a polyline
+  // and names the test.
   QTemporaryDir dir;
+  const std::string svg = dir.filePath("oc.svg").toStdString();
+  ASSERT_EQ(oc.Speichern(svg), "");
+  QFile drawing(QString::fromStdString(svg));
+  ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+  const QByteArray text = drawing.readAll();
+  EXPECT_TRUE(text.contains("<polyline")) << "the curve as a vector line";
+  EXPECT_TRUE(text.contains("Gütefunktion: n = 50, A = [4; 14], p₀ = 1/6, p₁ = 1/3"))
+      << text.left(400).toStdString();
   const std::string file = dir.filePath("oc.png").toStdString();
   ASSERT_EQ(oc.Speichern(file), "");
   EXPECT_TRUE(

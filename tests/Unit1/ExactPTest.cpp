@@ -11,6 +11,7 @@
 #include "TestApp.h"
 #include "Unit10/Unit10.h"
 #include "Unit5/Unit5.h"
+#include "Unit7/Unit7.h"
 #include "vcl/Grid.h"
 #include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
@@ -80,6 +81,17 @@ TEST_F(ExactPTest, TheDieAsTypedThroughEveryRoutine) {
       0u)
       << f->MarkierungsTeile().front();
   EXPECT_EQ(f->ChartTitle().rfind("B(180; 1/6)", 0), 0u) << f->ChartTitle();
+
+  // A simulation throws the die itself: hits below 1/6 of 2^64, not 17/100.
+  f->ZeigeSimulation(false);
+  TForm7& w = *f->SimulationsFenster();
+  ASSERT_TRUE(w.Schritt(1000));
+  Simulation die(180, 1, 6, kSimulationSeed), near(180, 17, 100, kSimulationSeed);
+  die.Laufe(1000);
+  near.Laufe(1000);
+  EXPECT_EQ(w.Lauf().Anzahlen(), die.Anzahlen());
+  EXPECT_NE(w.Lauf().Anzahlen(), near.Anzahlen());
+  w.Hide();
 
   // The first move of the scroll bar returns to hundredths.
   QTest::keyClick(f->ScrollBar3->Handle(), Qt::Key_Right);
