@@ -9,6 +9,7 @@
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "vcl/Menus.h"
 
 using namespace Unit1;
 
@@ -57,8 +58,12 @@ void TForm1::SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower,
   const int half = std::clamp(halfWidth, 1, 2);
   c.Pen.Color = Palette.Frequencies;
   c.Brush.Color = Palette.Frequencies;
+  // Cumulated bars: the runs with at most k hits, beside P(X <= k).
+  const bool kumuliert = Kumuliert1->Checked();
+  std::uint64_t bis = 0;
   for (std::uint32_t k = 0; k <= s.n(); ++k) {
-    const std::uint64_t anzahl = s.Anzahlen()[k];
+    bis += s.Anzahlen()[k];
+    const std::uint64_t anzahl = kumuliert ? bis : s.Anzahlen()[k];
     if (anzahl == 0) continue;
     const Extended h = Extended(anzahl) / Extended(s.Durchgaenge());
     const int x = OutcomeX(pitch, k), y = kBaseline - Round(h * yscale * 10);

@@ -14,6 +14,7 @@
 #include "TestApp.h"
 #include "Unit10/Unit10.h"
 #include "Unit5/Unit5.h"
+#include "Unit7/Unit7.h"
 #include "Unit9/Unit9.h"
 #include "vcl/Grid.h"
 #include "vcl/Menus.h"
@@ -216,6 +217,13 @@ TEST_F(AlternativeTest, CumulatedBarsFillTheChartWhateverTheYScale) {
       ASSERT_FALSE(rows.empty()) << k;
       EXPECT_EQ(*rows.begin(), top) << k;
       EXPECT_EQ(*rows.rbegin(), 379) << k;
+    }
+    if (s.n == 20) {
+      // A simulation's squares cumulate too: at k = n every run, at the chart's top.
+      f->ZeigeSimulation();
+      ASSERT_TRUE(f->SimulationsFenster()->Schritt(1000));
+      EXPECT_EQ(Chart().Pixel(80 + pitch * 20, 380 - 360), kScreenPalette.Frequencies);
+      f->SimulationsFenster()->Hide();
     }
     f->Kumuliert1->Click();
     EXPECT_TRUE(ShownChart() == before) << "off again, the chart is as before";
