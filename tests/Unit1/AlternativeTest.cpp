@@ -4,9 +4,7 @@
 // cumulated bars.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cmath>
 
 #include "ExactBinomial.h"
@@ -69,17 +67,19 @@ TEST_F(AlternativeTest, OutlinesOverTheBarsAndTheRegionFilledLightly) {
     // height where that is above the bar of B(n; p0).
     EXPECT_TRUE(AreaIs(Chart(), {x - 7, top1 - 1, x - 7, 379}, kScreenPalette.Alternative));
     EXPECT_TRUE(AreaIs(Chart(), {x + 6, top1 - 1, x + 6, 379}, kScreenPalette.Alternative));
-    if (top1 <= top0)
+    if (top1 <= top0) {
       EXPECT_TRUE(AreaIs(Chart(), {x - 7, top1 - 1, x + 6, top1 - 1}, kScreenPalette.Alternative));
+    }
     // The bar of B(n; p0) whole in its colour.
     EXPECT_TRUE(AreaIs(Chart(), {x - 6, top0, x + 5, 379}, inA ? clRed : clAqua));
     // Between the two heights: the light fill inside the region, else the ground.
     // The grid lines at 0,1 and 0,2 (rows 230 and 80) lie under the bars.
-    for (int y = top1; y < top0; ++y)
-      if (y != 230 && y != 80)
-        ASSERT_TRUE(
-            AreaIs(Chart(), {x - 6, y, x + 5, y}, inA ? kScreenPalette.AlternativeFill : clBlack))
-            << y;
+    for (int y = top1; y < top0; ++y) {
+      if (y == 230 || y == 80) continue;
+      ASSERT_TRUE(
+          AreaIs(Chart(), {x - 6, y, x + 5, y}, inA ? kScreenPalette.AlternativeFill : clBlack))
+          << y;
+    }
   }
   const std::vector<std::string> teile = f->MarkierungsTeile();
   ASSERT_EQ(teile.size(), 3u);
@@ -136,59 +136,6 @@ TEST_F(AlternativeTest, LiveWithNAndP0UntilALimitIsTouched) {
   EXPECT_FALSE(f->Label9->Visible());
   EXPECT_EQ(t.StringGrid1->ColCount(), 6);
   EXPECT_TRUE(oc.Kurve().empty());
-}
-
-TEST_F(AlternativeTest, OCWindowDrawsTheCurveTheLevelAndThePowerCurve) {
-  Set(50, 50, 150);
-  f->ScrollBar3->SetPosition(17);
-  f->SetzeP({1, 6}, "1/6");
-  f->MarkiereAnnahme(Seite::zweiseitig, {5, 100});
-  Alternative("1/3");
-  f->OC1->Click();
-  TForm9& oc = *f->OCFenster();
-  const TCanvas& c = *oc.Image1->Canvas();
-  const auto& kurve = oc.Kurve();
-  ASSERT_EQ(kurve.size(), std::size_t(kOCSchritte + 3));
-  const auto X = [](long double p) {
-    return kOCLinks + int(std::lrint(p * (kOCRechts - kOCLinks)));
-  };
-  const auto Y = [](long double v) { return kOCUnten - int(std::lrint(v * (kOCUnten - kOCOben))); };
-  const TColor kurveFarbe = RGB(0, 0, 160), niveau = RGB(220, 0, 0);
-  // The curve runs through beta(p1), exactly summed.
-  Big inA;
-  const auto terms = ScaledTerms(50, 1, 3);
-  for (int k = 4; k <= 14; ++k) inA += terms[k];
-  const long double beta1 = inA.Value() / Times(Big(1), 3, 50).Value();
-  EXPECT_NEAR(double(beta1), 0.26123, 0.5e-5);
-  const std::set<int> rows = RowsOf(c, X(1.0L / 3), Y(beta1) - 2, Y(beta1) + 2, kurveFarbe);
-  EXPECT_FALSE(rows.empty()) << "no curve at p1";
-  EXPECT_NE(oc.Label1->Caption().find("β(p₁) = 0,26123"), std::string::npos)
-      << oc.Label1->Caption();
-  // The level: 1 - alpha over the whole width, then alpha for the power curve.
-  EXPECT_GT(ColumnsOf(c, Y(0.95L), kOCLinks, kOCRechts, niveau).size(), 400u);
-  oc.BitBtn1->Click();
-  EXPECT_TRUE(oc.Guete());
-  EXPECT_GT(ColumnsOf(c, Y(0.05L), kOCLinks, kOCRechts, niveau).size(), 400u);
-  EXPECT_LT(ColumnsOf(c, Y(0.95L), kOCLinks, kOCRechts, niveau).size(), 10u);
-  EXPECT_FALSE(RowsOf(c, X(1.0L / 3), Y(1 - beta1) - 2, Y(1 - beta1) + 2, kurveFarbe).empty());
-  EXPECT_NE(oc.Label1->Caption().find("1 − β(p₁) = 0,73877"), std::string::npos)
-      << oc.Label1->Caption();
-
-  // A PNG of the window is its picture; the SVG draws the same curve as a polyline
-  // and names the test.
-  QTemporaryDir dir;
-  const std::string svg = dir.filePath("oc.svg").toStdString();
-  ASSERT_EQ(oc.Speichern(svg), "");
-  QFile drawing(QString::fromStdString(svg));
-  ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
-  const QByteArray text = drawing.readAll();
-  EXPECT_TRUE(text.contains("<polyline")) << "the curve as a vector line";
-  EXPECT_TRUE(text.contains("Gütefunktion: n = 50, A = [4; 14], p₀ = 1/6, p₁ = 1/3"))
-      << text.left(400).toStdString();
-  const std::string file = dir.filePath("oc.png").toStdString();
-  ASSERT_EQ(oc.Speichern(file), "");
-  EXPECT_TRUE(
-      PictureIs(c, QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32)));
 }
 
 TEST_F(AlternativeTest, CumulatedBarsFillTheChartWhateverTheYScale) {

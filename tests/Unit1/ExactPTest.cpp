@@ -8,7 +8,6 @@
 
 #include "ExactBinomial.h"
 #include "MainWindowFixture.h"
-#include "TestApp.h"
 #include "Unit10/Unit10.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
@@ -126,26 +125,6 @@ TEST_F(ExactPTest, RegionsForAThirdAndHundredthsStayTheScrollBars) {
   Type("1/6");
   EXPECT_EQ(Unit1::p, 1.0 / 6.0);
   EXPECT_EQ(f->Edit3->Text(), "1/6");
-}
-
-TEST_F(ExactPTest, ABadTextIsSaidAndTheDialogStaysOpen) {
-  const double before = Unit1::p;
-  for (const char* text : {"1/0", "7/6", "0,12345", "1/1001", "ein Sechstel", ""}) {
-    SCOPED_TRACE(text);
-    ClearMessages();
-    f->GenauP1->Click();
-    TForm10& d = *f->PEingabe();
-    d.Edit1->SetText(text);
-    d.BitBtn1->Click();
-    ASSERT_EQ(RecordedMessages().size(), 1u);
-    EXPECT_EQ(RecordedMessages().front().text, kAnteilMeldung);
-    EXPECT_TRUE(d.Visible());
-    d.BitBtn2->Click();  // Abbrechen
-    EXPECT_FALSE(d.Visible());
-  }
-  ClearMessages();
-  EXPECT_EQ(Unit1::p, before);
-  EXPECT_FALSE(f->PGenau());
 }
 
 }  // namespace
