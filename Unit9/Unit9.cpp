@@ -103,7 +103,11 @@ void TForm9::Nachfuehren(bool immer) {
   const bool gleich = t && gezeichnet_ && t->n == gezeichnet_->n && t->a == gezeichnet_->a &&
                       t->p0 == gezeichnet_->p0 && t->p1 == gezeichnet_->p1;
   if (!gleich) {
-    kurve_ = t ? OCKurve(t->n, t->a, t->p0.Wert(), t->p1.Wert()) : std::vector<OCPunkt>{};
+    if (t && (!rasterFuer_ || rasterFuer_->first != t->n || rasterFuer_->second != t->a)) {
+      raster_ = OCRaster(t->n, t->a);
+      rasterFuer_ = {t->n, t->a};
+    }
+    kurve_ = t ? OCKurve(raster_, t->n, t->a, t->p0.Wert(), t->p1.Wert()) : std::vector<OCPunkt>{};
   }
   gezeichnet_ = std::move(t);
   Zeichnen();

@@ -15,3 +15,8 @@ struct OCPunkt {
 // them where they fall between (each p once, ascending).
 inline constexpr int kOCSchritte = 200;
 std::vector<OCPunkt> OCKurve(std::uint32_t n, Grenzen a, double p0, double p1);
+// The same in two steps: the grid's points depend on n and A only, so a drag of
+// p0 that keeps A forms just the two points anew.
+std::vector<OCPunkt> OCRaster(std::uint32_t n, Grenzen a);
+std::vector<OCPunkt> OCKurve(const std::vector<OCPunkt>& raster, std::uint32_t n, Grenzen a,
+                             double p0, double p1);

@@ -198,6 +198,15 @@ TEST(OCKurve, EveryPointIsTheExactProbabilityOfKeepingH0) {
     EXPECT_EQ(kurve[i].beta, FehlerZweiterArt(n, kurve[i].p, g));
   }
   EXPECT_EQ(gefunden, 2);
+  // In two steps, from a grid kept for n and A, the same points to the bit.
+  const auto zwei = OCKurve(OCRaster(n, g), n, g, p0.Wert(), p1.Wert());
+  ASSERT_EQ(zwei.size(), kurve.size());
+  for (std::size_t i = 0; i < kurve.size(); ++i) {
+    EXPECT_EQ(zwei[i].p, kurve[i].p);
+    EXPECT_EQ(zwei[i].beta, kurve[i].beta);
+  }
+  // A p on the grid is not doubled.
+  EXPECT_EQ(OCKurve(n, g, 0.5, 0.25).size(), std::size_t(kOCSchritte + 1));
   // At the grid's points the exact rational p = i/200.
   for (int i = 0; i <= kOCSchritte; i += 10) {
     const Anteil p{std::uint32_t(i), 200};
