@@ -14,15 +14,18 @@
 #include "vcl/Menus.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 using namespace Unit1;
 
 namespace {
-const char* const kOhneTest =
+const char* const kOhneTest = Texts::Mark(
     "Der Fehler 2. Art gehört zu einem Test: erst einen Annahmebereich markieren "
-    "(Annahmebereich markieren), dann das wahre p₁ eingeben.";
+    "(Annahmebereich markieren), dann das wahre p₁ eingeben.");
 const char* Seitenwort(Seite s) {
-  return s == Seite::links ? "linksseitig" : s == Seite::rechts ? "rechtsseitig" : "zweiseitig";
+  return s == Seite::links    ? Texts::Mark("linksseitig")
+         : s == Seite::rechts ? Texts::Mark("rechtsseitig")
+                              : Texts::Mark("zweiseitig");
 }
 }  // namespace
 
@@ -37,7 +40,7 @@ bool TForm1::MarkiereAlternative(Anteil p1) {
 
 void TForm1::ZeigeAlternativeEingabe(bool dannOC) {
   if (markierung_.art != Markierung::test) {
-    ShowMessage(kOhneTest);
+    ShowMessage(Texts::Tr(kOhneTest));
     return;
   }
   if (!pEingabe_) pEingabe_.reset(new TForm10());
@@ -45,10 +48,10 @@ void TForm1::ZeigeAlternativeEingabe(bool dannOC) {
     if (MarkiereAlternative(p1) && dannOC) ZeigeOC();
   };
   const std::string p1 = markierung_.p1 ? AnteilText(*markierung_.p1) : "";
-  pEingabe_->Frage("Fehler 2. Art",
-                   "H₀: p₀ = " + PText() + "; n = " + IntegerText(ScrollBar1->Position()) +
-                       "; A = [" + IntegerText(ScrollBar4->Position()) + "; " +
-                       IntegerText(ScrollBar5->Position()) + "]; das wahre p:",
+  pEingabe_->Frage(Texts::Tr("Fehler 2. Art"),
+                   Fill(Texts::Tr("H₀: p₀ = %1; n = %2; A = [%3; %4]; das wahre p:"),
+                        {PText(), IntegerText(ScrollBar1->Position()),
+                         IntegerText(ScrollBar4->Position()), IntegerText(ScrollBar5->Position())}),
                    "p₁ =", p1);
 }
 

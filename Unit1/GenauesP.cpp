@@ -7,6 +7,7 @@
 #include "Unit1/Unit1.h"
 #include "Unit10/Unit10.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 void TForm1::Loescher::operator()(TForm10* f) const { delete f; }
 
@@ -41,9 +42,9 @@ void TForm1::SetzeP(Anteil p, const std::string& text) {
 void TForm1::ZeigePEingabe() {
   if (!pEingabe_) pEingabe_.reset(new TForm10());
   pEingabe_->OnAnnehmen = [this](Anteil p, const std::string& text) { SetzeP(p, text); };
-  pEingabe_->Frage("p genau eingeben",
-                   "B(n; p) mit n = " + IntegerText(ScrollBar1->Position()) +
-                       ": p als Bruch a/b oder mit vier Stellen",
+  pEingabe_->Frage(Texts::Tr("p genau eingeben"),
+                   Fill(Texts::Tr("B(n; p) mit n = %1: p als Bruch a/b oder mit vier Stellen"),
+                        {IntegerText(ScrollBar1->Position())}),
                    "p =", PText());
 }
 

@@ -10,6 +10,7 @@
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 using namespace Unit1;
 
@@ -32,11 +33,11 @@ std::string Ablehnungsbereich(int untere, int obere, int n) {
 const char* SeitenText(Seite s) {
   switch (s) {
     case Seite::links:
-      return "linksseitig";
+      return Texts::Mark("linksseitig");
     case Seite::rechts:
-      return "rechtsseitig";
+      return Texts::Mark("rechtsseitig");
     default:
-      return "zweiseitig";
+      return Texts::Mark("zweiseitig");
   }
 }
 
@@ -79,17 +80,18 @@ std::vector<std::string> TForm1::MarkierungsTeile() const {
       irrtum = Irrtum(nn, PWert(), {untere, obere});
     }
     std::vector<std::string> teile = {
-        "Annahmebereich A = [" + IntegerText(untere) + "; " + IntegerText(obere) +
-            "], Ablehnungsbereich " + Ablehnungsbereich(untere, obere, n),
-        "α = " + GeneralText(alpha) + " % " + SeitenText(markierung_.seite) +
-            ", tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = " + ProbabilityText(irrtum)};
+        Fill(Texts::Tr("Annahmebereich A = [%1; %2], Ablehnungsbereich %3"),
+             {IntegerText(untere), IntegerText(obere), Ablehnungsbereich(untere, obere, n)}),
+        Fill(Texts::Tr("α = %1 % %2, tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = %3"),
+             {GeneralText(alpha), Texts::Tr(SeitenText(markierung_.seite)),
+              ProbabilityText(irrtum)})};
     if (const std::optional<Anteil>& p1 = markierung_.p1) {
       // FehlerZweiterArt's sum, from the terms the chart draws.
       const std::vector<Extended>& werte = Alternativwerte();
       Extended beta = 0;
       for (int k = std::max(untere, 0); k <= obere && k <= n; ++k) beta += werte[std::size_t(k)];
-      teile.push_back("Fehler 2. Art bei p₁ = " + AnteilText(*p1) +
-                      ": β = P₁(X ∈ A) = " + ProbabilityText(beta));
+      teile.push_back(Fill(Texts::Tr("Fehler 2. Art bei p₁ = %1: β = P₁(X ∈ A) = %2"),
+                           {AnteilText(*p1), ProbabilityText(beta)}));
     }
     return teile;
   }
@@ -101,9 +103,9 @@ std::vector<std::string> TForm1::MarkierungsTeile() const {
     const Extended sigma = std::sqrt(Extended(n) * a * (b - a)) / b;
     const Extended c = Extended(markierung_.c100) / 100;
     const std::string cText = GeneralText(c) + "σ";
-    return {"μ = " + GeneralText(mu) + ", σ = " + Zwei(sigma) + ", [μ − " + cText + "; μ + " +
-            cText + "] = [" + Zwei(mu - c * sigma) + "; " + Zwei(mu + c * sigma) + "], P = " +
-            ProbabilityText(summe) + " (Näherung ≈ " + Naeherung(markierung_.c100) + ")"};
+    return {Fill(Texts::Tr("μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (Näherung ≈ %7)"),
+                 {GeneralText(mu), Zwei(sigma), cText, Zwei(mu - c * sigma), Zwei(mu + c * sigma),
+                  ProbabilityText(summe), Naeherung(markierung_.c100)})};
   }
   return {};
 }

@@ -9,6 +9,7 @@
 #include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
@@ -16,13 +17,13 @@ constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
 std::string Wert(Extended v) { return GeneralText(v, 6); }
 
 // The normal column holds density values, which can exceed 1 (n = 1).
-const std::vector<std::string> kSpalten = {"k",        "P(X = k)",   "P(X ≤ k)",
-                                           "P(X ≥ k)", "φ (Dichte)", "Poisson"};
+const std::vector<std::string> kSpalten = {
+    "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", Texts::Mark("φ (Dichte)"), Texts::Mark("Poisson")};
 const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
 }  // namespace
 
 TForm5::TForm5(TTabellenQuelle quelle)
-    : TForm({.Caption = "Wertetabelle",
+    : TForm({.Caption = Texts::Mark("Wertetabelle"),
              .Left = 840,
              .Top = 95,
              .Width = 560,
@@ -31,7 +32,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       quelle_(quelle) {
   // clang-format off
-  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = "Wertetabelle"});
+  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = Texts::Mark("Wertetabelle")});
   Label1      = new TValueLabel(this, {.Left = 8, .Top = 473, .Width = 536, .Height = 16});
   Label2      = new TValueLabel(this, {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
@@ -39,7 +40,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label5      = new TLabel(this,      {.Left = 8, .Top = 545, .Width = 536, .Height = kMarkierungHoehe, .Visible = false});
   // clang-format on
   StringGrid1->SetColumns(kSpalten, kBreiten);
-  StringGrid1->SetCopyCaption("Tabelle kopieren");
+  StringGrid1->SetCopyCaption(Texts::Mark("Tabelle kopieren"));
   StringGrid1->OnGetText = [this](int col, int row) -> std::string {
     const auto k = std::size_t(row);
     switch (col) {
@@ -96,7 +97,7 @@ void TForm5::StringGrid1Copy(TObject*) {
                                            Label4->Caption()};
   std::string text;
   for (const std::string& l : davor) text += l + "\n";
-  text += StringGrid1->AsTabText("Bereich", "×");
+  text += StringGrid1->AsTabText(Texts::Tr("Bereich"), "×");
   for (const std::string& l : danach) text += l + "\n";
   ClipboardSetTextAndHtml(text, StringGrid1->AsHtml(davor, danach));
 }
@@ -154,24 +155,25 @@ void TForm5::Spalten() {
   }
 
   // The largest error, at the first outcome where it occurs.
-  const auto abweichung = [&](const std::vector<Extended>& naeherung, const char* name) {
+  const auto abweichung = [&](const std::vector<Extended>& naeherung, const std::string& name) {
     std::size_t bei = 0;
     Extended groesste = -1;
     for (std::size_t k = 0; k < zahl; ++k) {
       const Extended d = std::fabs(binom_[k] - naeherung[k]);
       if (d > groesste) groesste = d, bei = k;
     }
-    return std::string(name) + ": größte Abweichung " + Wert(groesste) +
-           " bei k = " + IntegerText(static_cast<std::int32_t>(bei));
+    return Fill(Texts::Tr("%1: größte Abweichung %2 bei k = %3"),
+                {name, Wert(groesste), IntegerText(static_cast<std::int32_t>(bei))});
   };
-  Label2->SetCaption(ohneGauss_ ? std::string("Gauß-Näherung: nicht definiert, σ = 0")
-                                : abweichung(gauss_, "Gauß-Näherung"));
-  Label3->SetCaption(abweichung(poisson_, "Poisson-Näherung"));
+  Label2->SetCaption(ohneGauss_ ? Texts::Tr("Gauß-Näherung: nicht definiert, σ = 0")
+                                : abweichung(gauss_, Texts::Tr("Gauß-Näherung")));
+  Label3->SetCaption(abweichung(poisson_, Texts::Tr("Poisson-Näherung")));
   const Extended varianz = Extended(n_) * p * (1 - Extended(p));
-  Label4->SetCaption("Faustregel n·p·(1−p) > 9: n·p·(1−p) = " + Wert(varianz) +
-                     ((genau_ ? FaustregelErfuellt(n_, *genau_) : FaustregelErfuellt(n_, pos_))
-                          ? ", erfüllt"
-                          : ", nicht erfüllt"));
+  const bool erfuellt = genau_ ? FaustregelErfuellt(n_, *genau_) : FaustregelErfuellt(n_, pos_);
+  Label4->SetCaption(
+      Fill(erfuellt ? Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, erfüllt")
+                    : Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, nicht erfüllt"),
+           {Wert(varianz)}));
 }
 
 void TForm5::Aktualisieren() {
@@ -211,8 +213,8 @@ void TForm5::Aktualisieren() {
   double summe = 0;
   for (int m = untere; m <= obere && m <= static_cast<int>(n_); ++m)
     summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
-  Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
-                     ") = " + FixedText(summe, 7, 5));
+  Label1->SetCaption(Fill(Texts::Tr("Summe P(%1 ≤ X ≤ %2) = %3"),
+                          {IntegerText(untere), IntegerText(obere), FixedText(summe, 7, 5)}));
   StringGrid1->Refresh();
 }
 

@@ -12,6 +12,7 @@
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ const TColor kKurve = RGB(0, 0, 160), kNiveau = RGB(220, 0, 0), kP1 = RGB(0, 150
 
 int X(Extended p) { return kOCLinks + int(std::lrint(p * (kOCRechts - kOCLinks))); }
 int Y(Extended v) { return kOCUnten - int(std::lrint(v * (kOCUnten - kOCOben))); }
-
-// The kinds of file the chart is saved as, too.
-const std::vector<TFileFilter> kDateiarten = {
-    {"PNG-Bild", "png"}, {"SVG-Zeichnung", "svg"}, {"PDF-Dokument", "pdf"}};
 
 std::string Prozent(Alpha a) { return GeneralText(Extended(a.zaehler) * 100 / a.nenner) + " %"; }
 
@@ -41,7 +38,7 @@ std::string Extension(const std::string& path) {
 }  // namespace
 
 TForm9::TForm9(std::function<std::optional<TOCTest>()> test)
-    : TForm({.Caption = "Operationscharakteristik",
+    : TForm({.Caption = Texts::Mark("Operationscharakteristik"),
              .Left = 840,  // beside the main window, where the value table also opens
              .Top = 95,
              .Width = 600,
@@ -50,16 +47,16 @@ TForm9::TForm9(std::function<std::optional<TOCTest>()> test)
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       test_(std::move(test)) {
   // clang-format off
-  Image1  = new TImage(this,      {.Left = 8,   .Top = 8,   .Width = 576, .Height = 400, .AccessibleName = "Operationscharakteristik"});
+  Image1  = new TImage(this,      {.Left = 8,   .Top = 8,   .Width = 576, .Height = 400, .AccessibleName = Texts::Mark("Operationscharakteristik")});
   Label1  = new TValueLabel(this, {.Left = 8,   .Top = 416, .Width = 576, .Height = 16});
-  BitBtn1 = new TBitBtn(this,     {.Left = 8,   .Top = 440, .Width = 209, .Height = 25, .Caption = "Gütefunktion 1 − β(p)", .TabOrder = 0, .Hint = "Zeigt die Wahrscheinlichkeit, H₀ abzulehnen."});
-  BitBtn2 = new TBitBtn(this,     {.Left = 8,   .Top = 440, .Width = 209, .Height = 25, .Caption = "Operationscharakteristik β(p)", .TabOrder = 1, .Visible = false, .Hint = "Zeigt die Wahrscheinlichkeit, H₀ beizubehalten."});
+  BitBtn1 = new TBitBtn(this,     {.Left = 8,   .Top = 440, .Width = 209, .Height = 25, .Caption = Texts::Mark("Gütefunktion 1 − β(p)"), .TabOrder = 0, .Hint = Texts::Mark("Zeigt die Wahrscheinlichkeit, H₀ abzulehnen.")});
+  BitBtn2 = new TBitBtn(this,     {.Left = 8,   .Top = 440, .Width = 209, .Height = 25, .Caption = Texts::Mark("Operationscharakteristik β(p)"), .TabOrder = 1, .Visible = false, .Hint = Texts::Mark("Zeigt die Wahrscheinlichkeit, H₀ beizubehalten.")});
   // clang-format on
   PopupMenu1 = new TPopupMenu(this);
   // clang-format off
-  Kopieren1  = new TMenuItem(PopupMenu1, {.Caption = "Kurve kopieren",     .ShortCut = "Ctrl+C"});
-  Speichern1 = new TMenuItem(PopupMenu1, {.Caption = "Kurve speichern …",  .ShortCut = "Ctrl+S"});
-  Drucken1   = new TMenuItem(PopupMenu1, {.Caption = "Drucken …",          .ShortCut = "Ctrl+P"});
+  Kopieren1  = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Kurve kopieren"),     .ShortCut = "Ctrl+C"});
+  Speichern1 = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Kurve speichern …"),  .ShortCut = "Ctrl+S"});
+  Drucken1   = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Drucken …"),          .ShortCut = "Ctrl+P"});
   // clang-format on
   PopupMenu = PopupMenu1;
   Image1->PopupMenu = PopupMenu1;
@@ -68,9 +65,12 @@ TForm9::TForm9(std::function<std::optional<TOCTest>()> test)
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   Kopieren1->OnClick = [this](TObject*) { ClipboardSetBitmap(Bild()); };
   Speichern1->OnClick = [this](TObject*) {
-    SaveDialog1.Title = "Kurve speichern";
-    SaveDialog1.Filters = kDateiarten;
-    if (SaveDialog1.FileName.empty()) SaveDialog1.FileName = "Operationscharakteristik.png";
+    SaveDialog1.Title = Texts::Tr("Kurve speichern");
+    SaveDialog1.Filters = {{Texts::Tr("PNG-Bild"), "png"},
+                           {Texts::Tr("SVG-Zeichnung"), "svg"},
+                           {Texts::Tr("PDF-Dokument"), "pdf"}};
+    if (SaveDialog1.FileName.empty())
+      SaveDialog1.FileName = Texts::Tr("Operationscharakteristik") + ".png";
     if (!SaveDialog1.Execute()) return;
     if (const std::string message = Speichern(SaveDialog1.FileName); !message.empty())
       ShowMessage(message);
@@ -79,7 +79,7 @@ TForm9::TForm9(std::function<std::optional<TOCTest>()> test)
     TPrinter printer;
     if (!PrintDialog1.Execute(printer)) return;
     if (const std::string reason = printer.PrintDrawing(Zeichnung(), Titel()); !reason.empty())
-      ShowMessage("Die Kurve ließ sich nicht drucken. " + reason);
+      ShowMessage(Fill(Texts::Tr("Die Kurve ließ sich nicht drucken. %1"), {reason}));
   };
 }
 
@@ -122,8 +122,11 @@ void TForm9::Zeichnen() {
   c.Rectangle(0, 0, w, h);
   c.Font.Color = kAchse;
   if (!gezeichnet_) {
-    c.TextOut(kOCLinks, kOCOben, "Kein Test mit einem wahren p₁ markiert: erst einen");
-    c.TextOut(kOCLinks, kOCOben + 16, "Annahmebereich markieren, dann „Fehler 2. Art …“.");
+    const std::vector<std::string> zeilen = TextLines(Texts::Tr(
+        "Kein Test mit einem wahren p₁ markiert: erst einen\nAnnahmebereich markieren, dann "
+        "„Fehler 2. Art …“."));
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+      c.TextOut(kOCLinks, kOCOben + 16 * int(i), zeilen[i]);
     Label1->SetCaption("");
     return;
   }
@@ -146,8 +149,9 @@ void TForm9::Zeichnen() {
   c.MoveTo(kOCLinks, kOCUnten);
   c.LineTo(kOCRechts + 1, kOCUnten);
   c.TextOut(kOCRechts + 6, kOCUnten - 7, "p");
-  c.TextOut(kOCLinks - 40, kOCOben - 30,
-            guete_ ? "1 − β(p) = P(H₀ ablehnen)" : "β(p) = P(H₀ beibehalten)");
+  c.TextOut(
+      kOCLinks - 40, kOCOben - 30,
+      guete_ ? Texts::Tr("1 − β(p) = P(H₀ ablehnen)") : Texts::Tr("β(p) = P(H₀ beibehalten)"));
 
   // The level: alpha for the power, 1 - alpha for keeping H0 where it is true.
   const Extended alpha = Extended(t.alpha.zaehler) / t.alpha.nenner;
@@ -156,8 +160,8 @@ void TForm9::Zeichnen() {
   c.MoveTo(kOCLinks, yNiveau);
   c.LineTo(kOCRechts + 1, yNiveau);
   c.Font.Color = kNiveau;
-  const std::string niveau = (guete_ ? "α = " : "1 − α = ") +
-                             (guete_ ? Prozent(t.alpha) : GeneralText((1 - alpha) * 100) + " %");
+  const std::string niveau =
+      guete_ ? "α = " + Prozent(t.alpha) : "1 − α = " + GeneralText((1 - alpha) * 100) + " %";
   c.TextOut(kOCRechts - c.TextWidth(niveau), yNiveau + (guete_ ? -16 : 3), niveau);
 
   const auto senkrecht = [&](Extended p, TColor farbe, const std::string& text, int textY) {
@@ -188,18 +192,19 @@ void TForm9::Zeichnen() {
   };
   const std::string was = guete_ ? "1 − β" : "β";
   const auto wert = [&](const Anteil& p) { return FixedText(guete_ ? 1 - bei(p) : bei(p), 7, 5); };
-  Label1->SetCaption("n = " + IntegerText(static_cast<std::int32_t>(t.n)) + ", A = [" +
-                     IntegerText(t.a.untere) + "; " + IntegerText(t.a.obere) +
-                     "], α = " + Prozent(t.alpha) + " " + t.seite + ";  " + was +
-                     "(p₀) = " + wert(t.p0) + ", " + was + "(p₁) = " + wert(t.p1));
+  Label1->SetCaption(Fill(
+      Texts::Tr("n = %1, A = [%2; %3], α = %4 %5;  %6(p₀) = %7, %6(p₁) = %8"),
+      {IntegerText(static_cast<std::int32_t>(t.n)), IntegerText(t.a.untere), IntegerText(t.a.obere),
+       Prozent(t.alpha), Texts::Tr(t.seite), was, wert(t.p0), wert(t.p1)}));
 }
 
 std::string TForm9::Titel() const {
-  if (!gezeichnet_) return "Operationscharakteristik";
-  return std::string(guete_ ? "Gütefunktion" : "Operationscharakteristik") +
-         ": n = " + IntegerText(static_cast<std::int32_t>(gezeichnet_->n)) + ", A = [" +
-         IntegerText(gezeichnet_->a.untere) + "; " + IntegerText(gezeichnet_->a.obere) +
-         "], p₀ = " + AnteilText(gezeichnet_->p0) + ", p₁ = " + AnteilText(gezeichnet_->p1);
+  if (!gezeichnet_) return Texts::Tr("Operationscharakteristik");
+  return Fill(Texts::Tr("%1: n = %2, A = [%3; %4], p₀ = %5, p₁ = %6"),
+              {guete_ ? Texts::Tr("Gütefunktion") : Texts::Tr("Operationscharakteristik"),
+               IntegerText(static_cast<std::int32_t>(gezeichnet_->n)),
+               IntegerText(gezeichnet_->a.untere), IntegerText(gezeichnet_->a.obere),
+               AnteilText(gezeichnet_->p0), AnteilText(gezeichnet_->p1)});
 }
 
 TBitmap TForm9::Bild() {
@@ -229,7 +234,8 @@ std::string TForm9::Speichern(const std::string& path) {
   else if (ext == "pdf")
     reason = SaveMetafileToPdf(Zeichnung(), path, Titel());
   else
-    reason = "Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).";
+    reason = Texts::Tr("Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).");
   if (reason.empty()) return {};
-  return "Die Kurve ließ sich nicht als „" + Printable(path) + "“ speichern. " + reason;
+  return Fill(Texts::Tr("Die Kurve ließ sich nicht als „%1“ speichern. %2"),
+              {Printable(path), reason});
 }

@@ -25,7 +25,7 @@ struct TOCTest {
   Grenzen a;  // the acceptance region
   Anteil p0, p1;
   Alpha alpha;
-  std::string seite;  // "zweiseitig", as the marking says it
+  const char* seite;  // "zweiseitig", as the marking says it (translated where shown)
 };
 
 class TForm9 : public TForm {

@@ -1,33 +1,36 @@
 #include "app/Options.h"
 
+#include "vcl/core/Translate.h"
+
 const std::string& ProgramSummary() {
-  static const std::string summary = "Binomialverteilung als Balkendiagramm, für den Unterricht";
+  static const std::string summary =
+      Texts::Mark("Binomialverteilung als Balkendiagramm, für den Unterricht");
   return summary;
 }
 
 const std::vector<OptionText>& ProgramOptions() {
   // clang-format off
   static const std::vector<OptionText> options = {
-      {{"h", "help"},     "",      "Zeigt diese Hilfe und beendet das Programm."},
-      {{"v", "version"},  "",      "Zeigt die Version und beendet das Programm."},
-      {{"n"},             "N",     "Anzahl der Stufen, eine ganze Zahl von 1 bis 200 (sonst 20)."},
-      {{"p"},             "P",     "Einzelwahrscheinlichkeit von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder Punkt, oder ein Bruch a/b mit b bis 1000: 0,3, 0.1667 oder 1/6 (sonst 0,5)."},
-      {{"y-achse"},       "Y",     "Höhe von 0,1 auf der y-Achse in Pixeln, eine ganze Zahl von 35 bis 500 (sonst 150)."},
-      {{"bereich"},       "A-B",   "Summiert von der unteren Grenze A bis zur oberen Grenze B, ganze Zahlen mit 0 ≤ A ≤ B ≤ n."},
-      {{"gauss"},         "",      "Zeigt die Gauß-Näherung."},
-      {{"poisson"},       "",      "Zeigt die Poisson-Näherung."},
-      {{"hell"},          "",      "Zeigt das Diagramm in den Farben für Papier und Beamer."},
-      {{"kumuliert"},     "",      "Zeigt die Balken kumuliert, P(X ≤ k), von 0 bis 1 über die ganze Höhe des Diagramms."},
-      {{"sigma"},         "C",     "Markiert die σ-Umgebung μ ± C·σ als Summationsbereich, C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt."},
-      {{"annahme"},       "S,A",   "Markiert den Annahmebereich als Summationsbereich: Seite S zweiseitig, links oder rechts, α = A Prozent von 0,1 bis 50, mit Komma oder Punkt, etwa zweiseitig,5 oder links,2,5."},
-      {{"alternative"},   "P1",    "Das wahre p₁ zum Annahmebereich von --annahme, geschrieben wie P: zeigt B(n; p₁) und den Fehler 2. Art β."},
-      {{"oc"},            "",      "Öffnet die Operationscharakteristik zu --annahme und --alternative; mit --export wird sie statt des Diagramms gespeichert."},
-      {{"tabelle"},       "",      "Öffnet die Wertetabelle neben dem Hauptfenster."},
-      {{"zuruecksetzen"}, "",      "Vergisst die eigenen Einstellungen (Farben, Platz des Fensters, Ordner); die Vorgaben des Systems gelten weiter."},
-      {{"simulation"},    "N",     "Simuliert N Wiederholungen von n Versuchen mit der Trefferwahrscheinlichkeit p, N eine ganze Zahl von 1 bis 1000000, und zeigt ihre relativen Häufigkeiten im Diagramm und in der Wertetabelle."},
-      {{"seed"},          "S",     "Startwert der Simulation, eine ganze Zahl von 0 bis 18446744073709551615 (sonst 2026); nur mit --simulation."},
-      {{"export"},        "DATEI", "Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen."},
-      {{"vergroessern"},  "F",     "Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer."},
+      {{"h", "help"},     "",      Texts::Mark("Zeigt diese Hilfe und beendet das Programm.")},
+      {{"v", "version"},  "",      Texts::Mark("Zeigt die Version und beendet das Programm.")},
+      {{"n"},             "N",     Texts::Mark("Anzahl der Stufen, eine ganze Zahl von 1 bis 200 (sonst 20).")},
+      {{"p"},             "P",     Texts::Mark("Einzelwahrscheinlichkeit von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder Punkt, oder ein Bruch a/b mit b bis 1000: 0,3, 0.1667 oder 1/6 (sonst 0,5).")},
+      {{"y-achse"},       "Y",     Texts::Mark("Höhe von 0,1 auf der y-Achse in Pixeln, eine ganze Zahl von 35 bis 500 (sonst 150).")},
+      {{"bereich"},       "A-B",   Texts::Mark("Summiert von der unteren Grenze A bis zur oberen Grenze B, ganze Zahlen mit 0 ≤ A ≤ B ≤ n.")},
+      {{"gauss"},         "",      Texts::Mark("Zeigt die Gauß-Näherung.")},
+      {{"poisson"},       "",      Texts::Mark("Zeigt die Poisson-Näherung.")},
+      {{"hell"},          "",      Texts::Mark("Zeigt das Diagramm in den Farben für Papier und Beamer.")},
+      {{"kumuliert"},     "",      Texts::Mark("Zeigt die Balken kumuliert, P(X ≤ k), von 0 bis 1 über die ganze Höhe des Diagramms.")},
+      {{"sigma"},         "C",     Texts::Mark("Markiert die σ-Umgebung μ ± C·σ als Summationsbereich, C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.")},
+      {{"annahme"},       "S,A",   Texts::Mark("Markiert den Annahmebereich als Summationsbereich: Seite S zweiseitig, links oder rechts, α = A Prozent von 0,1 bis 50, mit Komma oder Punkt, etwa zweiseitig,5 oder links,2,5.")},
+      {{"alternative"},   "P1",    Texts::Mark("Das wahre p₁ zum Annahmebereich von --annahme, geschrieben wie P: zeigt B(n; p₁) und den Fehler 2. Art β.")},
+      {{"oc"},            "",      Texts::Mark("Öffnet die Operationscharakteristik zu --annahme und --alternative; mit --export wird sie statt des Diagramms gespeichert.")},
+      {{"tabelle"},       "",      Texts::Mark("Öffnet die Wertetabelle neben dem Hauptfenster.")},
+      {{"zuruecksetzen"}, "",      Texts::Mark("Vergisst die eigenen Einstellungen (Farben, Platz des Fensters, Ordner); die Vorgaben des Systems gelten weiter.")},
+      {{"simulation"},    "N",     Texts::Mark("Simuliert N Wiederholungen von n Versuchen mit der Trefferwahrscheinlichkeit p, N eine ganze Zahl von 1 bis 1000000, und zeigt ihre relativen Häufigkeiten im Diagramm und in der Wertetabelle.")},
+      {{"seed"},          "S",     Texts::Mark("Startwert der Simulation, eine ganze Zahl von 0 bis 18446744073709551615 (sonst 2026); nur mit --simulation.")},
+      {{"export"},        Texts::Mark("DATEI"), Texts::Mark("Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen.")},
+      {{"vergroessern"},  "F",     Texts::Mark("Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer.")},
   };
   // clang-format on
   return options;

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QRadioButton>
 
+#include "vcl/core/Translate.h"
+
 namespace {
 // Tab into a group of radio buttons lands on the chosen one; the arrows move
 // among them.
@@ -26,7 +28,7 @@ class RadioButtonWidget : public QRadioButton {
 
 TRadioButton::TRadioButton(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  Attach(new RadioButtonWidget(QString::fromStdString(props.Caption)));
+  Attach(new RadioButtonWidget(QString::fromStdString(Texts::Tr(props.Caption))));
 }
 
 std::string TRadioButton::Caption() const {
