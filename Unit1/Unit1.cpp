@@ -230,6 +230,9 @@ void TForm1::ScrollBar3Change(TObject*) {
 
 void TForm1::PGeaendert() {
   const VomProgramm vomProgramm(grenzenVomProgramm_);
+  // Room for "0,1667" while a typed p holds; the hundredths' field as it always was.
+  if (const int breite = genauesP_ ? 57 : 33; Edit3->Width() != breite)
+    Edit3->SetBounds(Edit3->Left(), Edit3->Top(), breite, Edit3->Height());
   Edit3->SetText(PText());
   MarkierungVorab();
   zeichnen();

@@ -96,6 +96,7 @@ TEST_F(ExactPTest, TheDieAsTypedThroughEveryRoutine) {
   QTest::keyClick(f->ScrollBar3->Handle(), Qt::Key_Right);
   EXPECT_FALSE(f->PGenau());
   EXPECT_EQ(f->Edit3->Text(), "0,18");
+  EXPECT_EQ(f->Edit3->Width(), 33) << "the field as it always was";
   EXPECT_EQ(Unit1::p, 0.18);
 }
 
@@ -119,6 +120,7 @@ TEST_F(ExactPTest, RegionsForAThirdAndHundredthsStayTheScrollBars) {
   // Four places: 0,1667 stands at 17 and is not 1/6.
   Type("0,1667");
   EXPECT_TRUE(f->PGenau());
+  EXPECT_EQ(f->Edit3->Width(), 57) << "wide enough for four places";
   EXPECT_EQ(f->ScrollBar3->Position(), 17);
   EXPECT_EQ(Unit1::p, 0.1667);
   // Typed again at the same hundredth: the chart follows all the same.
