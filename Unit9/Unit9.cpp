@@ -103,11 +103,8 @@ void TForm9::Nachfuehren(bool immer) {
   const bool gleich = t && gezeichnet_ && t->n == gezeichnet_->n && t->a == gezeichnet_->a &&
                       t->p0 == gezeichnet_->p0 && t->p1 == gezeichnet_->p1;
   if (!gleich) {
-    if (t && (!rasterFuer_ || rasterFuer_->first != t->n || rasterFuer_->second != t->a)) {
-      raster_ = OCRaster(t->n, t->a);
-      rasterFuer_ = {t->n, t->a};
-    }
-    kurve_ = t ? OCKurve(raster_, t->n, t->a, t->p0.Wert(), t->p1.Wert()) : std::vector<OCPunkt>{};
+    if (t && (!terme_ || terme_->n() != t->n)) terme_.emplace(t->n);
+    kurve_ = t ? OCKurve(*terme_, t->a, t->p0.Wert(), t->p1.Wert()) : std::vector<OCPunkt>{};
   }
   gezeichnet_ = std::move(t);
   Zeichnen();

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "probability/Anteil.h"
@@ -66,9 +65,8 @@ class TForm9 : public TForm {
   std::function<std::optional<TOCTest>()> test_;
   std::optional<TOCTest> gezeichnet_;
   std::vector<OCPunkt> kurve_;
-  // The grid's points for this n and region, kept while a drag of p0 keeps them.
-  std::vector<OCPunkt> raster_;
-  std::optional<std::pair<std::uint32_t, Grenzen>> rasterFuer_;
+  // The grid's terms for this n, kept while p0 is dragged (A moves, n stays).
+  std::optional<OCTerme> terme_;
   bool guete_ = false;
 };
 

@@ -121,4 +121,21 @@ void BM_OCFenster(benchmark::State& state) {
 }
 BENCHMARK(BM_OCFenster)->Unit(benchmark::kMicrosecond);
 
+// A step of n with the OC window open: its terms for the new n formed anew.
+void BM_OCFensterN(benchmark::State& state) {
+  Marked();
+  Form1->ZeigeOC();
+  TForm9& oc = *Form1->OCFenster();
+  QImage picture(oc.ClientWidth(), oc.ClientHeight(), QImage::Format_RGB32);
+  int n = 200;
+  for (auto _ : state) {
+    n = n == 200 ? 199 : 200;
+    Form1->ScrollBar1->SetPosition(n);
+    oc.PaintGraphics(picture);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+  oc.Hide();
+}
+BENCHMARK(BM_OCFensterN)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

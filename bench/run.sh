@@ -31,14 +31,15 @@ for ((i = 1; i <= runs; i++)); do
       END { print "drag", m, q; print "change", t["BM_ChangeOfP"], t["BM_ChangeOfP"]
         print "floor_in", t["BM_Floor"], t["BM_Floor"] }' >>"$out/rows"
   # The drag with a test and its true p1 marked, beside today's drag step in the same process.
-  "$build/bench/bench_oc" --benchmark_filter='BM_(DragReference|DragWithAlternative|DragWithOCWindow|OCKurve/50|OCKurve/99|OCFenster)$' \
+  "$build/bench/bench_oc" --benchmark_filter='BM_(DragReference|DragWithAlternative|DragWithOCWindow|OCKurve/50|OCKurve/99|OCFenster|OCFensterN)$' \
     --benchmark_format=json 2>/dev/null |
     awk -F'[:,]' '{ gsub(/[" ]/, "") }
       $1 == "name" { name = $2 } $1 == "real_time" { t[name] = $2 / 1000 }
       $1 == "median_ms" { m[name] = $2 }
       END { print "oc_ref", m["BM_DragReference"]; print "oc_alt", m["BM_DragWithAlternative"]
         print "oc_win", m["BM_DragWithOCWindow"]; print "oc_curve", t["BM_OCKurve/50"]
-        print "oc_curve_wide", t["BM_OCKurve/99"]; print "oc_window", t["BM_OCFenster"] }' >>"$out/rows"
+        print "oc_curve_wide", t["BM_OCKurve/99"]; print "oc_window", t["BM_OCFenster"]
+        print "oc_window_n", t["BM_OCFensterN"] }' >>"$out/rows"
 done
 
 # median [min .. max] of column 2 (or 3) of the rows named $1
@@ -69,6 +70,8 @@ printf '| the same over the widest region (BM_OCKurve/99, A = [0; 200]) | %s | 1
   "$(stat oc_curve_wide)" "$(ratio "$(median oc_curve_wide)" 16)"
 printf '| a step of p with the OC window open: the region, the curve formed and drawn, the window painted (BM_OCFenster) | %s | 16 ms: one frame | %s |\n' \
   "$(stat oc_window)" "$(ratio "$(median oc_window)" 16)"
+printf '| a step of n with the OC window open: its terms for the new n formed anew (BM_OCFensterN) | %s | 16 ms: one frame | %s |\n' \
+  "$(stat oc_window_n)" "$(ratio "$(median oc_window_n)" 16)"
 # Measured once elsewhere, not here: the machine has no matplotlib.
 printf '| a matplotlib program'"'"'s best redraw trick (blitting, bars as one collection) | - | 3.6 ms, quoted, not measured in this run | - |\n'
 

@@ -15,8 +15,17 @@ struct OCPunkt {
 // them where they fall between (each p once, ascending).
 inline constexpr int kOCSchritte = 200;
 std::vector<OCPunkt> OCKurve(std::uint32_t n, Grenzen a, double p0, double p1);
-// The same in two steps: the grid's points depend on n and A only, so a drag of
-// p0 that keeps A forms just the two points anew.
-std::vector<OCPunkt> OCRaster(std::uint32_t n, Grenzen a);
-std::vector<OCPunkt> OCKurve(const std::vector<OCPunkt>& raster, std::uint32_t n, Grenzen a,
-                             double p0, double p1);
+
+// Every term P_p(X = k) at the grid's points for one n: while a drag of p0
+// moves A, the curve is then sums of kept terms, the same bits as above.
+class OCTerme {
+ public:
+  explicit OCTerme(std::uint32_t n);
+  std::uint32_t n() const { return n_; }
+
+ private:
+  friend std::vector<OCPunkt> OCKurve(const OCTerme& terme, Grenzen a, double p0, double p1);
+  std::uint32_t n_;
+  std::vector<Extended> terme_;  // point i, outcome k at i * (n + 1) + k
+};
+std::vector<OCPunkt> OCKurve(const OCTerme& terme, Grenzen a, double p0, double p1);

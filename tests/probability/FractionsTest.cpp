@@ -198,12 +198,16 @@ TEST(OCKurve, EveryPointIsTheExactProbabilityOfKeepingH0) {
     EXPECT_EQ(kurve[i].beta, FehlerZweiterArt(n, kurve[i].p, g));
   }
   EXPECT_EQ(gefunden, 2);
-  // In two steps, from a grid kept for n and A, the same points to the bit.
-  const auto zwei = OCKurve(OCRaster(n, g), n, g, p0.Wert(), p1.Wert());
-  ASSERT_EQ(zwei.size(), kurve.size());
-  for (std::size_t i = 0; i < kurve.size(); ++i) {
-    EXPECT_EQ(zwei[i].p, kurve[i].p);
-    EXPECT_EQ(zwei[i].beta, kurve[i].beta);
+  // From the terms kept for n, for this region and every other, the same points to the bit.
+  const OCTerme terme(n);
+  for (const Grenzen r : {g, Grenzen{0, 7}, Grenzen{9, 50}, Grenzen{0, 50}, Grenzen{20, 20}}) {
+    const auto direkt = OCKurve(n, r, p0.Wert(), p1.Wert());
+    const auto gehalten = OCKurve(terme, r, p0.Wert(), p1.Wert());
+    ASSERT_EQ(gehalten.size(), direkt.size());
+    for (std::size_t i = 0; i < direkt.size(); ++i) {
+      EXPECT_EQ(gehalten[i].p, direkt[i].p);
+      EXPECT_EQ(gehalten[i].beta, direkt[i].beta) << r.untere << ".." << r.obere << " " << i;
+    }
   }
   // A p on the grid is not doubled.
   EXPECT_EQ(OCKurve(n, g, 0.5, 0.25).size(), std::size_t(kOCSchritte + 1));
