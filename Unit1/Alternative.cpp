@@ -1,6 +1,7 @@
 // The error of the second kind of the marked test: B(n; p1) beside B(n; p0)
 // on the chart, beta in the marking's words, and the window of the operating
 // characteristic. It ends with the test's marking.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,33 +96,38 @@ const std::vector<Extended>& TForm1::Alternativwerte() const {
   return alternativwerte_;
 }
 
-void TForm1::AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale, bool umrisse) {
+void TForm1::AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale,
+                                 const std::vector<int>& tops) {
   if (markierung_.art != Markierung::test || !markierung_.p1) return;
   const std::vector<Extended>& werte = Alternativwerte();
   const int untere = ScrollBar4->Position(), obere = ScrollBar5->Position();
   const bool kumuliert = Kumuliert1->Checked();
   c.Pen.Width = 1;
-  c.Pen.Color = umrisse ? Palette.Alternative : Palette.AlternativeFill;
-  c.Brush.Color = Palette.AlternativeFill;
   Extended bis = 0;
   for (std::uint32_t k = 0; k <= n; ++k) {
-    const Extended ungerundet = werte[k];
-    bis += ungerundet;
-    const double wert = static_cast<double>(kumuliert ? bis : ungerundet);
+    bis += werte[k];
+    const double wert = static_cast<double>(kumuliert ? bis : werte[k]);
     const int top = kBaseline - Round(Extended(wert) * yscale * 10);
-    const int x = OutcomeX(pitch, k), ki = static_cast<int>(k);
     if (top >= kBaseline) continue;
-    if (!umrisse) {
-      if (untere <= ki && ki <= obere) c.Rectangle(x - halfWidth, top, x + halfWidth, kBaseline);
-      continue;
+    const int x = OutcomeX(pitch, k), ki = static_cast<int>(k);
+    // The bar of B(n; p0) keeps its colour: what lies in its columns is drawn
+    // only above its top, as if under it.
+    const int bar = std::max(tops[k], 0);
+    if (top < bar && untere <= ki && ki <= obere) {
+      c.Pen.Color = Palette.AlternativeFill;
+      c.Brush.Color = Palette.AlternativeFill;
+      c.Rectangle(x - halfWidth, top, x + halfWidth, bar);
     }
-    // Just outside the bar of B(n; p0), so that its colour stays whole.
+    // The outline just outside the bar's columns, its top one row above.
     const int l = x - halfWidth - 1, r = x + halfWidth;
+    c.Pen.Color = Palette.Alternative;
     c.MoveTo(l, kBaseline - 1);
     c.LineTo(l, top - 2);
-    c.MoveTo(l, top - 1);
-    c.LineTo(r + 1, top - 1);
     c.MoveTo(r, top - 1);
     c.LineTo(r, kBaseline);
+    if (top - 1 < bar) {
+      c.MoveTo(l, top - 1);
+      c.LineTo(r + 1, top - 1);
+    }
   }
 }

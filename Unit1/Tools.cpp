@@ -1,5 +1,5 @@
 // The teacher's tools of the main window: the markings, the value table, the
-// level dialog and the handbook. They act only through the scroll bars, the
+// level dialog, the handbook and the program's size. They act only through the scroll bars, the
 // window's state.
 #include <cstdint>
 
@@ -7,6 +7,7 @@
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 #include "Unit8/Unit8.h"
+#include "vcl/Menus.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
@@ -28,9 +29,9 @@ void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm6* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm8* f) const { delete f; }
 
-void TForm1::ZeigeHandbuch() {
+void TForm1::ZeigeHandbuch(const std::string& seite) {
   if (!handbuch_) handbuch_.reset(new TForm8());
-  handbuch_->ZeigeSeite(kHandbuchSeiten[0]);
+  handbuch_->ZeigeSeite(seite.empty() ? kHandbuchSeiten[0] : seite);
 }
 
 void TForm1::MarkiereSigma(int c100) {
@@ -98,3 +99,16 @@ void TForm1::ZeigeAnderesAlpha() {
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }
 void TForm1::Alpha1Click(TObject*) { ZeigeAnderesAlpha(); }
+
+void TForm1::SetzeVergroesserung(int faktor, int groesster) {
+  faktor_ = faktor;
+  groessterFaktor_ = groesster;
+  Vergroessern1->SetEnabled(faktor < groesster);
+  Verkleinern1->SetEnabled(faktor > 1);
+  Originalgroesse1->SetEnabled(faktor != 1);
+}
+
+void TForm1::VergroesserungWaehlen(int faktor) {
+  if (faktor < 1 || faktor == faktor_ || (faktor > faktor_ && faktor > groessterFaktor_)) return;
+  if (OnVergroesserung) OnVergroesserung(faktor);
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Unit1/BarLayer.h"
 #include "Unit1/ChartMath.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
@@ -66,7 +67,8 @@ TForm1::TForm1()
              .Height = 580,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
-      gezeichnet_(std::make_unique<TGezeichnet>()) {
+      gezeichnet_(std::make_unique<TGezeichnet>()),
+      balken_(std::make_shared<TBarLayer>()) {
   // The chart's first labels (in a canvas's own face) take as long to draw as
   // the rest of the window takes to build: their glyphs are drawn meanwhile.
   PrepareTexts(TFont{}, Unit1::Beschriftungen(Unit1::kStartN, Unit1::kStartYScale));
@@ -146,6 +148,10 @@ TForm1::TForm1()
                       new TMenuItem(Ansicht1, *Farben1);
                       new TMenuItem(Ansicht1, *Kumuliert1);
                       new TMenuItem(Ansicht1, {.Caption = "-"});
+  Vergroessern1     = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Vergrößern"), .ShortCut = "Ctrl++"});
+  Verkleinern1      = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Verkleinern"), .ShortCut = "Ctrl+-"});
+  Originalgroesse1  = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Originalgröße"), .ShortCut = "Ctrl+0"});
+                      new TMenuItem(Ansicht1, {.Caption = "-"});
                       new TMenuItem(Ansicht1, *Tabelle1);
   Markieren1        = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Markieren")});
                       new TMenuItem(Markieren1, *Sigma1);
@@ -196,6 +202,10 @@ TForm1::TForm1()
   Ueber1->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   Handbuch1->OnClick = [this](TObject*) { ZeigeHandbuch(); };
   Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
+  Vergroessern1->OnClick = [this](TObject*) { VergroesserungWaehlen(faktor_ + 1); };
+  Verkleinern1->OnClick = [this](TObject*) { VergroesserungWaehlen(faktor_ - 1); };
+  Originalgroesse1->OnClick = [this](TObject*) { VergroesserungWaehlen(1); };
+  SetzeVergroesserung(1, 1);
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))
       Sigma1->Items()[i]->OnClick = [this, c100 = z.c100](TObject*) { MarkiereSigma(c100); };

@@ -2,6 +2,7 @@
 // The main window: the binomial bar chart with its summation range, and the
 // normal and Poisson approximations laid over it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 class TForm5;
 struct TGezeichnet;
+struct TBarLayer;
 class TForm6;
 class TForm8;
 class TForm7;
@@ -96,6 +98,15 @@ class TForm1 : public TForm {
   TMenuItem* Handbuch1;          // "Handbuch", F1
   TMenuItem* Ueber1;             // "Über Binomialverteilung …", as BitBtn7
   TMenuItem* Versuche1;          // "Simulation …"
+  TMenuItem* Vergroessern1;      // "Vergrößern", Ctrl++
+  TMenuItem* Verkleinern1;       // "Verkleinern", Ctrl+-
+  TMenuItem* Originalgroesse1;   // "Originalgröße", Ctrl+0
+  // The whole program's factor (1 to 4): the window only asks for another
+  // one; the program, which alone can change it, does the rest.
+  std::function<void(int faktor)> OnVergroesserung;
+  // The factor shown and the largest that fits the screen: the three items follow.
+  void SetzeVergroesserung(int faktor, int groesster);
+  int Vergroesserung() const { return faktor_; }
   TSaveDialog SaveDialog1{this};
   TPrintDialog PrintDialog1{this};
   // The colours the three drawing routines use.
@@ -180,8 +191,9 @@ class TForm1 : public TForm {
   // The dialog for an acceptance region at any level; it marks on "OK".
   void ZeigeAnderesAlpha();
   TForm6* AnderesAlpha() const { return anderesAlpha_.get(); }
-  // The handbook, made at its first use, at its overview.
-  void ZeigeHandbuch();
+  // The handbook, made at its first use, at its overview or at `seite`
+  // ("fenster.html#wertetabelle").
+  void ZeigeHandbuch(const std::string& seite = {});
   TForm8* Handbuch() const { return handbuch_.get(); }
   // The simulation window, made at its first use. While it is shown (or, with
   // `fenster` false, applied for an export) the chart and the table show its
@@ -206,6 +218,8 @@ class TForm1 : public TForm {
   void ReadDistribution();
 
   Markierung markierung_;
+  int faktor_ = 1, groessterFaktor_ = 1;
+  void VergroesserungWaehlen(int faktor);
   // Above 0 while the program moves the limits (a marking, n carrying them
   // down): only a user's move of a limit ends the marking.
   int grenzenVomProgramm_ = 0;
@@ -238,6 +252,7 @@ class TForm1 : public TForm {
   // The values the drawing routines drew, for the table. The table follows
   // once all three have drawn.
   std::unique_ptr<TGezeichnet> gezeichnet_;
+  std::shared_ptr<TBarLayer> balken_;  // see BarLayer.h
   void TabelleNachfuehren();
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
   std::unique_ptr<TForm8, Loescher> handbuch_;
@@ -251,8 +266,10 @@ class TForm1 : public TForm {
   std::unique_ptr<TForm9, Loescher> oc_;
   void OCNachfuehren();  // the OC window follows the marking, where it is open
   // B(n; p1) as outlines beside the bars, its acceptance region filled
-  // lightly; both under the bars of B(n; p0).
-  void AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale, bool umrisse);
+  // lightly; drawn after the bars (at their tops `tops`) but only where they
+  // are not, so that B(n; p0) keeps its colours.
+  void AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale,
+                           const std::vector<int>& tops);
   // B(n; p1) term by term, formed anew only when n or p1 changed (not while p0 is dragged).
   const std::vector<Extended>& Alternativwerte() const;
   mutable std::vector<Extended> alternativwerte_;

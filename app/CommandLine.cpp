@@ -4,11 +4,21 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <utility>
 
 #include "Unit1/Unit1.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "Unit4/Unit4.h"
+#include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "Unit8/Unit8.h"
+#include "Unit9/Unit9.h"
 #include "app/Options.h"
+#include "app/Zoom.h"
+#include "vcl/Application.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
 #include "vcl/core/Printable.h"
@@ -115,6 +125,55 @@ std::string Extension(const std::string& file) {
 // Each option's value as given, under the option's last name.
 using Values = std::map<std::string, std::string>;
 
+// The lines of a --stapel file, each checked as a command line of its own
+// that writes one file; the first bad line refuses the whole file.
+std::vector<StartState> Stapel(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    throw Refusal{Fill(Texts::Tr("--stapel %1 ist nicht erlaubt; erlaubt ist eine Textdatei, die "
+                                 "sich lesen lässt."),
+                       {Quoted(file)})};
+  std::vector<StartState> states;
+  std::string line;
+  const auto refuse = [&](int number, const std::string& why) {
+    throw Refusal{
+        Fill(Texts::Tr("%1, Zeile %2: %3"), {Printable(file), std::to_string(number), why})};
+  };
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool unclosed = false;
+    const std::vector<std::string> words = WordsOfLine(line, unclosed);
+    if (unclosed)
+      refuse(number, Texts::Tr("ein Anführungszeichen \" ist nicht geschlossen; erlaubt sind "
+                               "Wörter, getrennt durch Leerzeichen, und \"...\" um ein Wort mit "
+                               "Leerzeichen."));
+    if (words.empty() || (!words.front().empty() && words.front().front() == '#')) continue;
+    for (const char* alone :
+         {"--stapel", "--vergroessern", "--zuruecksetzen", "-h", "--help", "-v", "--version"})
+      if (std::find(words.begin(), words.end(), alone) != words.end())
+        refuse(number, Fill(Texts::Tr("%1 ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
+                                      "sind die Optionen eines Diagramms mit --export DATEI."),
+                            {alone}));
+    const CommandLine parsed = ParseCommandLine(words);
+    if (parsed.kind == CommandLine::Error) {
+      std::string why = parsed.text;
+      if (why.rfind("binomial: ", 0) == 0) why.erase(0, 10);
+      if (!why.empty() && why.back() == '\n') why.pop_back();
+      refuse(number, why);
+    }
+    if (parsed.state.exportFile.empty())
+      refuse(number, Texts::Tr("--export DATEI fehlt; erlaubt ist eine Zeile, die eine Datei "
+                               "schreibt."));
+    states.push_back(parsed.state);
+    states.back().zeile = number;
+  }
+  if (states.empty())
+    throw Refusal{Fill(Texts::Tr("--stapel %1 ist nicht erlaubt; erlaubt ist eine Datei mit "
+                                 "mindestens einer Zeile, die ein Diagramm schreibt."),
+                       {Quoted(file)})};
+  return states;
+}
+
 StartState Check(const QCommandLineParser& parser, const Values& values) {
   StartState s;
   const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
@@ -187,9 +246,21 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                                  "--seed nur mit --simulation."),
                        {Quoted(value("seed"))})};
   }
-  if (given("vergroessern"))
-    s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, 4,
-                          Texts::Tr("eine ganze Zahl von 1 bis 4"));
+  if (given("vergroessern")) {
+    if (value("vergroessern") == "auto")
+      s.scaleAuto = true;
+    else
+      s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, kMostScale,
+                            Texts::Tr("eine ganze Zahl von 1 bis 4 oder auto"));
+  }
+  if (given("stapel")) {
+    if (values.size() > 1 || s.gauss || s.poisson || s.light || s.tabelle || s.reset)
+      throw Refusal{
+          Texts::Tr("--stapel ist nur allein erlaubt; die übrigen Optionen stehen in "
+                    "den Zeilen der Datei.")};
+    s.stapelDatei = value("stapel");
+    s.stapel = Stapel(s.stapelDatei);
+  }
   if (given("export")) {
     // The name as the system gave it: bytes that are not UTF-8 stay as they are.
     const std::string file = value("export");
@@ -285,6 +356,28 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return result;
 }
 
+std::vector<std::string> WordsOfLine(const std::string& line, bool& error) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (const char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (!quoted && (ch == ' ' || ch == '\t')) {
+      if (inWord) words.push_back(std::exchange(word, {}));
+      inWord = false;
+    } else {
+      word += ch;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  error = quoted;
+  if (error) words.clear();
+  return words;
+}
+
 void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.n) f.ScrollBar1->SetPosition(*s.n);
   if (s.pHundredths) f.ScrollBar3->SetPosition(*s.pHundredths);
@@ -308,4 +401,129 @@ void ApplyStartState(TForm1& f, const StartState& s) {
     w.Schritt(static_cast<std::uint64_t>(s.simulation->runs));
   }
   if (s.tabelle) f.Tabelle1->Click();
+}
+
+namespace {
+// 0,3 as "0.30"; 1,96 as "1.96": the forms the parser takes back.
+std::string Hundredths(int v) {
+  const std::string cents = std::to_string(v % 100);
+  return std::to_string(v / 100) + "." + (cents.size() < 2 ? "0" : "") + cents;
+}
+
+// α in percent, exactly: its fraction's denominator is 100 times a power of
+// ten wherever it came from (the menu, the dialog, the command line).
+std::string Percent(Alpha a) {
+  std::int64_t whole = a.zaehler * 100 / a.nenner, rest = a.zaehler * 100 % a.nenner;
+  std::string text = std::to_string(whole);
+  if (rest != 0) text += '.';
+  for (int digits = 0; rest != 0 && digits < 12; ++digits) {
+    rest *= 10;
+    text += char('0' + rest / a.nenner);
+    rest %= a.nenner;
+  }
+  return text;
+}
+
+const char* SideName(Seite s) {
+  switch (s) {
+    case Seite::links:
+      return "links";
+    case Seite::rechts:
+      return "rechts";
+    case Seite::zweiseitig:
+      break;
+  }
+  return "zweiseitig";
+}
+}  // namespace
+
+std::vector<std::string> StateArguments(const TForm1& f) {
+  std::vector<std::string> a = {
+      "-n",        std::to_string(f.ScrollBar1->Position()),
+      "-p",        f.PGenau() ? f.PText() : Hundredths(f.ScrollBar3->Position()),
+      "--y-achse", std::to_string(f.ScrollBar2->Position())};
+  const TForm1::Markierung& m = f.AktiveMarkierung();
+  if (m.art == TForm1::Markierung::sigma) {
+    a.insert(a.end(), {"--sigma", Hundredths(m.c100)});
+  } else if (m.art == TForm1::Markierung::test) {
+    a.insert(a.end(), {"--annahme", std::string(SideName(m.seite)) + "," + Percent(m.alpha)});
+    if (m.p1) a.insert(a.end(), {"--alternative", AnteilText(*m.p1)});
+    if (m.p1 && f.OCFenster() && f.OCFenster()->Visible()) a.push_back("--oc");
+  } else {
+    a.insert(a.end(), {"--bereich", std::to_string(f.ScrollBar4->Position()) + "-" +
+                                        std::to_string(f.ScrollBar5->Position())});
+  }
+  if (f.Image2->Visible()) a.push_back("--gauss");
+  if (f.Image3->Visible()) a.push_back("--poisson");
+  if (f.Farben1->Checked()) a.push_back("--hell");
+  if (f.Kumuliert1->Checked()) a.push_back("--kumuliert");
+  if (const TForm7* w = f.SimulationsFenster(); w && w->Visible() && w->Lauf().Durchgaenge() > 0) {
+    const std::uint64_t runs = std::min<std::uint64_t>(w->Lauf().Durchgaenge(), 1000000);
+    a.insert(a.end(),
+             {"--simulation", std::to_string(runs), "--seed", std::to_string(w->Lauf().Seed())});
+  }
+  if (f.Tabelle() && f.Tabelle()->Visible()) a.push_back("--tabelle");
+  return a;
+}
+
+namespace {
+// The handbook's folder as the catalogue names it (see TForm8::ZeigeSeite).
+std::string HandbookFolder() { return Texts::Tr("qrc:/handbuch/"); }
+}  // namespace
+
+// "einzelberechnung=50,3,20;info;ueber;simulation=10000;handbuch=fenster.html"
+std::string OpenWindows(const TForm1& f) {
+  std::string text;
+  const auto add = [&](const char* name, const std::string& value = {}) {
+    text += (text.empty() ? "" : ";") + std::string(name) + (value.empty() ? "" : "=" + value);
+  };
+  if (Form2 && Form2->Visible())
+    add("einzelberechnung", std::to_string(Form2->ScrollBar1->Position()) + "," +
+                                std::to_string(Form2->ScrollBar2->Position()) + "," +
+                                std::to_string(Form2->ScrollBar3->Position()));
+  if (Form3 && Form3->Visible()) add("info");
+  if (Form4 && Form4->Visible()) add("ueber");
+  // The runs come back through --simulation; the number they were to reach, here.
+  if (const TForm7* w = f.SimulationsFenster(); w && w->Visible())
+    add("simulation", std::to_string(w->ScrollBar1->Position()));
+  if (f.Handbuch() && f.Handbuch()->Visible()) {
+    std::string page = f.Handbuch()->HtmlView1->Source();
+    if (const std::string folder = HandbookFolder(); page.rfind(folder, 0) == 0)
+      page.erase(0, folder.size());
+    add("handbuch", page);
+  }
+  return text;
+}
+
+void ReopenWindows(TForm1& f, const std::string& windows) {
+  if (windows.empty()) return;
+  if (Application && !Form2) Application->CreatePendingForms();
+  const QStringList parts = QString::fromStdString(windows).split(QLatin1Char(';'));
+  for (const QString& part : parts) {
+    const QString name = part.section(QLatin1Char('='), 0, 0);
+    const QString value = part.section(QLatin1Char('='), 1);
+    if (name == QLatin1String("einzelberechnung") && Form2) {
+      const QStringList v = value.split(QLatin1Char(','));
+      // n first: k's range follows it; then k and p, as a user would.
+      TScrollBar* bars[] = {Form2->ScrollBar1, Form2->ScrollBar2, Form2->ScrollBar3};
+      for (int i = 0; i < 3 && i < v.size(); ++i) {
+        bool ok = false;
+        const int position = v[i].toInt(&ok);
+        if (ok && position >= bars[i]->Min() && position <= bars[i]->Max())
+          bars[i]->SetPosition(position);
+      }
+      Form2->Show();
+    } else if (name == QLatin1String("info") && Form3) {
+      Form3->Show();
+    } else if (name == QLatin1String("ueber") && Form4) {
+      Form4->Show();
+    } else if (name == QLatin1String("simulation") && f.SimulationsFenster()) {
+      TScrollBar* n = f.SimulationsFenster()->ScrollBar1;
+      bool ok = false;
+      const int runs = value.toInt(&ok);
+      if (ok && runs >= n->Min() && runs <= n->Max()) n->SetPosition(runs);
+    } else if (name == QLatin1String("handbuch")) {
+      f.ZeigeHandbuch(value.toStdString());
+    }
+  }
 }

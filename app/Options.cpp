@@ -26,11 +26,12 @@ const std::vector<OptionText>& ProgramOptions() {
       {{"alternative"},   "P1",    Texts::Mark("Das wahre p₁ zum Annahmebereich von --annahme, geschrieben wie P: zeigt B(n; p₁) und den Fehler 2. Art β.")},
       {{"oc"},            "",      Texts::Mark("Öffnet die Operationscharakteristik zu --annahme und --alternative; mit --export wird sie statt des Diagramms gespeichert.")},
       {{"tabelle"},       "",      Texts::Mark("Öffnet die Wertetabelle neben dem Hauptfenster.")},
-      {{"zuruecksetzen"}, "",      Texts::Mark("Vergisst die eigenen Einstellungen (Farben, Platz des Fensters, Ordner); die Vorgaben des Systems gelten weiter.")},
+      {{"zuruecksetzen"}, "",      Texts::Mark("Vergisst die eigenen Einstellungen (Farben, Vergrößerung, Plätze der Fenster, Ordner); die Vorgaben des Systems gelten weiter.")},
       {{"simulation"},    "N",     Texts::Mark("Simuliert N Wiederholungen von n Versuchen mit der Trefferwahrscheinlichkeit p, N eine ganze Zahl von 1 bis 1000000, und zeigt ihre relativen Häufigkeiten im Diagramm und in der Wertetabelle.")},
       {{"seed"},          "S",     Texts::Mark("Startwert der Simulation, eine ganze Zahl von 0 bis 18446744073709551615 (sonst 2026); nur mit --simulation.")},
       {{"export"},        Texts::Mark("DATEI"), Texts::Mark("Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen.")},
-      {{"vergroessern"},  "F",     Texts::Mark("Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer.")},
+      {{"stapel"},        Texts::Mark("DATEI"), Texts::Mark("Schreibt viele Diagramme in einem Lauf: jede Zeile der Datei hält die Optionen für eine Datei wie auf der Befehlszeile, mit --export DATEI; leere Zeilen und Zeilen mit # am Anfang zählen nicht.")},
+      {{"vergroessern"},  "F",     Texts::Mark("Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer; auto wählt den größten Faktor, mit dem das Hauptfenster auf den Bildschirm passt.")},
   };
   // clang-format on
   return options;

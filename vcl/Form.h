@@ -2,6 +2,7 @@
 // A window: its frame, colour and font, its controls, its painting.
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <chrono>
 #include <memory>
@@ -23,6 +24,9 @@ struct TFormProps {
   TFont Font;
   bool AutoSize = false;  // the client area encloses the controls and keeps that size
   bool Modal = false;     // while shown, the program's other windows take no input
+  // F1 in the window hands it to TApplication::OnHelp: the help page for the
+  // window. Empty: F1 is left to the window's own menu.
+  std::string HelpKeyword;
 };
 
 // Where a window of the outer rectangle `own` (its stored place) opens in the
@@ -39,6 +43,8 @@ class TForm : public TWinControl {
 
   // Modeless: makes the window visible and raises it; a visible window is only
   // raised. It opens fully inside the available area of its screen (see PlaceInside).
+  // Shown while a modal window is open (help from a dialog), it is modal over
+  // it until hidden, so that it takes input.
   void Show();
   void Hide();
   void Close();  // as the user's close: the main window ends the program, others hide
@@ -51,6 +57,10 @@ class TForm : public TWinControl {
   // Moves the window there if it then lies fully inside the available area of
   // a screen; else it stays. True if it moved.
   bool MoveInside(int left, int top);
+  bool EverShown() const { return everShown_; }
+  // The window's outer size, its menu bar and frame included (before the
+  // first showing the frame is taken as 8 x 27 pixels).
+  QSize OuterSize() const;
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);  // one dialog for several questions
@@ -64,6 +74,10 @@ class TForm : public TWinControl {
   // What the window paints under its widgets: its colour, then every picture
   // control and frame in creation order. `target` has the client area's size.
   void PaintGraphics(QImage& target);
+  // The same, but only where something changed since the last repaint: what the
+  // window's repaint does, for a `target` that holds the last one (the
+  // pictures' changes are taken, as on screen).
+  void PaintChanged(QImage& target);
   // The whole client area as the user sees it, widgets included.
   QImage Grab();
   // Picture controls and frames in painting order.
@@ -92,6 +106,9 @@ class TForm : public TWinControl {
   // between two input events: input faster than the drawing must not starve
   // the screen, which Qt's deferred repaint would only reach once it stops.
   void PaintIfOverdue();
+  // Hands the pictures' changes to Qt now: just before Qt repaints, so that they
+  // join that repaint instead of a second one.
+  void FlushPictureChanges();
 
  private:
   // Reached by the controls and the window's widget only.
@@ -99,16 +116,20 @@ class TForm : public TWinControl {
   friend class TWinControl;
   friend class TGraphicControl;
   friend class FormWidget;
+  friend class TImage;
   void Own(TControl* control);
   void AddGraphic(TGraphicControl* control);
   void AddWinControl(TWinControl* control);
   void InvalidateArea(int left, int top, int width, int height);
+  // A picture changed: its changes are handed to Qt once the handler that draws
+  // has returned (or before an overdue paint), as one region.
+  void PictureChanged(TImage* image);
+  QRegion TakePictureChanges();
   void ControlChanged();          // a control was shown or hidden: the auto-size may change
   void Paint(QPainter& painter);  // background and graphic controls
 
   void ApplyTabOrder();
   void FitIntoScreen();
-  QSize OuterSize() const;
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
   QWidget* frame_ = nullptr;                      // the top-level window while there is a menu bar
@@ -117,10 +138,15 @@ class TForm : public TWinControl {
   std::vector<TGraphicControl*> graphics_;
   std::vector<TWinControl*> winControls_;
   TColor color_;
+  bool modal_;
+  bool everShown_ = false;
+  std::string helpKeyword_;
   bool doubleBuffered_ = false;
   bool autoSize_;
   bool tabOrderApplied_ = false;
-  // The pictures' area changed since the last paint, and when that was.
-  TRect dirty_;
+  // The area changed since the last paint, and when that was.
+  QRegion dirty_;
+  std::vector<TImage*> changedPictures_;
+  bool flushPosted_ = false;
   std::chrono::steady_clock::time_point lastPaint_;
 };
