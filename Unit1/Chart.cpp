@@ -58,11 +58,13 @@ void TForm1::zeichnen() {
   const int left = kFirstOutcomeX - h;
   const int right = OutcomeX(pitch, n) + h;
 
+  // A test's region may have formed the terms for this n and p already.
+  const bool gebildet = gezeichnet_->binom.Fuer(n, p);
   gezeichnet_->binom.Setze(n, p);
   std::vector<int> tops(n + 1);
   Extended bis = 0;  // P(X <= k)
   for (std::uint32_t k = 0; k <= n; ++k) {
-    const Extended ungerundet = binomialExtended(n, k, p);
+    const Extended ungerundet = gebildet ? gezeichnet_->binom.werte[k] : binomialExtended(n, k, p);
     const double wert = static_cast<double>(ungerundet);  // binomial(n, k, p)
     gezeichnet_->binom.werte[k] = ungerundet;
     bis += ungerundet;

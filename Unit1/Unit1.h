@@ -235,7 +235,8 @@ class TForm1 : public TForm {
   // n or p moved: the marking's limits set first, the chart drawn only after
   // (once, not once for each limit as well).
   void MarkierungVorab();
-  int grenzenVorab_ = 0;  // above 0 while MarkierungVorab sets them
+  Grenzen GrenzenFuer(std::uint32_t n) const;  // the active marking's limits at this n and p
+  int grenzenVorab_ = 0;                       // above 0 while MarkierungVorab sets them
   // Draws the marking's lines into the chart and shows its words under it.
   void MarkierungZeichnen(int pitch);
   // Deletes the windows where they are complete types, so this header needs

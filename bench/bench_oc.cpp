@@ -35,17 +35,27 @@ void Marked() {
   Form1->MarkiereAlternative({3, 5});
 }
 
+// As bench_redraw's drag: each window repaints where its pictures changed, into
+// an image that holds the last one.
 void Drag(benchmark::State& state) {
   QImage window(Form1->ClientWidth(), Form1->ClientHeight(), QImage::Format_RGB32);
+  Form1->PaintGraphics(window);
+  Form1->PaintChanged(window);
+  TForm9* oc = Form1->OCFenster() && Form1->OCFenster()->Visible() ? Form1->OCFenster() : nullptr;
+  QImage picture;
+  if (oc) {
+    picture = QImage(oc->ClientWidth(), oc->ClientHeight(), QImage::Format_RGB32);
+    oc->PaintGraphics(picture);
+    oc->PaintChanged(picture);
+  }
   int position = 50, step = 1;
   std::vector<double> ms;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     Form1->ScrollBar3->SetPosition(position);
-    Form1->PaintGraphics(window);
-    if (TForm9* oc = Form1->OCFenster(); oc && oc->Visible()) {
-      QImage picture(oc->ClientWidth(), oc->ClientHeight(), QImage::Format_RGB32);
-      oc->PaintGraphics(picture);
+    Form1->PaintChanged(window);
+    if (oc) {
+      oc->PaintChanged(picture);
       benchmark::DoNotOptimize(picture.constBits());
     }
     benchmark::DoNotOptimize(window.constBits());

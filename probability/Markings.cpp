@@ -38,7 +38,10 @@ Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
   return Annahmebereich(n, static_cast<double>(Extended(pos) / 100), seite, alpha);
 }
 
-Grenzen Annahmebereich(std::uint32_t n, double p, Seite seite, Alpha alpha) {
+namespace {
+// The region from the terms as term(k) gives them, each a double.
+template <class Term>
+Grenzen Bereich(std::uint32_t n, Seite seite, Alpha alpha, const Term& term) {
   const Extended a = Extended(alpha.zaehler) / Extended(alpha.nenner);
   // Each term is rounded to double: a tail that equals its share exactly (n = 1,
   // p = 0,01, 1 %) must not fall out by its last bits.
@@ -49,7 +52,7 @@ Grenzen Annahmebereich(std::uint32_t n, double p, Seite seite, Alpha alpha) {
   if (seite != Seite::rechts) {
     Extended summe = 0;
     for (int k = 0; k <= last; ++k) {
-      summe += binomial(n, static_cast<std::uint32_t>(k), p);
+      summe += term(k);
       if (summe > anteil) break;
       kL = k;
     }
@@ -58,13 +61,24 @@ Grenzen Annahmebereich(std::uint32_t n, double p, Seite seite, Alpha alpha) {
   if (seite != Seite::links) {
     Extended summe = 0;
     for (int k = last; k >= 0; --k) {
-      summe += binomial(n, static_cast<std::uint32_t>(k), p);
+      summe += term(k);
       if (summe > anteil) break;
       kR = k;
     }
   }
   // With alpha <= 1/2 both tails together hold at most 1/2, so kL < kR - 1.
   return {kL + 1, kR - 1};
+}
+}  // namespace
+
+Grenzen Annahmebereich(std::uint32_t n, double p, Seite seite, Alpha alpha) {
+  return Bereich(n, seite, alpha,
+                 [&](int k) { return binomial(n, static_cast<std::uint32_t>(k), p); });
+}
+
+Grenzen Annahmebereich(const std::vector<Extended>& terme, Seite seite, Alpha alpha) {
+  return Bereich(static_cast<std::uint32_t>(terme.size() - 1), seite, alpha,
+                 [&](int k) { return static_cast<double>(terme[std::size_t(k)]); });
 }
 
 Extended Irrtum(std::uint32_t n, int pos, Grenzen g) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "probability/Anteil.h"
 #include "vcl/core/Extended.h"
@@ -38,6 +39,9 @@ struct Alpha {
 // stays at or below its share of alpha (up to the terms' rounding).
 Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha);
 Grenzen Annahmebereich(std::uint32_t n, double p, Seite seite, Alpha alpha);
+// The same from the terms binomialExtended(n, k, p) for k = 0 .. n, formed
+// already: binomial is each of them rounded to double, so the same region.
+Grenzen Annahmebereich(const std::vector<Extended>& terme, Seite seite, Alpha alpha);
 
 // P(X < g.untere) + P(X > g.obere) under B(n, pos / 100): a test's actual
 // error probability for the acceptance region g, each tail summed in Extended
