@@ -42,12 +42,13 @@ for ((i = 1; i <= runs; i++)); do
         print "change", t["BM_ChangeOfP"], t["BM_ChangeOfP"]
         print "floor_in", t["BM_Floor"], t["BM_Floor"] }' >>"$out/rows"
   # The drag with a test and its true p1 marked, beside today's drag step in the same process.
-  "$build/bench/bench_oc" --benchmark_filter='BM_(DragReference|DragWithAlternative|DragWithOCWindow|OCKurve/50|OCKurve/99|OCFenster|OCFensterN)$' \
+  "$build/bench/bench_oc" --benchmark_filter='BM_(DragReference|DragWithTest|DragWithAlternative|DragWithOCWindow|OCKurve/50|OCKurve/99|OCFenster|OCFensterN)$' \
     --benchmark_format=json 2>/dev/null |
     awk -F'[:,]' '{ gsub(/[" ]/, "") }
       $1 == "name" { name = $2 } $1 == "real_time" { t[name] = $2 / 1000 }
       $1 == "median_ms" { m[name] = $2 }
       END { print "oc_ref", m["BM_DragReference"]; print "oc_alt", m["BM_DragWithAlternative"]
+        print "oc_test", m["BM_DragWithTest"]
         print "oc_win", m["BM_DragWithOCWindow"]; print "oc_curve", t["BM_OCKurve/50"]
         print "oc_curve_wide", t["BM_OCKurve/99"]; print "oc_window", t["BM_OCFenster"]
         print "oc_window_n", t["BM_OCFensterN"] }' >>"$out/rows"
@@ -100,6 +101,8 @@ printf '| the same event at n = 20 (BM_DragN20) beside its bound | %s (p95 %s) |
   "$(stat drag20)" "$(median drag20 3)" "$(stat bound20)" "$(ratio "$(median drag20)" "$(median bound20)")"
 printf '| the same, p alternating 0,50 <-> 0,51 (BM_ChangeOfP) | %s | %s: BM_Floor, the same floor in-process | %s |\n' \
   "$(stat change)" "$(stat floor_in)" "$(ratio "$(median change)" "$(median floor_in)")"
+printf '| a drag of p with a test marked, no p1 (BM_DragWithTest, median per event) | %s | %s: today'"'"'s drag step in the same process (BM_DragReference) | %s |\n' \
+  "$(stat oc_test)" "$(stat oc_ref)" "$(ratio "$(median oc_test)" "$(median oc_ref)")"
 printf '| a drag of p with a test and its true p1 marked (BM_DragWithAlternative, median per event) | %s | %s: today'"'"'s drag step in the same process (BM_DragReference) | %s |\n' \
   "$(stat oc_alt)" "$(stat oc_ref)" "$(ratio "$(median oc_alt)" "$(median oc_ref)")"
 printf '| the same with the OC window open, its curve formed and painted at every step (BM_DragWithOCWindow) | %s | %s: BM_DragReference | %s |\n' \
