@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
-#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "Unit10/Unit10.h"
 #include "Unit5/Unit5.h"
@@ -16,6 +16,7 @@
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Translate.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 

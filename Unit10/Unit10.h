@@ -6,7 +6,9 @@
 #include <string>
 
 #include "probability/Anteil.h"
+#include "vcl/Buttons.h"
 #include "vcl/Form.h"
+#include "vcl/TextControls.h"
 
 class TForm10 : public TForm {
  public:

@@ -6,6 +6,7 @@
 
 #include "probability/Markings.h"
 #include "probability/Probability.h"
+#include "probability/ProbabilityText.h"
 #include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
@@ -211,11 +212,9 @@ void TForm5::Aktualisieren() {
   untere_ = untere;
   obere_ = obere;
   // Summed as the main window sums it, so both show the same digits.
-  double summe = 0;
-  for (int m = untere; m <= obere && m <= static_cast<int>(n_); ++m)
-    summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
+  const double summe = BereichsSumme(binom_, untere, obere);
   Label1->SetCaption(Fill(Texts::Tr("Summe P(%1 ≤ X ≤ %2) = %3"),
-                          {IntegerText(untere), IntegerText(obere), FixedText(summe, 7, 5)}));
+                          {IntegerText(untere), IntegerText(obere), ProbabilityText(summe)}));
   StringGrid1->Refresh();
 }
 

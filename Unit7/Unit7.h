@@ -10,7 +10,11 @@
 
 #include "probability/Anteil.h"
 #include "probability/Simulation.h"
+#include "vcl/Buttons.h"
 #include "vcl/Form.h"
+#include "vcl/Pictures.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 
 class TTimer;
 

@@ -4,15 +4,15 @@
 #include <cctype>
 #include <cmath>
 
-#include "vcl/Bitmaps.h"
 #include "vcl/Clipboard.h"
+#include "vcl/Compose.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
-#include "vcl/Metafile.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
 #include "vcl/core/Translate.h"
+#include "vcl/gfx/Metafile.h"
 
 namespace {
 
@@ -215,7 +215,10 @@ TMetafile TForm9::Zeichnung() {
   Zeichnen();
   Image1->Canvas()->SetRecord(nullptr);
   TMetafile drawing(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
-  drawing.AddCanvas(*Image1, ops);
+  drawing.AddCanvas(ops,
+                    {Image1->Left(), Image1->Top(), Image1->Left() + Image1->Width(),
+                     Image1->Top() + Image1->Height()},
+                    Image1->Picture(), Image1->Transparent());
   drawing.AddCaption({Label1->Caption()},
                      TFont{.Name = "Arial", .Height = 11, .Bold = true, .Color = kAchse}, kGrund);
   return drawing;

@@ -10,8 +10,11 @@
 
 #include "probability/Anteil.h"
 #include "probability/Guete.h"
+#include "vcl/Buttons.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Form.h"
+#include "vcl/Pictures.h"
+#include "vcl/TextControls.h"
 
 class TPopupMenu;
 class TMenuItem;

@@ -14,6 +14,7 @@
 #include "vcl/Grid.h"
 #include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "Unit10/Unit10.h"
 #include "Unit9/Unit9.h"
 #include "vcl/Menus.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 
