@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "Unit10/Unit10.h"
 #include "Unit1/Ranges.h"
+#include "Unit10/Unit10.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
 #include "Unit9/Unit9.h"
