@@ -7,6 +7,7 @@
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 #include "Unit8/Unit8.h"
+#include "probability/Probability.h"
 #include "vcl/Menus.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
@@ -17,12 +18,16 @@ void TForm1::SetzeGrenzen(Grenzen g) {
   ScrollBar4->SetPosition(g.untere);
 }
 
-namespace {
-Grenzen GrenzenFuer(const TForm1::Markierung& m, std::uint32_t n, int pos) {
-  return m.art == TForm1::Markierung::sigma ? SigmaUmgebung(n, pos, m.c100)
-                                            : Annahmebereich(n, pos, m.seite, m.alpha);
+Grenzen TForm1::GrenzenFuer(std::uint32_t n) const {
+  if (markierung_.art == Markierung::sigma) return SigmaUmgebung(n, PAnteil(), markierung_.c100);
+  // The terms of B(n; p), formed once for the region and the chart that follows.
+  TGezeichnet::Spalte& b = gezeichnet_->binom;
+  if (const double p = PWert(); !b.Fuer(n, p)) {
+    b.Setze(n, p);
+    for (std::uint32_t k = 0; k <= n; ++k) b.werte[k] = binomialExtended(n, k, p);
+  }
+  return Annahmebereich(b.werte, markierung_.seite, markierung_.alpha);
 }
-}  // namespace
 
 TForm1::~TForm1() = default;
 void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
@@ -46,8 +51,7 @@ void TForm1::MarkiereAnnahme(Seite seite, Alpha alpha) {
 
 void TForm1::MarkierungAnwenden(bool neu) {
   if (markierung_.art == Markierung::keine) return;
-  const Grenzen g = GrenzenFuer(markierung_, static_cast<std::uint32_t>(ScrollBar1->Position()),
-                                ScrollBar3->Position());
+  const Grenzen g = GrenzenFuer(static_cast<std::uint32_t>(ScrollBar1->Position()));
   if (g != Grenzen{ScrollBar4->Position(), ScrollBar5->Position()}) {
     SetzeGrenzen(g);
   } else if (neu) {
@@ -56,16 +60,32 @@ void TForm1::MarkierungAnwenden(bool neu) {
     TabelleNachfuehren();
   }
   if (neu && tabelle_) tabelle_->ZeigeBereich();
+  OCNachfuehren();
+}
+
+void TForm1::MarkierungVorab() {
+  if (markierung_.art == Markierung::keine) return;
+  const auto n = static_cast<std::uint32_t>(ScrollBar1->Position());
+  const Grenzen g = GrenzenFuer(n);
+  if (g == Grenzen{ScrollBar4->Position(), ScrollBar5->Position()}) return;
+  const VomProgramm vorab(grenzenVorab_);
+  // The maxima zeichnen would set, so that the new limits fit under them.
+  ScrollBar5->SetMax(static_cast<int>(n));
+  ScrollBar4->SetMax(ScrollBar5->Position());
+  SetzeGrenzen(g);
 }
 
 void TForm1::GrenzeBewegt() {
-  if (grenzenVomProgramm_ == 0) markierung_ = {};
+  if (grenzenVomProgramm_ != 0 || markierung_.art == Markierung::keine) return;
+  markierung_ = {};
+  OCNachfuehren();
 }
 
 void TForm1::ZeigeTabelle() {
   if (!tabelle_)
     tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, gezeichnet_.get(),
-                               [this] { return MarkierungsTeile(); }}));
+                               [this] { return MarkierungsTeile(); }, [this] { return genauesP_; },
+                               [this] { return markierung_.p1; }}));
   tabelle_->Show();
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
   SimulationsSpalten();
@@ -78,8 +98,7 @@ void TForm1::ZeigeAnderesAlpha() {
     anderesAlpha_.reset(new TForm6());
     anderesAlpha_->OnAnnehmen = [this](Seite seite, Alpha alpha) { MarkiereAnnahme(seite, alpha); };
   }
-  anderesAlpha_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()),
-                           ScrollBar3->Position());
+  anderesAlpha_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()), PText());
 }
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }

@@ -59,6 +59,8 @@ TForm5::TForm5(TTabellenQuelle quelle)
       case 5:
         return Wert(poisson_[k]);
       default: {
+        if (p1_ && col < 8) return Wert(col == 6 ? binom1_[k] : bis1_[k]);
+        if (p1_) col -= 2;
         const Simulation* s = simulation_;
         if (!s || k >= s->Anzahlen().size()) return "";
         const std::uint64_t anzahl = s->Anzahlen()[k];
@@ -89,8 +91,9 @@ void TForm5::StringGrid1Copy(TObject*) {
   // B(n; p) and the marking over the table, its four lines under it.
   std::string markierung;
   for (const std::string& t : markierung_) markierung += (markierung.empty() ? "" : ", ") + t;
-  std::vector<std::string> davor = {"B(" + IntegerText(static_cast<std::int32_t>(n_)) + "; " +
-                                    GeneralText(Extended(pos_) / 100) + ")"};
+  std::vector<std::string> davor = {
+      "B(" + IntegerText(static_cast<std::int32_t>(n_)) + "; " +
+      (genau_ ? AnteilText(*genau_) : GeneralText(Extended(pos_) / 100)) + ")"};
   if (!markierung.empty()) davor.push_back(markierung);
   const std::vector<std::string> danach = {Label1->Caption(), Label2->Caption(), Label3->Caption(),
                                            Label4->Caption()};
@@ -108,7 +111,7 @@ void TForm5::ZeigeBereich() {
 void TForm5::StringGrid1Escape(TObject*) { Close(); }
 
 void TForm5::Spalten() {
-  const double p = static_cast<double>(Extended(pos_) / 100);
+  const double p = genau_ ? genau_->Wert() : static_cast<double>(Extended(pos_) / 100);
   const std::size_t zahl = n_ + 1;
   binom_.resize(zahl);
   gauss_.resize(zahl);
@@ -119,7 +122,7 @@ void TForm5::Spalten() {
   // The chart's column where it was drawn for this n and p.
   const auto genommen = [&](const TGezeichnet::Spalte TGezeichnet::*spalte,
                             std::vector<Extended>& werte) {
-    if (!g || !(g->*spalte).Fuer(n_, pos_)) return false;
+    if (!g || !(g->*spalte).Fuer(n_, p)) return false;
     werte = (g->*spalte).werte;
     return true;
   };
@@ -131,7 +134,7 @@ void TForm5::Spalten() {
   }
   if (!genommen(&TGezeichnet::poisson, poisson_)) poissonreiheExtended(n_, p, poisson_.data());
   // sigma = 0: no normal curve to compare with.
-  ohneGauss_ = pos_ == 0 || pos_ == 100;
+  ohneGauss_ = P().zaehler == 0 || P().zaehler == P().nenner;
   Extended summe = 0;
   for (std::uint32_t k = 0; k <= n_; ++k) {
     summe += binom_[k];
@@ -141,6 +144,16 @@ void TForm5::Spalten() {
   for (std::size_t k = zahl; k-- > 0;) {
     summe += binom_[k];
     ab_[k] = summe;
+  }
+  binom1_.clear();
+  bis1_.clear();
+  if (p1_) {
+    summe = 0;
+    for (std::uint32_t k = 0; k <= n_; ++k) {
+      binom1_.push_back(binomialExtended(n_, k, p1_->Wert()));
+      summe += binom1_.back();
+      bis1_.push_back(summe);
+    }
   }
 
   // The largest error, at the first outcome where it occurs.
@@ -158,10 +171,10 @@ void TForm5::Spalten() {
                                 : abweichung(gauss_, Texts::Tr("Gauß-Näherung")));
   Label3->SetCaption(abweichung(poisson_, Texts::Tr("Poisson-Näherung")));
   const Extended varianz = Extended(n_) * p * (1 - Extended(p));
+  const bool erfuellt = genau_ ? FaustregelErfuellt(n_, *genau_) : FaustregelErfuellt(n_, pos_);
   Label4->SetCaption(
-      Fill(FaustregelErfuellt(n_, pos_)
-               ? Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, erfüllt")
-               : Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, nicht erfüllt"),
+      Fill(erfuellt ? Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, erfüllt")
+                    : Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, nicht erfüllt"),
            {Wert(varianz)}));
 }
 
@@ -170,7 +183,10 @@ void TForm5::Aktualisieren() {
   const auto n = static_cast<std::uint32_t>(quelle_.n->Position());
   const int pos = quelle_.pos->Position();
   const int untere = quelle_.untere->Position(), obere = quelle_.obere->Position();
-  const bool neu = n != n_ || pos != pos_;
+  const std::optional<Anteil> genau = quelle_.genau ? quelle_.genau() : std::nullopt;
+  const std::optional<Anteil> p1 = quelle_.alternative ? quelle_.alternative() : std::nullopt;
+  const bool spalten = p1.has_value() != p1_.has_value();
+  const bool neu = n != n_ || pos != pos_ || genau != genau_ || p1 != p1_;
   std::vector<std::string> markierung =
       quelle_.markierung ? quelle_.markierung() : std::vector<std::string>{};
   if (markierung != markierung_) {
@@ -187,6 +203,9 @@ void TForm5::Aktualisieren() {
   if (neu) {
     n_ = n;
     pos_ = pos;
+    genau_ = genau;
+    p1_ = p1;
+    if (spalten) Kopf();
     Spalten();
     StringGrid1->SetRowCount(static_cast<int>(n_) + 1);
   }
@@ -205,14 +224,20 @@ void TForm5::SetzeSimulation(const Simulation* simulation) {
   if (!spalten && runs == simulationRuns_) return;
   simulation_ = simulation;
   simulationRuns_ = runs;
-  if (spalten) {
-    std::vector<std::string> kopf = kSpalten;
-    std::vector<int> breiten = kBreiten;
-    if (simulation) {
-      kopf.insert(kopf.end(), {"H(k)", "h(k)"});
-      breiten.insert(breiten.end(), {64, 92});
-    }
-    StringGrid1->SetColumns(kopf, breiten);
-  }
+  if (spalten) Kopf();
   if (Visible()) StringGrid1->Refresh();
+}
+
+void TForm5::Kopf() {
+  std::vector<std::string> kopf = kSpalten;
+  std::vector<int> breiten = kBreiten;
+  if (p1_) {
+    kopf.insert(kopf.end(), {"P₁(X = k)", "P₁(X ≤ k)"});
+    breiten.insert(breiten.end(), {92, 92});
+  }
+  if (simulation_) {
+    kopf.insert(kopf.end(), {"H(k)", "h(k)"});
+    breiten.insert(breiten.end(), {64, 92});
+  }
+  StringGrid1->SetColumns(kopf, breiten);
 }

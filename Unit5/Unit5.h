@@ -4,9 +4,12 @@
 // the main window's scroll bars and never moves them.
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "probability/Anteil.h"
 #include "probability/Gezeichnet.h"
 #include "vcl/Form.h"
 #include "vcl/Grid.h"
@@ -25,6 +28,10 @@ struct TTabellenQuelle {
   const TGezeichnet* gezeichnet = nullptr;  // none: the table forms every column
   // The active marking in words, its parts; none while no marking is active.
   std::function<std::vector<std::string>()> markierung = {};
+  // p where it is no hundredth (a typed 1/6); none: the scroll bar's.
+  std::function<std::optional<Anteil>()> genau = {};
+  // The marked test's true p1: the columns P1(X = k) and P1(X <= k) while there is one.
+  std::function<std::optional<Anteil>()> alternative = {};
 };
 
 class TForm5 : public TForm {
@@ -55,9 +62,14 @@ class TForm5 : public TForm {
 
  private:
   void Spalten();
+  void Kopf();  // the columns' heads for what is shown
   TTabellenQuelle quelle_;
   std::uint32_t n_ = 0;
   int pos_ = -1;  // nothing formed yet
+  std::optional<Anteil> genau_;
+  Anteil P() const { return genau_ ? *genau_ : AnteilAusHundertsteln(pos_); }
+  std::optional<Anteil> p1_;
+  std::vector<Extended> binom1_, bis1_;  // under p1
   int untere_ = 0, obere_ = -1;
   std::vector<std::string> markierung_;
   std::vector<Extended> binom_, gauss_, poisson_;

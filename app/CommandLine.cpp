@@ -17,6 +17,7 @@
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
 #include "Unit8/Unit8.h"
+#include "Unit9/Unit9.h"
 #include "app/Options.h"
 #include "app/Zoom.h"
 #include "vcl/Application.h"
@@ -83,11 +84,14 @@ std::optional<int> InHundredths(const std::string& raw, int wholeDigits) {
   return m.captured(1).toInt() * 100 + fraction.toInt();
 }
 
-int Hundredths(const std::string& raw) {
-  const std::optional<int> v = InHundredths(raw, 3);
-  if (!v || *v > 100)
-    Refuse("-p", raw, Texts::Tr("eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3"));
-  return *v;
+// A probability as the p dialog takes it, without blanks around it.
+Anteil Probability(const std::string& option, const std::string& raw) {
+  const std::string allowed = Texts::Tr(
+      "eine Zahl von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder Punkt, "
+      "oder ein Bruch a/b mit b von 1 bis 1000, etwa 0,3, 0.1667 oder 1/6");
+  const std::optional<Anteil> p = AnteilAusText(raw);
+  if (!p || raw.find_first_of(" \t") != std::string::npos) Refuse(option, raw, allowed);
+  return *p;
 }
 
 // 1, 2, 3, 1,64, 1,96 or 2,58 as c100; the menu offers the same six.
@@ -182,7 +186,15 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   if (given("n"))
     s.n = WholeNumber("-n", value("n"), Unit1::kMinN, Unit1::kMaxN,
                       Texts::Tr("eine ganze Zahl von 1 bis 200"));
-  if (given("p")) s.pHundredths = Hundredths(value("p"));
+  if (given("p")) {
+    const Anteil p = Probability("-p", value("p"));
+    if (AnteilAusHundertsteln(p.Hundertstel()) == p) {
+      s.pHundredths = p.Hundertstel();
+    } else {
+      s.pGenau = p;
+      s.pText = value("p");
+    }
+  }
   if (given("y-achse"))
     s.yScale = WholeNumber("--y-achse", value("y-achse"), Unit1::kMinYScale, Unit1::kMaxYScale,
                            Texts::Tr("eine ganze Zahl von 35 bis 500"));
@@ -202,12 +214,25 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   s.gauss = given("gauss");
   s.poisson = given("poisson");
   s.light = given("hell");
+  s.kumuliert = given("kumuliert");
   if (given("sigma")) s.sigma100 = SigmaFaktor(value("sigma"));
   if (given("annahme")) s.annahme = AnnahmeAus(value("annahme"));
   if (s.sigma100 && s.annahme)
     throw Refusal{Fill(Texts::Tr("--sigma %1 und --annahme %2 sind zusammen nicht erlaubt; "
                                  "erlaubt ist eine der beiden Markierungen."),
                        {Quoted(value("sigma")), Quoted(value("annahme"))})};
+  if (given("alternative")) {
+    if (!s.annahme)
+      throw Refusal{Fill(Texts::Tr("--alternative %1 ist ohne --annahme nicht erlaubt; erlaubt ist "
+                                   "--alternative nur mit --annahme."),
+                         {Quoted(value("alternative"))})};
+    s.alternative = Probability("--alternative", value("alternative"));
+  }
+  s.oc = given("oc");
+  if (s.oc && !s.alternative)
+    throw Refusal{Texts::Tr(
+        "--oc ist ohne --alternative nicht erlaubt; erlaubt ist --oc nur mit --annahme und "
+        "--alternative.")};
   s.tabelle = given("tabelle");
   s.reset = given("zuruecksetzen");
   if (given("simulation")) {
@@ -361,14 +386,18 @@ std::vector<std::string> WordsOfLine(const std::string& line, bool& error) {
 void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.n) f.ScrollBar1->SetPosition(*s.n);
   if (s.pHundredths) f.ScrollBar3->SetPosition(*s.pHundredths);
+  if (s.pGenau) f.SetzeP(*s.pGenau, s.pText);
   if (s.yScale) f.ScrollBar2->SetPosition(*s.yScale);
   if (s.upper) f.ScrollBar5->SetPosition(*s.upper);
   if (s.lower) f.ScrollBar4->SetPosition(*s.lower);
   if (s.gauss) f.BitBtn3->Click();
   if (s.poisson) f.BitBtn5->Click();
   if (s.light && !f.Farben1->Checked()) f.Farben1->Click();  // a setting may have chosen it
+  if (s.kumuliert) f.Kumuliert1->Click();
   if (s.sigma100) f.MarkiereSigma(*s.sigma100);
   if (s.annahme) f.MarkiereAnnahme(s.annahme->seite, s.annahme->alpha);
+  if (s.alternative) f.MarkiereAlternative(*s.alternative);
+  if (s.oc) f.ZeigeOC(s.exportFile.empty());
   if (s.simulation) {
     f.ZeigeSimulation(s.exportFile.empty());
     TForm7& w = *f.SimulationsFenster();
@@ -414,14 +443,17 @@ const char* SideName(Seite s) {
 }  // namespace
 
 std::vector<std::string> StateArguments(const TForm1& f) {
-  std::vector<std::string> a = {"-n",        std::to_string(f.ScrollBar1->Position()),
-                                "-p",        Hundredths(f.ScrollBar3->Position()),
-                                "--y-achse", std::to_string(f.ScrollBar2->Position())};
+  std::vector<std::string> a = {
+      "-n",        std::to_string(f.ScrollBar1->Position()),
+      "-p",        f.PGenau() ? f.PText() : Hundredths(f.ScrollBar3->Position()),
+      "--y-achse", std::to_string(f.ScrollBar2->Position())};
   const TForm1::Markierung& m = f.AktiveMarkierung();
   if (m.art == TForm1::Markierung::sigma) {
     a.insert(a.end(), {"--sigma", Hundredths(m.c100)});
   } else if (m.art == TForm1::Markierung::test) {
     a.insert(a.end(), {"--annahme", std::string(SideName(m.seite)) + "," + Percent(m.alpha)});
+    if (m.p1) a.insert(a.end(), {"--alternative", AnteilText(*m.p1)});
+    if (m.p1 && f.OCFenster() && f.OCFenster()->Visible()) a.push_back("--oc");
   } else {
     a.insert(a.end(), {"--bereich", std::to_string(f.ScrollBar4->Position()) + "-" +
                                         std::to_string(f.ScrollBar5->Position())});
@@ -429,6 +461,7 @@ std::vector<std::string> StateArguments(const TForm1& f) {
   if (f.Image2->Visible()) a.push_back("--gauss");
   if (f.Image3->Visible()) a.push_back("--poisson");
   if (f.Farben1->Checked()) a.push_back("--hell");
+  if (f.Kumuliert1->Checked()) a.push_back("--kumuliert");
   if (const TForm7* w = f.SimulationsFenster(); w && w->Visible() && w->Lauf().Durchgaenge() > 0) {
     const std::uint64_t runs = std::min<std::uint64_t>(w->Lauf().Durchgaenge(), 1000000);
     a.insert(a.end(),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Unit1/Unit1.h"
+#include "Unit9/Unit9.h"
 #include "app/CommandLine.h"
 #include "app/ProgramIdentity.h"
 #include "app/Settings.h"
@@ -157,7 +158,8 @@ int main(int argc, char** argv) {
     return status;
   }
   ApplyStartState(*Form1, state);
-  const std::string message = Form1->SaveChart(state.exportFile);
+  const std::string message = state.oc ? Form1->OCFenster()->Speichern(state.exportFile)
+                                       : Form1->SaveChart(state.exportFile);
   if (message.empty()) return 0;
   std::fputs(("binomial: " + message + "\n").c_str(), stderr);
   return 1;

@@ -7,8 +7,10 @@
 # (an acceptance region before and after a drag of p), docs/alpha.png (the
 # level dialog); docs/simulation.png and docs/simulation_chart.png (a
 # simulation's window and its runs on the chart), docs/galton.png (its Galton
-# board), docs/handbook.png (the handbook on F1); and docs/light.png, the chart
-# exported in the light palette.
+# board), docs/handbook.png (the handbook on F1); docs/exactp.png (p typed as
+# 1/6 in its dialog), docs/beta.png (a test with its true p1 on the chart),
+# docs/oc.png (its operating characteristic), docs/cumulative.png (the
+# cumulated bars); and docs/light.png, the chart exported in the light palette.
 # There is no window manager, so the pictures show the client areas only (the
 # main window's with its menu bar). The
 # screen is wide enough for the value table beside the main window.
@@ -135,6 +137,27 @@ restart -n 12 --simulation 200 --seed 7
 sim=$(find_window '^Simulation$')
 click "$sim" 80 388   # Galton-Brett
 shot "$sim" galton.png 460x409
+
+# p typed exactly: the dialog from the end of the context menu, "1/6" typed.
+restart -n 60
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key shift+F10
+sleep 0.4
+xdotool key Up Up Return
+dialog=$(find_window '^p genau eingeben$')
+xdotool type --delay 80 "1/6"
+shot "$dialog" exactp.png 328x133
+
+# A test of p0 = 1/6 and its true p1 = 1/3: on the chart, then the OC window.
+restart -n 60 -p 1/6 --annahme zweiseitig,5 --alternative 1/3
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" beta.png 704x$((553 + bar))
+restart -n 60 -p 1/6 --annahme zweiseitig,5 --alternative 1/3 --oc
+shot "$(find_window '^Operationscharakteristik$')" oc.png 592x473
+
+restart -n 40 --bereich 15-25 --kumuliert
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" cumulative.png 704x$((553 + bar))
 
 # The handbook, opened with F1 in the main window.
 xdotool key Escape

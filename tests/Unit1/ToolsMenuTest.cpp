@@ -46,10 +46,11 @@ const struct State {
 
 TEST_F(ToolsMenuTest, ItemsInTheirOrderWithSeparatorsAndSubmenus) {
   EXPECT_EQ(Captions(f->PopupMenu1->Items()),
-            (std::vector<std::string>{"Diagramm kopieren", "Diagramm speichern …", "Drucken …",
-                                      "Farben für Papier und Beamer", "-", "Wertetabelle …",
-                                      "σ-Umgebung markieren", "Annahmebereich markieren",
-                                      "Simulation …"}));
+            (std::vector<std::string>{
+                "Diagramm kopieren", "Diagramm speichern …", "Drucken …",
+                "Farben für Papier und Beamer", "-", "Wertetabelle …", "σ-Umgebung markieren",
+                "Annahmebereich markieren", "Simulation …", "Fehler 2. Art …",
+                "Operationscharakteristik …", "-", "p genau eingeben …", "Kumuliert"}));
   EXPECT_EQ(f->Tabelle1->ShortCut(), "Ctrl+T");
   EXPECT_EQ(f->Versuche1->Handle()->text().toStdString(), "Simulation …\tStrg+M");
   EXPECT_EQ(f->Tabelle1->Handle()->text().toStdString(), "Wertetabelle …\tStrg+T");

@@ -21,8 +21,10 @@
 
 #include "MainWindowFixture.h"
 #include "Unit1/Ranges.h"
+#include "Unit10/Unit10.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "Unit9/Unit9.h"
 #include "app/CommandLine.h"
 #include "app/Options.h"
 #include "vcl/Menus.h"
@@ -123,13 +125,14 @@ TEST_F(MainWindowTest, HelpAndHintsNameTheRangesOfTheBars) {
 
 TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string formN = "erlaubt ist eine ganze Zahl von 1 bis 200.";
-  const std::string formP = "erlaubt ist eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3.";
+  const std::string formP =
+      "erlaubt ist eine Zahl von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder "
+      "Punkt, oder ein Bruch a/b mit b von 1 bis 1000, etwa 0,3, 0.1667 oder 1/6.";
   const std::string formRange = "erlaubt ist A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = ";
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
-      "--poisson, --hell, --sigma, --annahme, --tabelle, --zuruecksetzen, --simulation, --seed, "
-      "--export, --stapel, "
-      "--vergroessern.";
+      "--poisson, --hell, --kumuliert, --sigma, --annahme, --alternative, --oc, --tabelle, "
+      "--zuruecksetzen, --simulation, --seed, --export, --stapel, --vergroessern.";
   const std::string formSigma =
       "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
   const std::string formAnnahme =
@@ -151,8 +154,26 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"-n", "-3"}, "-n „-3“ ist nicht erlaubt; " + formN},
       {{"-n", "99999999999"}, "-n „99999999999“ ist nicht erlaubt; " + formN},
       {{"-p", "1,01"}, "-p „1,01“ ist nicht erlaubt; " + formP},
-      {{"-p", "0,333"}, "-p „0,333“ ist nicht erlaubt; " + formP},
+      {{"-p", "0,33333"}, "-p „0,33333“ ist nicht erlaubt; " + formP},
       {{"-p", "1e-1"}, "-p „1e-1“ ist nicht erlaubt; " + formP},
+      {{"-p", "1/1001"}, "-p „1/1001“ ist nicht erlaubt; " + formP},
+      {{"-p", "7/6"}, "-p „7/6“ ist nicht erlaubt; " + formP},
+      {{"-p", "1/0"}, "-p „1/0“ ist nicht erlaubt; " + formP},
+      {{"-p", " 1/6"}, "-p „ 1/6“ ist nicht erlaubt; " + formP},
+      {{"--annahme", "links,5", "--alternative", "0,3x"},
+       "--alternative „0,3x“ ist nicht erlaubt; " + formP},
+      {{"--annahme", "links,5", "--alternative", "2/1"},
+       "--alternative „2/1“ ist nicht erlaubt; " + formP},
+      {{"--alternative", "0,3"},
+       "--alternative „0,3“ ist ohne --annahme nicht erlaubt; erlaubt ist --alternative nur mit "
+       "--annahme."},
+      {{"--sigma", "2", "--alternative", "0,3"},
+       "--alternative „0,3“ ist ohne --annahme nicht erlaubt; erlaubt ist --alternative nur mit "
+       "--annahme."},
+      {{"--annahme", "links,5", "--oc"},
+       "--oc ist ohne --alternative nicht erlaubt; erlaubt ist --oc nur mit --annahme und "
+       "--alternative."},
+      {{"--oc", "--oc"}, "--oc ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
       {{"--y-achse", "34"},
        "--y-achse „34“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 35 bis 500."},
       {{"--y-achse", "501"},
@@ -722,6 +743,27 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
          QTest::mouseClick(w.BitBtn4->Handle(), Qt::LeftButton);
          ASSERT_EQ(w.Lauf().Durchgaenge(), 1000u);
        }},
+      {"p = 1/6, a test and its true p1",
+       {"-n", "60", "-p", "1/6", "--annahme", "zweiseitig,5", "--alternative", "1/3"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 40);
+         f.GenauP1->Click();
+         f.PEingabe()->Edit1->SetText("1/6");
+         QTest::mouseClick(f.PEingabe()->BitBtn1->Handle(), Qt::LeftButton);
+         f.MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+         f.Fehler2Art1->Click();
+         f.PEingabe()->Edit1->SetText("1/3");
+         QTest::mouseClick(f.PEingabe()->BitBtn1->Handle(), Qt::LeftButton);
+       }},
+      {"cumulated in the light palette, a range",
+       {"-n", "40", "--bereich", "15-25", "--hell", "--kumuliert"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 20);
+         Keys(f.ScrollBar5, Qt::Key_Right, 25);
+         Keys(f.ScrollBar4, Qt::Key_Right, 15);
+         f.Farben1->Click();
+         f.Kumuliert1->Click();
+       }},
       {"light palette",
        {"--hell", "--gauss"},
        [](TForm1& f) {
@@ -745,6 +787,26 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
     ASSERT_EQ(exported.size(), QSize(700, 400));
     EXPECT_TRUE(exported == shown) << "the exported chart differs from the window's";
   }
+}
+
+// --oc with --export saves the OC window's picture, as the window shows it.
+TEST_F(ExportedState, OcExportIsTheOcWindowsPicture) {
+  QTemporaryDir dir;
+  const Result r = Program({"-n", "50", "-p", "0,1667", "--annahme", "rechts,5", "--alternative",
+                            "0,3", "--oc", "--export", "oc.png"},
+                           dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CommandLine line = ParseCommandLine(
+      {"-n", "50", "-p", "0,1667", "--annahme", "rechts,5", "--alternative", "0,3", "--oc"});
+  ASSERT_EQ(line.kind, CommandLine::Start) << line.text;
+  ApplyStartState(*f, line.state);
+  EXPECT_EQ(f->Edit3->Text(), "0,1667");
+  TForm9* oc = f->OCFenster();
+  ASSERT_NE(oc, nullptr);
+  EXPECT_TRUE(oc->Visible());
+  const QImage exported = QImage(dir.filePath("oc.png")).convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(PictureIs(*oc->Image1->Canvas(), exported));
+  oc->Hide();
 }
 
 // The table is a window: the command line is applied in-process, as main does.

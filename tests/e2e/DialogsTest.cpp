@@ -177,3 +177,51 @@ TEST_F(DialogsTest, TableCopiedWithControlC) {
 }
 
 }  // namespace
+
+namespace {
+
+// p typed in its dialog, opened from the context menu by the keyboard, and a
+// test's true p1 after it: the p field shows the fraction, the OC window opens.
+TEST_F(DialogsTest, ExactPAndTheErrorOfTheSecondKindByKeyboard) {
+  Start({"-n", "60"});
+  x_.Key("Menu");
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 2; ++i) x_.Key("Up");  // from the end: "Kumuliert", "p genau eingeben …"
+  x_.Key("Return");
+  unsigned long dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow("p genau eingeben")) != 0; }));
+  std::this_thread::sleep_for(300ms);
+  x_.Type("1/6");
+  x_.Key("Return");
+  ASSERT_TRUE(Closes(dialog)) << "Return did not close the dialog";
+  EXPECT_TRUE(NoBoxAppears());
+  EXPECT_EQ(FieldText(216 + 16, 16 + 11), "1/6") << "the p field";
+
+  // The two-sided test at 5 % (the second item of its submenu), then p1; the
+  // menu by the right button on the chart (the focused field has a menu of its own).
+  x_.Click(main_, 2 + 600, top_ + 104 + 100, 3);
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 7; ++i) x_.Key("Down");  // "Annahmebereich markieren"
+  x_.Key("Right");
+  std::this_thread::sleep_for(200ms);
+  x_.Key("Down");  // from the first, "zweiseitig, α = 10 %", to "zweiseitig, α = 5 %"
+  x_.Key("Return");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(FieldText(576 + 20, 68 + 11), "5") << "the region of B(60; 1/6): its lower limit";
+  EXPECT_EQ(FieldText(576 + 20, 28 + 11), "16") << "its upper limit";
+  x_.Click(main_, 2 + 600, top_ + 104 + 100, 3);
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 3; ++i) x_.Key("Up");  // "Operationscharakteristik …"
+  x_.Key("Return");
+  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow("Fehler 2. Art")) != 0; }))
+      << "the curve asks for p1 first";
+  std::this_thread::sleep_for(300ms);
+  x_.Type("1/3");
+  x_.Key("Return");
+  ASSERT_TRUE(Closes(dialog));
+  unsigned long oc = 0;
+  ASSERT_TRUE(WaitFor([&] { return (oc = x_.FindWindow("Operationscharakteristik")) != 0; }));
+  EXPECT_TRUE(NoBoxAppears());
+}
+
+}  // namespace
