@@ -7,6 +7,9 @@
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 #include "Unit8/Unit8.h"
+#include "Unit10/Antworten.h"
+#include "Unit10/Unit10.h"
+#include "Unit11/Unit11.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
@@ -27,6 +30,8 @@ TForm1::~TForm1() = default;
 void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm6* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm8* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm10* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm11* f) const { delete f; }
 
 void TForm1::ZeigeHandbuch() {
   if (!handbuch_) handbuch_.reset(new TForm8());
@@ -83,3 +88,28 @@ void TForm1::ZeigeAnderesAlpha() {
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }
 void TForm1::Alpha1Click(TObject*) { ZeigeAnderesAlpha(); }
+
+void TForm1::ZeigeUmkehraufgaben() {
+  if (!umkehr_) {
+    umkehr_.reset(new TForm10());
+    umkehr_->OnZeigen = [this](const TForm10::Ziel& z) -> std::string {
+      // The p scroll bar holds hundredths only.
+      if (100 % z.p.nenner != 0)
+        return "Das Diagramm stellt p nur in Hundertsteln ein, p = " + AnteilText(z.p) +
+               " nicht.";
+      if (z.n) ScrollBar1->SetPosition(static_cast<int>(*z.n));
+      ScrollBar3->SetPosition(z.p.Hundertstel());
+      ScrollBar5->SetPosition(z.obere);
+      ScrollBar4->SetPosition(z.untere);
+      return {};
+    };
+  }
+  umkehr_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()), Edit3->Text());
+}
+
+void TForm1::ZeigeVertrauensintervall() {
+  if (!vertrauen_) vertrauen_.reset(new TForm11());
+  const int n = ScrollBar1->Position();
+  vertrauen_->ZeigeFuer(static_cast<std::uint32_t>(n),
+                        static_cast<std::uint32_t>((n * ScrollBar3->Position() + 50) / 100));
+}

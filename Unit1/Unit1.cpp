@@ -119,6 +119,8 @@ TForm1::TForm1()
   Tabelle1   = new TMenuItem(PopupMenu1, {.Caption = "Wertetabelle …",               .ShortCut = "Ctrl+T"});
   Sigma1     = new TMenuItem(PopupMenu1, {.Caption = "σ-Umgebung markieren"});
   Annahme1   = new TMenuItem(PopupMenu1, {.Caption = "Annahmebereich markieren"});
+  Umkehr1    = new TMenuItem(PopupMenu1, {.Caption = "Umkehraufgaben …"});
+  Vertrauen1 = new TMenuItem(PopupMenu1, {.Caption = "Vertrauensintervall …"});
   Versuche1  = new TMenuItem(PopupMenu1, {.Caption = "Simulation …",                 .ShortCut = "Ctrl+M"});
   // clang-format on
   for (const SigmaZeile& z : kSigmaZeilen) new TMenuItem(Sigma1, {.Caption = z.caption});
@@ -142,6 +144,9 @@ TForm1::TForm1()
   Markieren1        = new TMenuItem(MainMenu1, {.Caption = "&Markieren"});
                       new TMenuItem(Markieren1, *Sigma1);
                       new TMenuItem(Markieren1, *Annahme1);
+                      new TMenuItem(Markieren1, {.Caption = "-"});
+                      new TMenuItem(Markieren1, *Umkehr1);
+                      new TMenuItem(Markieren1, *Vertrauen1);
   Fenster1          = new TMenuItem(MainMenu1, {.Caption = "&Fenster"});
   Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = "Einzelberechnung …"});
   Info1             = new TMenuItem(Fenster1, {.Caption = "Info …"});
@@ -180,6 +185,8 @@ TForm1::TForm1()
   Ueber1->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   Handbuch1->OnClick = [this](TObject*) { ZeigeHandbuch(); };
   Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
+  Umkehr1->OnClick = [this](TObject*) { ZeigeUmkehraufgaben(); };
+  Vertrauen1->OnClick = [this](TObject*) { ZeigeVertrauensintervall(); };
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))
       Sigma1->Items()[i]->OnClick = [this, c100 = z.c100](TObject*) { MarkiereSigma(c100); };

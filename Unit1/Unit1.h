@@ -16,6 +16,8 @@ struct TGezeichnet;
 class TForm6;
 class TForm8;
 class TForm7;
+class TForm10;
+class TForm11;
 class TPopupMenu;
 class TMainMenu;
 class TMenuItem;
@@ -71,6 +73,8 @@ class TForm1 : public TForm {
   TMenuItem* Sigma1;      // "σ-Umgebung markieren", a submenu of the six neighbourhoods
   TMenuItem* Annahme1;    // "Annahmebereich markieren", a submenu of five levels and:
   TMenuItem* Alpha1;      // "anderes α …"
+  TMenuItem* Umkehr1;     // "Umkehraufgaben …"
+  TMenuItem* Vertrauen1;  // "Vertrauensintervall …"
   // The menu bar: every action of the window, the context menu's own shared
   // with it (one action each: the same keys, check mark and handler).
   TMainMenu* MainMenu1;
@@ -157,6 +161,15 @@ class TForm1 : public TForm {
   void ZeigeSimulation(bool fenster = true);
   TForm7* SimulationsFenster() const { return simulation_.get(); }
   void Versuche1Click(TObject* Sender);
+  // The inverse tasks, made at their first use, with n and p of the chart.
+  // Their answer is shown by moving n, p and the limits as a user would; the
+  // German reason where the chart cannot show it, else empty.
+  void ZeigeUmkehraufgaben();
+  TForm10* Umkehraufgaben() const { return umkehr_.get(); }
+  // The confidence interval, made at its first use, with the chart's n and
+  // the outcome nearest μ as k.
+  void ZeigeVertrauensintervall();
+  TForm11* Vertrauensintervall() const { return vertrauen_.get(); }
 
   ~TForm1() override;
 
@@ -186,6 +199,8 @@ class TForm1 : public TForm {
     void operator()(TForm6* f) const;
     void operator()(TForm8* f) const;
     void operator()(TForm7* f) const;
+    void operator()(TForm10* f) const;
+    void operator()(TForm11* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
   // The values the drawing routines drew, for the table. The table follows
@@ -195,6 +210,8 @@ class TForm1 : public TForm {
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
   std::unique_ptr<TForm8, Loescher> handbuch_;
   std::unique_ptr<TForm7, Loescher> simulation_;
+  std::unique_ptr<TForm10, Loescher> umkehr_;
+  std::unique_ptr<TForm11, Loescher> vertrauen_;
   bool simulationGezeigt_ = false;
   // The relative frequencies over the bars and their line at the top.
   void SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower, int upper, int yscale);

@@ -25,6 +25,9 @@ const std::vector<OptionText>& ProgramOptions() {
       {{"seed"},          "S",     "Startwert der Simulation, eine ganze Zahl von 0 bis 18446744073709551615 (sonst 2026); nur mit --simulation."},
       {{"export"},        "DATEI", "Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen."},
       {{"vergroessern"},  "F",     "Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer."},
+      {{"quantil"},       "Q",     "Gibt das kleinste k mit P(X ≤ k) ≥ Q und das größte k mit P(X ≤ k) ≤ Q für B(n; p) aus, Q in Prozent (mit -n und -p, p auch als Bruch wie 1/6), und endet, ohne ein Fenster zu zeigen."},
+      {{"mindestens"},    "K",     "Gibt das kleinste n bis 10000 mit P(X ≥ K) ≥ Q aus, K eine ganze Zahl von 1 bis 10000 (mit -p und --sicher Q), und endet, ohne ein Fenster zu zeigen."},
+      {{"sicher"},        "Q",     "Die Wahrscheinlichkeit Q für --mindestens in Prozent, über 0 und unter 100, mit Komma oder Punkt, etwa 90 oder 97,5."},
   };
   // clang-format on
   return options;

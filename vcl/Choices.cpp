@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QRadioButton>
 
+#include "Events.h"
+
 namespace {
 // Tab into a group of radio buttons lands on the chosen one; the arrows move
 // among them.
@@ -26,7 +28,11 @@ class RadioButtonWidget : public QRadioButton {
 
 TRadioButton::TRadioButton(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  Attach(new RadioButtonWidget(QString::fromStdString(props.Caption)));
+  auto* button = new RadioButtonWidget(QString::fromStdString(props.Caption));
+  Attach(button);
+  QObject::connect(button, &QRadioButton::toggled, button, [this](bool on) {
+    if (on) DispatchEvent(OnChange, this);
+  });
 }
 
 std::string TRadioButton::Caption() const {

@@ -1,0 +1,55 @@
+#include "Unit11/VertrauenText.h"
+
+#include "probability/Vertrauen.h"
+#include "vcl/core/NumberText.h"
+
+namespace {
+std::string Vier(Extended v) { return FixedText(v, 6, 4); }
+std::string Hundertstel(int j) { return FixedText(Extended(j) / 100, 4, 2); }
+std::string Zahl(std::uint32_t v) { return IntegerText(static_cast<std::int32_t>(v)); }
+
+// The rule holds with equality: the end is that hundredth exactly.
+bool GenauAufDemRand(std::uint32_t n, std::uint32_t k, int j, int c100) {
+  const std::int64_t d = 100 * std::int64_t(k) - std::int64_t(n) * j;
+  return 10000 * d * d == std::int64_t(c100) * c100 * n * j * (100 - j);
+}
+}  // namespace
+
+std::vector<std::string> VertrauenAntwort(std::uint32_t n, std::uint32_t k, int c100) {
+  const Intervall i = VertrauensIntervall(n, k, c100);
+  const std::string c = GeneralText(Extended(c100) / 100);
+  std::vector<std::string> zeilen = {
+      "k = " + Zahl(k) + " Treffer bei n = " + Zahl(n) + ", c = " + c +
+          ": k liegt in [μ − c·σ; μ + c·σ] für p von " + Vier(i.links) + " bis " +
+          Vier(i.rechts),
+      "Vertrauensintervall [" + Vier(i.links) + "; " + Vier(i.rechts) +
+          "], die Lösungen von (k − n·p)² = c²·n·p·(1 − p)"};
+  const auto lauf = SigmaHundertstel(n, k, c100);
+  if (!lauf) {
+    zeilen.push_back(
+        "Kein Hundertstel besteht die σ-Regel: zwischen den Enden liegt keins.");
+    return zeilen;
+  }
+  zeilen.push_back("Die σ-Regel in Hundertsteln (wie die Markierung im Diagramm) gilt für p = " +
+                   Hundertstel(lauf->von) + " bis " + Hundertstel(lauf->bis) + ".");
+  // Why the ends differ: they are no hundredths, or rounded onto one that
+  // lies just outside, or exactly on one, which belongs to it.
+  std::string warum;
+  const auto ende = [&](Extended wert, int innen, int aussen) {
+    if (GenauAufDemRand(n, k, innen, c100)) {
+      warum += (warum.empty() ? "" : " ") + Hundertstel(innen) +
+               " liegt genau auf dem Rand und gehört dazu.";
+    } else if (aussen >= 0 && aussen <= 100 && Vier(wert) == Vier(Extended(aussen) / 100)) {
+      warum += (warum.empty() ? "" : " ") + Vier(wert) + " ist gerundet: genau " +
+               FixedText(wert, 10, 8) + ", also besteht " + Hundertstel(aussen) +
+               " die Regel knapp nicht.";
+    }
+  };
+  ende(i.links, lauf->von, lauf->von - 1);
+  ende(i.rechts, lauf->bis, lauf->bis + 1);
+  if (warum.empty())
+    warum = "Die Enden des Intervalls sind keine Hundertstel; die Regel bestehen genau die "
+            "Hundertstel dazwischen.";
+  zeilen.push_back(warum);
+  return zeilen;
+}
