@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "Unit1/Unit1.h"
-#include "Unit5/Unit5.h"
-#include "Unit6/Unit6.h"
-#include "Unit8/Unit8.h"
 #include "Unit10/Antworten.h"
 #include "Unit10/Unit10.h"
 #include "Unit11/Unit11.h"
+#include "Unit5/Unit5.h"
+#include "Unit6/Unit6.h"
+#include "Unit8/Unit8.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
@@ -95,8 +95,7 @@ void TForm1::ZeigeUmkehraufgaben() {
     umkehr_->OnZeigen = [this](const TForm10::Ziel& z) -> std::string {
       // The p scroll bar holds hundredths only.
       if (100 % z.p.nenner != 0)
-        return "Das Diagramm stellt p nur in Hundertsteln ein, p = " + AnteilText(z.p) +
-               " nicht.";
+        return "Das Diagramm stellt p nur in Hundertsteln ein, p = " + AnteilText(z.p) + " nicht.";
       if (z.n) ScrollBar1->SetPosition(static_cast<int>(*z.n));
       ScrollBar3->SetPosition(z.p.Hundertstel());
       ScrollBar5->SetPosition(z.obere);

@@ -141,6 +141,7 @@ TForm1::TForm1()
                       new TMenuItem(Ansicht1, *Farben1);
                       new TMenuItem(Ansicht1, {.Caption = "-"});
                       new TMenuItem(Ansicht1, *Tabelle1);
+  Stetigkeit1       = new TMenuItem(Ansicht1, {.Caption = "Wertetabelle mit Φ-Näherung", .AutoCheck = true});
   Markieren1        = new TMenuItem(MainMenu1, {.Caption = "&Markieren"});
                       new TMenuItem(Markieren1, *Sigma1);
                       new TMenuItem(Markieren1, *Annahme1);
@@ -186,6 +187,10 @@ TForm1::TForm1()
   Handbuch1->OnClick = [this](TObject*) { ZeigeHandbuch(); };
   Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
   Umkehr1->OnClick = [this](TObject*) { ZeigeUmkehraufgaben(); };
+  Stetigkeit1->OnClick = [this](TObject*) {
+    ZeigeTabelle();
+    tabelle_->SetzeStetigkeitskorrektur(Stetigkeit1->Checked());
+  };
   Vertrauen1->OnClick = [this](TObject*) { ZeigeVertrauensintervall(); };
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))

@@ -81,6 +81,7 @@ class TForm1 : public TForm {
   TMenuItem* Datei1;             // "Datei": copy, save, print, quit
   TMenuItem* Beenden1;           // "Beenden"
   TMenuItem* Ansicht1;           // "Ansicht": the palette, the value table
+  TMenuItem* Stetigkeit1;        // "Wertetabelle mit Φ-Näherung", a check item
   TMenuItem* Markieren1;         // "Markieren": the markings' submenus
   TMenuItem* Fenster1;           // "Fenster": the calculator, the Info window
   TMenuItem* Einzelberechnung1;  // "Einzelberechnung …", as BitBtn1

@@ -43,9 +43,7 @@ std::vector<std::string> QuantilAntwort(std::uint32_t n, Anteil p, Sicherheit q)
   std::vector<std::string> teile = {"B(" + Zahl(n) + "; " + AnteilText(p) +
                                     "), q = " + ProzentText(q)};
   teile.push_back("kleinstes k mit P(X ≤ k) ≥ q: k = " + Zahl(r.kleinstes) + " (" +
-                  (r.kleinstes > 0 ? beide(r.kleinstes, r.kleinstes - 1)
-                                   : F(0, W(bis(0)))) +
-                  ")");
+                  (r.kleinstes > 0 ? beide(r.kleinstes, r.kleinstes - 1) : F(0, W(bis(0)))) + ")");
   if (r.groesstes) {
     const int g = *r.groesstes;
     teile.push_back("größtes k mit P(X ≤ k) ≤ q: k = " + Zahl(g) + " (" +
@@ -62,10 +60,10 @@ std::vector<std::string> MindestanzahlAntwort(std::uint32_t k, Anteil p, Sicherh
   const Mindestanzahl r = MindestanzahlFuer(k, p.Wert(), q);
   const std::string ereignis = "P(X ≥ " + Zahl(k) + ")";
   if (!r.n) {
-    teile.push_back(p.zaehler == 0 ? std::string("mit p = 0 gibt es keinen Treffer")
-                                   : "auch n = " + Zahl(kGroesstesN) + " reicht nicht: " +
-                                         ereignis + " = " +
-                                         W(Mindestens(kGroesstesN, k, p.Wert()).darueber));
+    teile.push_back(p.zaehler == 0
+                        ? std::string("mit p = 0 gibt es keinen Treffer")
+                        : "auch n = " + Zahl(kGroesstesN) + " reicht nicht: " + ereignis + " = " +
+                              W(Mindestens(kGroesstesN, k, p.Wert()).darueber));
     return teile;
   }
   const auto [bei, davor] = Paar(r.bei, r.davor, q);

@@ -74,14 +74,18 @@ TForm10::Ergebnis TForm10::Berechne() const {
   const auto k = Ganz(Edit3->Text(), 0, kGroesstesN);
   if (!q) r.fehler = "q muss eine Zahl über 0 und unter 100 (Prozent) sein, etwa 90 oder 97,5.";
   if (RadioButton1->Checked()) {
-    if (!p) r.fehler = "p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6.";
+    if (!p)
+      r.fehler =
+          "p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6.";
     if (!n) r.fehler = "n muss eine ganze Zahl von 1 bis 10 000 sein.";
     if (!r.fehler.empty()) return r;
     r.teile = QuantilAntwort(*n, *p, *q);
     const Quantile a = QuantileVon(*n, p->Wert(), *q);
     r.ziel = Ziel{*n <= kGroesstesChartN ? n : std::nullopt, *p, 0, a.kleinstes};
   } else if (RadioButton2->Checked()) {
-    if (!p) r.fehler = "p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6.";
+    if (!p)
+      r.fehler =
+          "p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6.";
     if (!k || *k < 1) r.fehler = "k muss eine ganze Zahl von 1 bis 10 000 sein.";
     if (!r.fehler.empty()) return r;
     r.teile = MindestanzahlAntwort(*k, *p, *q);

@@ -101,7 +101,8 @@ void TForm11::Eingabe(TObject*) {
     return;
   }
   std::string zeilen;
-  for (const std::string& t : VertrauenAntwort(*n, *k, *c)) zeilen += (zeilen.empty() ? "" : "\n") + t;
+  for (const std::string& t : VertrauenAntwort(*n, *k, *c))
+    zeilen += (zeilen.empty() ? "" : "\n") + t;
   Label3->SetCaption(zeilen);
   Zeichne(*n, *k, *c);
 }

@@ -20,14 +20,12 @@ std::vector<std::string> VertrauenAntwort(std::uint32_t n, std::uint32_t k, int 
   const std::string c = GeneralText(Extended(c100) / 100);
   std::vector<std::string> zeilen = {
       "k = " + Zahl(k) + " Treffer bei n = " + Zahl(n) + ", c = " + c +
-          ": k liegt in [μ − c·σ; μ + c·σ] für p von " + Vier(i.links) + " bis " +
-          Vier(i.rechts),
+          ": k liegt in [μ − c·σ; μ + c·σ] für p von " + Vier(i.links) + " bis " + Vier(i.rechts),
       "Vertrauensintervall [" + Vier(i.links) + "; " + Vier(i.rechts) +
           "], die Lösungen von (k − n·p)² = c²·n·p·(1 − p)"};
   const auto lauf = SigmaHundertstel(n, k, c100);
   if (!lauf) {
-    zeilen.push_back(
-        "Kein Hundertstel besteht die σ-Regel: zwischen den Enden liegt keins.");
+    zeilen.push_back("Kein Hundertstel besteht die σ-Regel: zwischen den Enden liegt keins.");
     return zeilen;
   }
   zeilen.push_back("Die σ-Regel in Hundertsteln (wie die Markierung im Diagramm) gilt für p = " +
@@ -48,8 +46,9 @@ std::vector<std::string> VertrauenAntwort(std::uint32_t n, std::uint32_t k, int 
   ende(i.links, lauf->von, lauf->von - 1);
   ende(i.rechts, lauf->bis, lauf->bis + 1);
   if (warum.empty())
-    warum = "Die Enden des Intervalls sind keine Hundertstel; die Regel bestehen genau die "
-            "Hundertstel dazwischen.";
+    warum =
+        "Die Enden des Intervalls sind keine Hundertstel; die Regel bestehen genau die "
+        "Hundertstel dazwischen.";
   zeilen.push_back(warum);
   return zeilen;
 }

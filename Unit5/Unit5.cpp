@@ -5,6 +5,7 @@
 #include <string>
 
 #include "probability/Markings.h"
+#include "probability/Normal.h"
 #include "probability/Probability.h"
 #include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
@@ -19,6 +20,11 @@ std::string Wert(Extended v) { return GeneralText(v, 6); }
 const std::vector<std::string> kSpalten = {"k",        "P(X = k)",   "P(X ≤ k)",
                                            "P(X ≥ k)", "φ (Dichte)", "Poisson"};
 const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
+// Beside P(X ≤ k) while it is chosen; its logical number in OnGetText.
+const char* const kPhiSpalte = "Φ mit Stetigkeitskorrektur";
+constexpr int kPhi = 100, kPhiNach = 2, kPhiBreite = 160;
+// The rule of thumb most German school books give for the Poisson approximation.
+const char* const kPoissonRegel = "Faustregel Poisson n ≥ 50 und p ≤ 0,1: ";
 }  // namespace
 
 TForm5::TForm5(TTabellenQuelle quelle)
@@ -37,11 +43,13 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
   Label4      = new TValueLabel(this, {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
   Label5      = new TLabel(this,      {.Left = 8, .Top = 545, .Width = 536, .Height = kMarkierungHoehe, .Visible = false});
+  Label6      = new TValueLabel(this, {.Left = 8, .Top = 545, .Width = 536, .Height = 16, .Visible = false});
   // clang-format on
   StringGrid1->SetColumns(kSpalten, kBreiten);
   StringGrid1->SetCopyCaption("Tabelle kopieren");
-  StringGrid1->OnGetText = [this](int col, int row) -> std::string {
+  StringGrid1->OnGetText = [this](int shown, int row) -> std::string {
     const auto k = std::size_t(row);
+    const int col = Logisch(shown);
     switch (col) {
       case 0:
         return IntegerText(row);
@@ -55,6 +63,8 @@ TForm5::TForm5(TTabellenQuelle quelle)
         return ohneGauss_ ? "–" : Wert(gauss_[k]);
       case 5:
         return Wert(poisson_[k]);
+      case kPhi:
+        return ohneGauss_ ? "–" : Wert(phiWerte_[k]);
       default: {
         const Simulation* s = simulation_;
         if (!s || k >= s->Anzahlen().size()) return "";
@@ -75,11 +85,12 @@ TForm5::TForm5(TTabellenQuelle quelle)
 void TForm5::FormResize(TObject*) {
   const int w = ClientWidth() - 2 * kRand, h = ClientHeight();
   const int markierung = Label5->Visible() ? kMarkierungHoehe : 0;
-  const int unten = h - kRand - kZeilen * kZeile - markierung;
+  const int zahl = kZeilen + (phi_ ? 1 : 0);
+  const int unten = h - kRand - zahl * kZeile - markierung;
   StringGrid1->SetBounds(kRand, kRand, w, unten - 2 * kRand);
-  TLabel* zeilen[kZeilen] = {Label1, Label2, Label3, Label4};
-  for (int i = 0; i < kZeilen; ++i) zeilen[i]->SetBounds(kRand, unten + i * kZeile, w, 16);
-  Label5->SetBounds(kRand, unten + kZeilen * kZeile, w, kMarkierungHoehe);
+  TLabel* zeilen[kZeilen + 1] = {Label1, Label2, Label3, Label4, Label6};
+  for (int i = 0; i < zahl; ++i) zeilen[i]->SetBounds(kRand, unten + i * kZeile, w, 16);
+  Label5->SetBounds(kRand, unten + zahl * kZeile, w, kMarkierungHoehe);
 }
 
 void TForm5::StringGrid1Copy(TObject*) {
@@ -89,8 +100,9 @@ void TForm5::StringGrid1Copy(TObject*) {
   std::vector<std::string> davor = {"B(" + IntegerText(static_cast<std::int32_t>(n_)) + "; " +
                                     GeneralText(Extended(pos_) / 100) + ")"};
   if (!markierung.empty()) davor.push_back(markierung);
-  const std::vector<std::string> danach = {Label1->Caption(), Label2->Caption(), Label3->Caption(),
-                                           Label4->Caption()};
+  std::vector<std::string> danach = {Label1->Caption(), Label2->Caption(), Label3->Caption(),
+                                     Label4->Caption()};
+  if (phi_) danach.push_back(Label6->Caption());
   std::string text;
   for (const std::string& l : davor) text += l + "\n";
   text += StringGrid1->AsTabText("Bereich", "×");
@@ -157,6 +169,64 @@ void TForm5::Spalten() {
   const Extended varianz = Extended(n_) * p * (1 - Extended(p));
   Label4->SetCaption("Faustregel n·p·(1−p) > 9: n·p·(1−p) = " + Wert(varianz) +
                      (FaustregelErfuellt(n_, pos_) ? ", erfüllt" : ", nicht erfüllt"));
+
+  phiWerte_.assign(zahl, 0);
+  phiVorNull_ = 0;
+  if (!ohneGauss_) {
+    const Extended mu = Extended(n_) * p, sigma = std::sqrt(varianz);
+    for (std::size_t k = 0; k < zahl; ++k) phiWerte_[k] = Phi80((Extended(k) + 0.5L - mu) / sigma);
+    phiVorNull_ = Phi80((-0.5L - mu) / sigma);
+  }
+  // n >= 50 and p <= 0,1, in hundredths.
+  const bool poisson = n_ >= 50 && pos_ <= 10;
+  Label6->SetCaption(
+      kPoissonRegel + std::string("n = ") + IntegerText(static_cast<std::int32_t>(n_)) +
+      ", p = " + GeneralText(Extended(pos_) / 100) + (poisson ? ", erfüllt" : ", nicht erfüllt"));
+}
+
+int TForm5::Logisch(int col) const {
+  if (!phi_ || col <= kPhiNach) return col;
+  return col == kPhiNach + 1 ? kPhi : col - 1;
+}
+
+void TForm5::Kopf() {
+  std::vector<std::string> kopf = kSpalten;
+  std::vector<int> breiten = kBreiten;
+  if (phi_) {
+    kopf.insert(kopf.begin() + kPhiNach + 1, kPhiSpalte);
+    breiten.insert(breiten.begin() + kPhiNach + 1, kPhiBreite);
+  }
+  if (simulation_) {
+    kopf.insert(kopf.end(), {"H(k)", "h(k)"});
+    breiten.insert(breiten.end(), {64, 92});
+  }
+  StringGrid1->SetColumns(kopf, breiten);
+}
+
+void TForm5::SummenZeile() {
+  // Summed as the main window sums it, so both show the same digits.
+  double summe = 0;
+  for (int m = untere_; m <= obere_ && m <= static_cast<int>(n_); ++m)
+    summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
+  std::string zeile = "Summe P(" + IntegerText(untere_) + " ≤ X ≤ " + IntegerText(obere_) +
+                      ") = " + FixedText(summe, 7, 5);
+  if (phi_ && !ohneGauss_ && untere_ <= obere_) {
+    // Φ((b + 0,5 − μ)/σ) − Φ((a − 0,5 − μ)/σ), the table's column at b less the one at a − 1.
+    const Extended oben = phiWerte_[std::size_t(std::min(obere_, static_cast<int>(n_)))];
+    const Extended unten = untere_ > 0 ? phiWerte_[std::size_t(untere_ - 1)] : phiVorNull_;
+    zeile += ", mit Φ genähert " + FixedText(oben - unten, 7, 5);
+  }
+  Label1->SetCaption(zeile);
+}
+
+void TForm5::SetzeStetigkeitskorrektur(bool an) {
+  if (an == phi_) return;
+  phi_ = an;
+  Label6->SetVisible(phi_);
+  Kopf();
+  FormResize(this);
+  SummenZeile();
+  if (Visible()) StringGrid1->Refresh();
 }
 
 void TForm5::Aktualisieren() {
@@ -186,12 +256,7 @@ void TForm5::Aktualisieren() {
   }
   untere_ = untere;
   obere_ = obere;
-  // Summed as the main window sums it, so both show the same digits.
-  double summe = 0;
-  for (int m = untere; m <= obere && m <= static_cast<int>(n_); ++m)
-    summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
-  Label1->SetCaption("Summe P(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) +
-                     ") = " + FixedText(summe, 7, 5));
+  SummenZeile();
   StringGrid1->Refresh();
 }
 
@@ -201,14 +266,6 @@ void TForm5::SetzeSimulation(const Simulation* simulation) {
   if (!spalten && runs == simulationRuns_) return;
   simulation_ = simulation;
   simulationRuns_ = runs;
-  if (spalten) {
-    std::vector<std::string> kopf = kSpalten;
-    std::vector<int> breiten = kBreiten;
-    if (simulation) {
-      kopf.insert(kopf.end(), {"H(k)", "h(k)"});
-      breiten.insert(breiten.end(), {64, 92});
-    }
-    StringGrid1->SetColumns(kopf, breiten);
-  }
+  if (spalten) Kopf();
   if (Visible()) StringGrid1->Refresh();
 }

@@ -195,8 +195,9 @@ std::string InverseAntwort(const QCommandLineParser& parser, const Values& value
   const auto value = [&](const char* name) { return values.at(name); };
   const bool quantil = given("quantil"), mindestens = given("mindestens");
   if (!quantil && !mindestens)
-    throw Refusal{"--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit "
-                  "--mindestens."};
+    throw Refusal{
+        "--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit "
+        "--mindestens."};
   const std::string task = quantil ? "--quantil" : "--mindestens";
   for (const OptionText& o : ProgramOptions()) {
     const std::string& name = o.names.back();
@@ -223,8 +224,8 @@ std::string InverseAntwort(const QCommandLineParser& parser, const Values& value
   std::vector<std::string> teile;
   try {
     if (quantil) {
-      const int n = given("n") ? WholeNumber("-n", value("n"), 1, 200, "eine ganze Zahl von 1 bis 200")
-                               : 20;
+      const int n =
+          given("n") ? WholeNumber("-n", value("n"), 1, 200, "eine ganze Zahl von 1 bis 200") : 20;
       const auto q = SicherheitAusProzent(value("quantil"));
       if (!q) Refuse("--quantil", value("quantil"), prozent);
       teile = QuantilAntwort(std::uint32_t(n), p, *q);
