@@ -111,7 +111,19 @@ void TForm11::Zeichne(std::uint32_t n, std::uint32_t k, int c100) {
   TCanvas& c = *Image1->Canvas();
   c.Brush.Color = clBlack;
   c.FillRect({0, 0, Image1->Width(), Image1->Height()});
-  // The interval as a bar over the axis, the passing hundredths as ticks under it.
+  // The axis with its tenths, the interval as a bar over it, the passing
+  // hundredths as ticks under it, drawn last so that a tenth hides none.
+  c.Pen.Color = kAchse;
+  c.MoveTo(kAchseLinks, kAchseY);
+  c.LineTo(kAchseRechts + 1, kAchseY);
+  c.Font.Color = kAchse;
+  for (int z = 0; z <= 10; ++z) {
+    const int x = X(Extended(z) / 10);
+    c.MoveTo(x, kAchseY + 1);
+    c.LineTo(x, kAchseY + 9);
+    const std::string t = GeneralText(Extended(z) / 10);
+    c.TextOut(x - c.TextWidth(t) / 2, kAchseY + 11, t);
+  }
   const Intervall i = VertrauensIntervall(n, k, c100);
   c.Brush.Color = kIntervall;
   c.FillRect({X(i.links), kAchseY - 10, X(i.rechts) + 1, kAchseY});
@@ -121,18 +133,6 @@ void TForm11::Zeichne(std::uint32_t n, std::uint32_t k, int c100) {
       c.MoveTo(X(Extended(j) / 100), kAchseY + 1);
       c.LineTo(X(Extended(j) / 100), kAchseY + 6);
     }
-  c.Pen.Color = kAchse;
-  c.MoveTo(kAchseLinks, kAchseY);
-  c.LineTo(kAchseRechts + 1, kAchseY);
-  c.Font.Color = kAchse;
-  c.Brush.Color = clBlack;
-  for (int z = 0; z <= 10; ++z) {
-    const int x = X(Extended(z) / 10);
-    c.MoveTo(x, kAchseY - 3);
-    c.LineTo(x, kAchseY + 4);
-    const std::string t = GeneralText(Extended(z) / 10);
-    c.TextOut(x - c.TextWidth(t) / 2, kAchseY + 9, t);
-  }
 }
 
 void TForm11::BitBtn1Click(TObject*) { Hide(); }
