@@ -27,7 +27,7 @@ TForm10::TForm10()
     : TForm({.Caption = "Umkehraufgaben",
              .Left = 260,
              .Top = 200,
-             .Width = 560,
+             .Width = 640,
              .Height = 330,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
@@ -40,13 +40,13 @@ TForm10::TForm10()
   Edit3        = new TEdit(this,     {.Left = 260, .Top = 8,   .Width = 57,  .Height = 22, .Caption = "1", .TabOrder = 2, .AccessibleName = "k", .Hint = "Die Anzahl der Treffer k, für die Mindestanzahl und für p."});
   Label4       = new TLabel(this,    {.Left = 336, .Top = 12,  .Width = 56,  .Height = 14, .Caption = "q in %:"});
   Edit4        = new TEdit(this,     {.Left = 396, .Top = 8,   .Width = 57,  .Height = 22, .Caption = "90", .TabOrder = 3, .AccessibleName = "q in Prozent", .Hint = "Die Wahrscheinlichkeit q in Prozent, etwa 90 oder 97,5."});
-  GroupBox1    = new TGroupBox(this, {.Left = 8,   .Top = 38,  .Width = 536, .Height = 81, .Caption = "Aufgabe", .TabOrder = 4});
-  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 16, .Width = 520, .Height = 18, .Caption = "Quantil: kleinstes k mit P(X ≤ k) ≥ q und größtes k mit P(X ≤ k) ≤ q (n, p)", .TabOrder = 0});
-  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 36, .Width = 520, .Height = 18, .Caption = "Mindestanzahl: kleinstes n mit P(X ≥ k) ≥ q (p, k)", .TabOrder = 1});
-  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 56, .Width = 520, .Height = 18, .Caption = "größtes p mit P(X ≤ k) ≥ q, kleinstes p mit P(X ≥ k) ≥ q (n, k)", .TabOrder = 2});
-  Label5       = new TLabel(this,    {.Left = 16,  .Top = 128, .Width = 528, .Height = 120, .AccessibleName = "Antwort"});
-  BitBtn1      = new TBitBtn(this,   {.Left = 288, .Top = 264, .Width = 153, .Height = 25, .Caption = "Im Diagramm zeigen", .TabOrder = 5, .Default = true, .Hint = "Stellt n und p im Hauptfenster ein und markiert den Bereich der Antwort."});
-  BitBtn2      = new TBitBtn(this,   {.Left = 448, .Top = 264, .Width = 96,  .Height = 25, .Caption = "Schließen", .TabOrder = 6, .Cancel = true});
+  GroupBox1    = new TGroupBox(this, {.Left = 8,   .Top = 38,  .Width = 616, .Height = 81, .Caption = "Aufgabe", .TabOrder = 4});
+  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 16, .Width = 600, .Height = 18, .Caption = "Quantil: kleinstes k mit P(X ≤ k) ≥ q und größtes k mit P(X ≤ k) ≤ q (n, p)", .TabOrder = 0});
+  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 36, .Width = 600, .Height = 18, .Caption = "Mindestanzahl: kleinstes n mit P(X ≥ k) ≥ q (p, k)", .TabOrder = 1});
+  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 56, .Width = 600, .Height = 18, .Caption = "größtes p mit P(X ≤ k) ≥ q, kleinstes p mit P(X ≥ k) ≥ q (n, k)", .TabOrder = 2});
+  Label5       = new TLabel(this,    {.Left = 16,  .Top = 128, .Width = 608, .Height = 120, .AccessibleName = "Antwort"});
+  BitBtn1      = new TBitBtn(this,   {.Left = 368, .Top = 264, .Width = 153, .Height = 25, .Caption = "Im Diagramm zeigen", .TabOrder = 5, .Default = true, .Hint = "Stellt n und p im Hauptfenster ein und markiert den Bereich der Antwort."});
+  BitBtn2      = new TBitBtn(this,   {.Left = 528, .Top = 264, .Width = 96,  .Height = 25, .Caption = "Schließen", .TabOrder = 6, .Cancel = true});
   // clang-format on
   RadioButton1->SetChecked(true);
 

@@ -43,7 +43,7 @@ TForm11::TForm11()
     : TForm({.Caption = "Vertrauensintervall",
              .Left = 280,
              .Top = 220,
-             .Width = 560,
+             .Width = 640,
              .Height = 372,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
@@ -52,15 +52,15 @@ TForm11::TForm11()
   Edit1        = new TEdit(this,     {.Left = 44,  .Top = 8,   .Width = 57,  .Height = 22, .Caption = "100", .TabOrder = 0, .AccessibleName = "n", .Hint = "Die Anzahl der Versuche n, bis 10 000."});
   Label2       = new TLabel(this,    {.Left = 120, .Top = 12,  .Width = 24,  .Height = 14, .Caption = "k ="});
   Edit2        = new TEdit(this,     {.Left = 148, .Top = 8,   .Width = 57,  .Height = 22, .Caption = "40", .TabOrder = 1, .AccessibleName = "k", .Hint = "Die beobachtete Anzahl der Treffer k, von 0 bis n."});
-  GroupBox1    = new TGroupBox(this, {.Left = 8,   .Top = 38,  .Width = 536, .Height = 45, .Caption = "Sicherheit", .TabOrder = 2});
+  GroupBox1    = new TGroupBox(this, {.Left = 8,   .Top = 38,  .Width = 616, .Height = 45, .Caption = "Sicherheit", .TabOrder = 2});
   RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,   .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[0].caption, .TabOrder = 0});
   RadioButton2 = new TRadioButton(GroupBox1, {.Left = 132, .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[1].caption, .TabOrder = 1});
   RadioButton3 = new TRadioButton(GroupBox1, {.Left = 256, .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[2].caption, .TabOrder = 2});
   RadioButton4 = new TRadioButton(GroupBox1, {.Left = 380, .Top = 18, .Width = 40,  .Height = 18, .Caption = "c =", .TabOrder = 3});
   Edit3        = new TEdit(GroupBox1,  {.Left = 424, .Top = 15, .Width = 49,  .Height = 22, .Caption = "2", .TabOrder = 4, .AccessibleName = "c", .Hint = "Ein eigenes c von 0,01 bis 5, mit bis zu zwei Stellen."});
-  Label3       = new TLabel(this,    {.Left = 16,  .Top = 92,  .Width = 528, .Height = 150, .AccessibleName = "Antwort"});
-  Image1       = new TImage(this,    {.Left = 16,  .Top = 248, .Width = 520, .Height = 56, .AccessibleName = "p-Achse mit dem Vertrauensintervall"});
-  BitBtn1      = new TBitBtn(this,   {.Left = 448, .Top = 312, .Width = 96,  .Height = 25, .Caption = "Schließen", .TabOrder = 3, .Default = true, .Cancel = true});
+  Label3       = new TLabel(this,    {.Left = 16,  .Top = 92,  .Width = 608, .Height = 150, .AccessibleName = "Antwort"});
+  Image1       = new TImage(this,    {.Left = 16,  .Top = 248, .Width = 600, .Height = 56, .AccessibleName = "p-Achse mit dem Vertrauensintervall"});
+  BitBtn1      = new TBitBtn(this,   {.Left = 528, .Top = 312, .Width = 96,  .Height = 25, .Caption = "Schließen", .TabOrder = 3, .Default = true, .Cancel = true});
   // clang-format on
   RadioButton2->SetChecked(true);
 

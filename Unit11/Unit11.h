@@ -40,4 +40,4 @@ class TForm11 : public TForm {
 };
 
 // The p axis' geometry in Image1: p = 0 at kAchseLinks, p = 1 at kAchseRechts.
-constexpr int kAchseLinks = 20, kAchseRechts = 500, kAchseY = 30;
+constexpr int kAchseLinks = 20, kAchseRechts = 580, kAchseY = 30;

@@ -30,25 +30,21 @@ std::vector<std::string> VertrauenAntwort(std::uint32_t n, std::uint32_t k, int 
   }
   zeilen.push_back("Die σ-Regel in Hundertsteln (wie die Markierung im Diagramm) gilt für p = " +
                    Hundertstel(lauf->von) + " bis " + Hundertstel(lauf->bis) + ".");
-  // Why the ends differ: they are no hundredths, or rounded onto one that
-  // lies just outside, or exactly on one, which belongs to it.
-  std::string warum;
+  // Why the ends differ, a line each: they are no hundredths, or rounded
+  // onto one that lies just outside, or exactly on one, which belongs to it.
+  const std::size_t vorher = zeilen.size();
   const auto ende = [&](Extended wert, int innen, int aussen) {
-    if (GenauAufDemRand(n, k, innen, c100)) {
-      warum += (warum.empty() ? "" : " ") + Hundertstel(innen) +
-               " liegt genau auf dem Rand und gehört dazu.";
-    } else if (aussen >= 0 && aussen <= 100 && Vier(wert) == Vier(Extended(aussen) / 100)) {
-      warum += (warum.empty() ? "" : " ") + Vier(wert) + " ist gerundet: genau " +
-               FixedText(wert, 10, 8) + ", also besteht " + Hundertstel(aussen) +
-               " die Regel knapp nicht.";
-    }
+    if (GenauAufDemRand(n, k, innen, c100))
+      zeilen.push_back(Hundertstel(innen) + " liegt genau auf dem Rand und gehört dazu.");
+    else if (aussen >= 0 && aussen <= 100 && Vier(wert) == Vier(Extended(aussen) / 100))
+      zeilen.push_back(Vier(wert) + " ist gerundet: genau " + FixedText(wert, 10, 8) +
+                       ", also besteht " + Hundertstel(aussen) + " die Regel knapp nicht.");
   };
   ende(i.links, lauf->von, lauf->von - 1);
   ende(i.rechts, lauf->bis, lauf->bis + 1);
-  if (warum.empty())
-    warum =
+  if (zeilen.size() == vorher)
+    zeilen.push_back(
         "Die Enden des Intervalls sind keine Hundertstel; die Regel bestehen genau die "
-        "Hundertstel dazwischen.";
-  zeilen.push_back(warum);
+        "Hundertstel dazwischen.");
   return zeilen;
 }

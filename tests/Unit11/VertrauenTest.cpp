@@ -40,7 +40,11 @@ class VertrauenTest : public MainWindowTest {
   std::string Line(int i) const {
     const std::string all = d()->Label3->Caption();
     std::size_t b = 0;
-    for (int j = 0; j < i; ++j) b = all.find('\n', b) + 1;
+    for (int j = 0; j < i; ++j) {
+      b = all.find('\n', b);
+      if (b == std::string::npos) return "(no line " + std::to_string(i) + ")";
+      ++b;
+    }
     return all.substr(b, all.find('\n', b) - b);
   }
   // The x of p on the axis.
@@ -83,7 +87,8 @@ TEST_F(VertrauenTest, SaysWhyTheHundredthsDifferAtTheEnds) {
             "Die σ-Regel in Hundertsteln (wie die Markierung im Diagramm) gilt für p = 0,16 bis "
             "0,84.");
   EXPECT_EQ(Line(3),
-            "0,1500 ist gerundet: genau 0,15003571, also besteht 0,15 die Regel knapp nicht. "
+            "0,1500 ist gerundet: genau 0,15003571, also besteht 0,15 die Regel knapp nicht.");
+  EXPECT_EQ(Line(4),
             "0,8500 ist gerundet: genau 0,84996429, also besteht 0,85 die Regel knapp nicht.");
   // n = 4, k = 0, c = 2: 16p² = 16p(1 − p) ends exactly at p = 0,5, which passes.
   Choose(d()->RadioButton4);
@@ -94,9 +99,8 @@ TEST_F(VertrauenTest, SaysWhyTheHundredthsDifferAtTheEnds) {
   EXPECT_EQ(Line(2),
             "Die σ-Regel in Hundertsteln (wie die Markierung im Diagramm) gilt für p = 0,00 bis "
             "0,50.");
-  EXPECT_EQ(Line(3),
-            "0,00 liegt genau auf dem Rand und gehört dazu. 0,50 liegt genau auf dem Rand und "
-            "gehört dazu.");
+  EXPECT_EQ(Line(3), "0,00 liegt genau auf dem Rand und gehört dazu.");
+  EXPECT_EQ(Line(4), "0,50 liegt genau auf dem Rand und gehört dazu.");
 }
 
 TEST_F(VertrauenTest, TheAxisShowsTheIntervalAndThePassingHundredths) {

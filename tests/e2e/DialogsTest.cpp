@@ -202,13 +202,13 @@ TEST_F(DialogsTest, ConfidenceIntervalDrawnOnItsAxis) {
   ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow(kVertrauenTitle)) != 0; }));
   std::this_thread::sleep_for(300ms);
   x_.Type("2");
-  // The axis lies at 16 + 20 .. 16 + 500 in the window, p = 0,0279 at 33 and 0,3010 at 164 of it.
+  // The axis lies at 16 + 20 .. 16 + 580 in the window, p = 0,0279 at 36 and 0,3010 at 189 of it.
   const Rgb yellow{255, 255, 0};
   const int row = 248 + 30 - 5;
   EXPECT_TRUE(WaitFor([&] {
     const Snapshot s = x_.Grab(dialog);
-    return s.At(16 + 33, row) == yellow && s.At(16 + 164, row) == yellow &&
-           s.At(16 + 32, row) != yellow && s.At(16 + 165, row) != yellow;
+    return s.At(16 + 36, row) == yellow && s.At(16 + 189, row) == yellow &&
+           s.At(16 + 35, row) != yellow && s.At(16 + 190, row) != yellow;
   })) << "no interval from 0,0279 to 0,3010";
   x_.Key("Return");
   ASSERT_TRUE(Closes(dialog)) << "Return did not close the dialog";
