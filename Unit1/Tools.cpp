@@ -96,7 +96,7 @@ void TForm1::ZeigeUmkehraufgaben() {
       // The p scroll bar holds hundredths only.
       if (100 % z.p.nenner != 0)
         return "Das Diagramm stellt p nur in Hundertsteln ein, p = " + AnteilText(z.p) + " nicht.";
-      if (z.n) ScrollBar1->SetPosition(static_cast<int>(*z.n));
+      ScrollBar1->SetPosition(static_cast<int>(z.n));
       ScrollBar3->SetPosition(z.p.Hundertstel());
       ScrollBar5->SetPosition(z.obere);
       ScrollBar4->SetPosition(z.untere);

@@ -7,7 +7,12 @@
 #include "vcl/core/NumberText.h"
 
 namespace {
-constexpr int kGroesstesChartN = 200;
+constexpr std::uint32_t kGroesstesChartN = 200;
+const char* const kQFehler =
+    "q muss eine Zahl über 0 und unter 100 (Prozent) sein, etwa 90 oder 97,5.";
+const char* const kPFehler =
+    "p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6.";
+const char* const kNFehler = "n muss eine ganze Zahl von 1 bis 10 000 sein.";
 
 // A whole number of digits only, within [min, max].
 std::optional<std::uint32_t> Ganz(const std::string& text, std::uint32_t min, std::uint32_t max) {
@@ -72,38 +77,33 @@ TForm10::Ergebnis TForm10::Berechne() const {
   const auto q = SicherheitAusProzent(Edit4->Text());
   const auto n = Ganz(Edit1->Text(), 1, kGroesstesN);
   const auto k = Ganz(Edit3->Text(), 0, kGroesstesN);
-  if (!q) r.fehler = "q muss eine Zahl über 0 und unter 100 (Prozent) sein, etwa 90 oder 97,5.";
+  if (!q) r.fehler = kQFehler;
   if (RadioButton1->Checked()) {
-    if (!p)
-      r.fehler =
-          "p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6.";
-    if (!n) r.fehler = "n muss eine ganze Zahl von 1 bis 10 000 sein.";
+    if (!p) r.fehler = kPFehler;
+    if (!n) r.fehler = kNFehler;
     if (!r.fehler.empty()) return r;
     r.teile = QuantilAntwort(*n, *p, *q);
-    const Quantile a = QuantileVon(*n, p->Wert(), *q);
-    r.ziel = Ziel{*n <= kGroesstesChartN ? n : std::nullopt, *p, 0, a.kleinstes};
+    r.ziel = Ziel{*n, *p, 0, QuantileVon(*n, p->Wert(), *q).kleinstes};
   } else if (RadioButton2->Checked()) {
-    if (!p)
-      r.fehler =
-          "p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6.";
+    if (!p) r.fehler = kPFehler;
     if (!k || *k < 1) r.fehler = "k muss eine ganze Zahl von 1 bis 10 000 sein.";
     if (!r.fehler.empty()) return r;
     r.teile = MindestanzahlAntwort(*k, *p, *q);
-    const Mindestanzahl a = MindestanzahlFuer(*k, p->Wert(), *q);
-    if (a.n && *a.n > kGroesstesChartN)
-      r.teile.push_back("n = " + IntegerText(static_cast<std::int32_t>(*a.n)) +
-                        " kann das Diagramm nicht zeigen: es reicht bis n = 200.");
-    if (a.n && *a.n <= kGroesstesChartN)
-      r.ziel = Ziel{a.n, *p, static_cast<int>(*k), static_cast<int>(*a.n)};
+    if (const auto a = MindestanzahlFuer(*k, p->Wert(), *q); a.n)
+      r.ziel = Ziel{*a.n, *p, static_cast<int>(*k), static_cast<int>(*a.n)};
   } else {
-    if (!n) r.fehler = "n muss eine ganze Zahl von 1 bis 10 000 sein.";
+    if (!n) r.fehler = kNFehler;
     if (!k) r.fehler = "k muss eine ganze Zahl von 0 bis 10 000 sein.";
     if (!r.fehler.empty()) return r;
     r.teile = PAntwort(*n, *k, *q);
     const int g = GroesstesPTausendstel(*n, *k, *q);
-    const auto gekuerzt = AnteilAusText(IntegerText(g) + "/1000");
-    r.ziel = Ziel{*n <= kGroesstesChartN ? n : std::nullopt, *gekuerzt, 0,
-                  static_cast<int>(std::min(*k, *n))};
+    r.ziel =
+        Ziel{*n, *AnteilAusText(IntegerText(g) + "/1000"), 0, static_cast<int>(std::min(*k, *n))};
+  }
+  if (r.ziel && r.ziel->n > kGroesstesChartN) {
+    r.teile.push_back("n = " + IntegerText(static_cast<std::int32_t>(r.ziel->n)) +
+                      " kann das Diagramm nicht zeigen: es reicht bis n = 200.");
+    r.ziel.reset();
   }
   return r;
 }

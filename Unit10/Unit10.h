@@ -41,10 +41,10 @@ class TForm10 : public TForm {
   // Opens with the chart's n and p in the fields.
   void ZeigeFuer(std::uint32_t n, const std::string& pText);
 
-  // What the chart should show for the answer: n (none if it is beyond the
-  // chart), p and the range to mark. The opener says why it cannot, or nothing.
+  // What the chart should show for the answer: n, p and the range to mark
+  // (none for an n beyond the chart). The opener says why it cannot, or nothing.
   struct Ziel {
-    std::optional<std::uint32_t> n;
+    std::uint32_t n;
     Anteil p;
     int untere, obere;
   };

@@ -37,10 +37,11 @@ Extended ErfReihe(Extended x, Extended e) {
 }
 
 // erfc x = e^(−x²)/√π · 1/(x + (1/2)/(x + 1/(x + (3/2)/(x + …)))), for x >= 1,
-// evaluated from a fixed depth upwards: the same steps for every x.
+// evaluated upwards from a depth that depends on x alone.
 Extended ErfcKettenbruch(Extended x, Extended e) {
-  // Deep enough that a deeper start changes no bit (checked against MPFR).
-  const int tiefe = x < 2 ? 2000 : x < 4 ? 400 : 100;
+  // The depth a start from 20 000 needs for the same bits is about 280/x²
+  // (x = 1: 281, x = 2: 83, x = 6: 18); a margin above it.
+  const int tiefe = static_cast<int>(400 / (x * x)) + 30;
   Extended rest = x;
   for (int i = tiefe; i >= 1; --i) rest = x + (Extended(i) / 2) / rest;
   return kEinsDurchWurzelPi * e / rest;
