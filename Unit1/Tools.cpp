@@ -10,6 +10,7 @@
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 #include "Unit8/Unit8.h"
+#include "vcl/Menus.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
@@ -71,6 +72,7 @@ void TForm1::ZeigeTabelle() {
     tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, gezeichnet_.get(),
                                [this] { return MarkierungsTeile(); }}));
   tabelle_->Show();
+  tabelle_->SetzeStetigkeitskorrektur(Stetigkeit1->Checked());
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
   SimulationsSpalten();
   if (markierung_.art != Markierung::keine) tabelle_->ZeigeBereich();

@@ -188,8 +188,10 @@ TForm1::TForm1()
   Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
   Umkehr1->OnClick = [this](TObject*) { ZeigeUmkehraufgaben(); };
   Stetigkeit1->OnClick = [this](TObject*) {
-    ZeigeTabelle();
-    tabelle_->SetzeStetigkeitskorrektur(Stetigkeit1->Checked());
+    if (Stetigkeit1->Checked())
+      ZeigeTabelle();  // it takes the choice as it is made or shown
+    else if (tabelle_)
+      tabelle_->SetzeStetigkeitskorrektur(false);
   };
   Vertrauen1->OnClick = [this](TObject*) { ZeigeVertrauensintervall(); };
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)

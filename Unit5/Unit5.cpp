@@ -170,11 +170,16 @@ void TForm5::Spalten() {
   Label4->SetCaption("Faustregel n·p·(1−p) > 9: n·p·(1−p) = " + Wert(varianz) +
                      (FaustregelErfuellt(n_, pos_) ? ", erfüllt" : ", nicht erfüllt"));
 
-  phiWerte_.assign(zahl, 0);
+  if (phi_) PhiSpalte();
+}
+
+void TForm5::PhiSpalte() {
+  const double p = static_cast<double>(Extended(pos_) / 100);
+  phiWerte_.assign(n_ + 1, 0);
   phiVorNull_ = 0;
   if (!ohneGauss_) {
-    const Extended mu = Extended(n_) * p, sigma = std::sqrt(varianz);
-    for (std::size_t k = 0; k < zahl; ++k) phiWerte_[k] = Phi80((Extended(k) + 0.5L - mu) / sigma);
+    const Extended mu = Extended(n_) * p, sigma = std::sqrt(Extended(n_) * p * (1 - Extended(p)));
+    for (std::size_t k = 0; k <= n_; ++k) phiWerte_[k] = Phi80((Extended(k) + 0.5L - mu) / sigma);
     phiVorNull_ = Phi80((-0.5L - mu) / sigma);
   }
   // n >= 50 and p <= 0,1, in hundredths.
@@ -222,6 +227,7 @@ void TForm5::SummenZeile() {
 void TForm5::SetzeStetigkeitskorrektur(bool an) {
   if (an == phi_) return;
   phi_ = an;
+  if (phi_ && pos_ >= 0) PhiSpalte();  // formed only while shown
   Label6->SetVisible(phi_);
   Kopf();
   FormResize(this);

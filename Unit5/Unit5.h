@@ -78,6 +78,7 @@ class TForm5 : public TForm {
   void Kopf();                 // the column headers for the columns shown
   int Logisch(int col) const;  // the column of the default table a shown one is
   void SummenZeile();          // Label1 for the range as it stands
+  void PhiSpalte();            // the Φ column and the Poisson rule, for n and p as formed
   TTabellenQuelle quelle_;
   std::uint32_t n_ = 0;
   int pos_ = -1;  // nothing formed yet

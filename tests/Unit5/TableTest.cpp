@@ -400,4 +400,22 @@ TEST_F(TableTest, NormalApproximationWithContinuityCorrectionOnChoice) {
   EXPECT_EQ(t()->Label1->Caption(), "Summe P(8 ≤ X ≤ 12) = 0,73682");
 }
 
+// Chosen before the table exists, the choice opens it with the column; taken
+// back, the table stays open as it was by default.
+TEST_F(TableTest, TheChoiceOpensTheTableWithTheColumn) {
+  ASSERT_EQ(t(), nullptr);
+  Set(20, 30, 150, 4, 8);
+  f->Stetigkeit1->Click();
+  ASSERT_NE(t(), nullptr);
+  EXPECT_TRUE(t()->Visible());
+  EXPECT_EQ(t()->StringGrid1->Headers()[3], "Φ mit Stetigkeitskorrektur");
+  EXPECT_NE(t()->Label1->Caption().find(", mit Φ genähert "), std::string::npos);
+  f->Stetigkeit1->Click();
+  EXPECT_TRUE(t()->Visible());
+  EXPECT_EQ(t()->StringGrid1->Headers()[3], "P(X ≥ k)");
+  t()->Close();
+  f->Tabelle1->Click();  // opened again by its own item: as the choice stands, off
+  EXPECT_EQ(t()->StringGrid1->ColCount(), 6);
+}
+
 }  // namespace
