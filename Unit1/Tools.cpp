@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "Unit1/Unit1.h"
-#include "Unit10/Antworten.h"
-#include "Unit10/Unit10.h"
-#include "Unit11/Unit11.h"
+#include "Unit12/Antworten.h"
+#include "Unit12/Unit12.h"
+#include "Unit13/Unit13.h"
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 #include "Unit8/Unit8.h"
@@ -31,8 +31,8 @@ TForm1::~TForm1() = default;
 void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm6* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm8* f) const { delete f; }
-void TForm1::Loescher::operator()(TForm10* f) const { delete f; }
-void TForm1::Loescher::operator()(TForm11* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm12* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm13* f) const { delete f; }
 
 void TForm1::ZeigeHandbuch() {
   if (!handbuch_) handbuch_.reset(new TForm8());
@@ -93,11 +93,12 @@ void TForm1::Alpha1Click(TObject*) { ZeigeAnderesAlpha(); }
 
 void TForm1::ZeigeUmkehraufgaben() {
   if (!umkehr_) {
-    umkehr_.reset(new TForm10());
-    umkehr_->OnZeigen = [this](const TForm10::Ziel& z) -> std::string {
+    umkehr_.reset(new TForm12());
+    umkehr_->OnZeigen = [this](const TForm12::Ziel& z) -> std::string {
       // The p scroll bar holds hundredths only.
       if (100 % z.p.nenner != 0)
-        return "Das Diagramm stellt p nur in Hundertsteln ein, p = " + AnteilText(z.p) + " nicht.";
+        return "Das Diagramm stellt p nur in Hundertsteln ein, p = " + AnteilGeschrieben(z.p) +
+               " nicht.";
       ScrollBar1->SetPosition(static_cast<int>(z.n));
       ScrollBar3->SetPosition(z.p.Hundertstel());
       ScrollBar5->SetPosition(z.obere);
@@ -109,7 +110,7 @@ void TForm1::ZeigeUmkehraufgaben() {
 }
 
 void TForm1::ZeigeVertrauensintervall() {
-  if (!vertrauen_) vertrauen_.reset(new TForm11());
+  if (!vertrauen_) vertrauen_.reset(new TForm13());
   const int n = ScrollBar1->Position();
   vertrauen_->ZeigeFuer(static_cast<std::uint32_t>(n),
                         static_cast<std::uint32_t>((n * ScrollBar3->Position() + 50) / 100));

@@ -16,8 +16,8 @@ struct TGezeichnet;
 class TForm6;
 class TForm8;
 class TForm7;
-class TForm10;
-class TForm11;
+class TForm12;
+class TForm13;
 class TPopupMenu;
 class TMainMenu;
 class TMenuItem;
@@ -166,11 +166,11 @@ class TForm1 : public TForm {
   // Their answer is shown by moving n, p and the limits as a user would; the
   // German reason where the chart cannot show it, else empty.
   void ZeigeUmkehraufgaben();
-  TForm10* Umkehraufgaben() const { return umkehr_.get(); }
+  TForm12* Umkehraufgaben() const { return umkehr_.get(); }
   // The confidence interval, made at its first use, with the chart's n and
   // the outcome nearest μ as k.
   void ZeigeVertrauensintervall();
-  TForm11* Vertrauensintervall() const { return vertrauen_.get(); }
+  TForm13* Vertrauensintervall() const { return vertrauen_.get(); }
 
   ~TForm1() override;
 
@@ -200,8 +200,8 @@ class TForm1 : public TForm {
     void operator()(TForm6* f) const;
     void operator()(TForm8* f) const;
     void operator()(TForm7* f) const;
-    void operator()(TForm10* f) const;
-    void operator()(TForm11* f) const;
+    void operator()(TForm12* f) const;
+    void operator()(TForm13* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
   // The values the drawing routines drew, for the table. The table follows
@@ -211,8 +211,8 @@ class TForm1 : public TForm {
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
   std::unique_ptr<TForm8, Loescher> handbuch_;
   std::unique_ptr<TForm7, Loescher> simulation_;
-  std::unique_ptr<TForm10, Loescher> umkehr_;
-  std::unique_ptr<TForm11, Loescher> vertrauen_;
+  std::unique_ptr<TForm12, Loescher> umkehr_;
+  std::unique_ptr<TForm13, Loescher> vertrauen_;
   bool simulationGezeigt_ = false;
   // The relative frequencies over the bars and their line at the top.
   void SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower, int upper, int yscale);

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "Unit1/Unit1.h"
-#include "Unit10/Antworten.h"
+#include "Unit12/Antworten.h"
 #include "Unit7/Unit7.h"
 #include "app/Options.h"
 #include "vcl/Files.h"

@@ -9,7 +9,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestApp.h"
-#include "Unit11/Unit11.h"
+#include "Unit13/Unit13.h"
 #include "vcl/Menus.h"
 
 namespace {
@@ -21,7 +21,7 @@ class VertrauenTest : public MainWindowTest {
     ClearMessages();
     MainWindowTest::TearDown();
   }
-  TForm11* d() const { return f->Vertrauensintervall(); }
+  TForm13* d() const { return f->Vertrauensintervall(); }
   void Type(TEdit* edit, const char* text) {
     auto* line = static_cast<QLineEdit*>(edit->Handle());
     line->clear();

@@ -1,8 +1,8 @@
-#include "Unit11/Unit11.h"
+#include "Unit13/Unit13.h"
 
 #include <cmath>
 
-#include "Unit11/VertrauenText.h"
+#include "Unit13/VertrauenText.h"
 #include "probability/Vertrauen.h"
 #include "vcl/Graphics.h"
 #include "vcl/core/NumberText.h"
@@ -39,7 +39,7 @@ int X(Extended p) {
 constexpr TColor kIntervall = clYellow, kHundertstel = clRed, kAchse = clWhite;
 }  // namespace
 
-TForm11::TForm11()
+TForm13::TForm13()
     : TForm({.Caption = "Vertrauensintervall",
              .Left = 280,
              .Top = 220,
@@ -71,7 +71,7 @@ TForm11::TForm11()
   Eingabe(this);
 }
 
-void TForm11::ZeigeFuer(std::uint32_t n, std::uint32_t k) {
+void TForm13::ZeigeFuer(std::uint32_t n, std::uint32_t k) {
   Edit1->SetText(IntegerText(static_cast<std::int32_t>(n)));
   Edit2->SetText(IntegerText(static_cast<std::int32_t>(k)));
   Show();
@@ -79,14 +79,14 @@ void TForm11::ZeigeFuer(std::uint32_t n, std::uint32_t k) {
   Edit2->SelectAll();
 }
 
-std::optional<int> TForm11::Faktor() const {
+std::optional<int> TForm13::Faktor() const {
   const TRadioButton* stufen[] = {RadioButton1, RadioButton2, RadioButton3};
   for (int i = 0; i < 3; ++i)
     if (stufen[i]->Checked()) return kStufen[i].c100;
   return SigmaFaktorAusText(Edit3->Text());
 }
 
-void TForm11::Eingabe(TObject*) {
+void TForm13::Eingabe(TObject*) {
   const auto n = Ganz(Edit1->Text(), 10000);
   const auto k = Ganz(Edit2->Text(), 10000);
   const auto c = Faktor();
@@ -107,7 +107,7 @@ void TForm11::Eingabe(TObject*) {
   Zeichne(*n, *k, *c);
 }
 
-void TForm11::Zeichne(std::uint32_t n, std::uint32_t k, int c100) {
+void TForm13::Zeichne(std::uint32_t n, std::uint32_t k, int c100) {
   TCanvas& c = *Image1->Canvas();
   c.Brush.Color = clBlack;
   c.FillRect({0, 0, Image1->Width(), Image1->Height()});
@@ -135,4 +135,4 @@ void TForm11::Zeichne(std::uint32_t n, std::uint32_t k, int c100) {
     }
 }
 
-void TForm11::BitBtn1Click(TObject*) { Hide(); }
+void TForm13::BitBtn1Click(TObject*) { Hide(); }

@@ -13,9 +13,9 @@
 #include "vcl/Choices.h"
 #include "vcl/Form.h"
 
-class TForm10 : public TForm {
+class TForm12 : public TForm {
  public:
-  TForm10();
+  TForm12();
 
   // In creation order.
   TLabel* Label1;  // "n ="

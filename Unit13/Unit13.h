@@ -8,9 +8,9 @@
 #include "vcl/Choices.h"
 #include "vcl/Form.h"
 
-class TForm11 : public TForm {
+class TForm13 : public TForm {
  public:
-  TForm11();
+  TForm13();
 
   // In creation order.
   TLabel* Label1;  // "n ="

@@ -1,4 +1,4 @@
-#include "Unit11/VertrauenText.h"
+#include "Unit13/VertrauenText.h"
 
 #include "probability/Vertrauen.h"
 #include "vcl/core/NumberText.h"

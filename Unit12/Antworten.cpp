@@ -1,4 +1,4 @@
-#include "Unit10/Antworten.h"
+#include "Unit12/Antworten.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,7 +22,7 @@ std::pair<std::string, std::string> Paar(Extended a, Extended b, Sicherheit q) {
 std::string TausendstelText(int m) { return GeneralText(Extended(m) / 1000); }
 }  // namespace
 
-std::string AnteilText(Anteil p) {
+std::string AnteilGeschrieben(Anteil p) {
   if (10000 % p.nenner == 0) return GeneralText(Extended(p.zaehler) / Extended(p.nenner));
   return Zahl(p.zaehler) + "/" + Zahl(p.nenner);
 }
@@ -40,7 +40,7 @@ std::vector<std::string> QuantilAntwort(std::uint32_t n, Anteil p, Sicherheit q)
     const auto [a, b] = Paar(bis(k), bis(j), q);
     return F(k, a) + ", " + F(j, b);
   };
-  std::vector<std::string> teile = {"B(" + Zahl(n) + "; " + AnteilText(p) +
+  std::vector<std::string> teile = {"B(" + Zahl(n) + "; " + AnteilGeschrieben(p) +
                                     "), q = " + ProzentText(q)};
   teile.push_back("kleinstes k mit P(X ≤ k) ≥ q: k = " + Zahl(r.kleinstes) + " (" +
                   (r.kleinstes > 0 ? beide(r.kleinstes, r.kleinstes - 1) : F(0, W(bis(0)))) + ")");
@@ -55,7 +55,7 @@ std::vector<std::string> QuantilAntwort(std::uint32_t n, Anteil p, Sicherheit q)
 }
 
 std::vector<std::string> MindestanzahlAntwort(std::uint32_t k, Anteil p, Sicherheit q) {
-  std::vector<std::string> teile = {"p = " + AnteilText(p) + ", mindestens " + Zahl(k) +
+  std::vector<std::string> teile = {"p = " + AnteilGeschrieben(p) + ", mindestens " + Zahl(k) +
                                     " Treffer, q = " + ProzentText(q)};
   const Mindestanzahl r = MindestanzahlFuer(k, p.Wert(), q);
   const std::string ereignis = "P(X ≥ " + Zahl(k) + ")";

@@ -1,8 +1,8 @@
-#include "Unit10/Unit10.h"
+#include "Unit12/Unit12.h"
 
 #include <algorithm>
 
-#include "Unit10/Antworten.h"
+#include "Unit12/Antworten.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 
@@ -28,7 +28,7 @@ std::optional<std::uint32_t> Ganz(const std::string& text, std::uint32_t min, st
 }
 }  // namespace
 
-TForm10::TForm10()
+TForm12::TForm12()
     : TForm({.Caption = "Umkehraufgaben",
              .Left = 260,
              .Top = 200,
@@ -63,7 +63,7 @@ TForm10::TForm10()
   Eingabe(this);
 }
 
-void TForm10::ZeigeFuer(std::uint32_t n, const std::string& pText) {
+void TForm12::ZeigeFuer(std::uint32_t n, const std::string& pText) {
   Edit1->SetText(IntegerText(static_cast<std::int32_t>(n)));
   Edit2->SetText(pText);
   Show();
@@ -71,7 +71,7 @@ void TForm10::ZeigeFuer(std::uint32_t n, const std::string& pText) {
   Edit4->SelectAll();
 }
 
-TForm10::Ergebnis TForm10::Berechne() const {
+TForm12::Ergebnis TForm12::Berechne() const {
   Ergebnis r;
   const auto p = AnteilAusText(Edit2->Text());
   const auto q = SicherheitAusProzent(Edit4->Text());
@@ -108,14 +108,14 @@ TForm10::Ergebnis TForm10::Berechne() const {
   return r;
 }
 
-void TForm10::Eingabe(TObject*) {
+void TForm12::Eingabe(TObject*) {
   const Ergebnis r = Berechne();
   std::string zeilen = r.fehler;
   for (const std::string& t : r.teile) zeilen += (zeilen.empty() ? "" : "\n") + t;
   Label5->SetCaption(zeilen);
 }
 
-void TForm10::BitBtn1Click(TObject*) {
+void TForm12::BitBtn1Click(TObject*) {
   const Ergebnis r = Berechne();
   if (!r.fehler.empty()) {
     ShowMessage(r.fehler);
@@ -129,4 +129,4 @@ void TForm10::BitBtn1Click(TObject*) {
   if (const std::string warum = OnZeigen(*r.ziel); !warum.empty()) ShowMessage(warum);
 }
 
-void TForm10::BitBtn2Click(TObject*) { Hide(); }
+void TForm12::BitBtn2Click(TObject*) { Hide(); }

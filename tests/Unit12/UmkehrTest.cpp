@@ -8,7 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestApp.h"
-#include "Unit10/Unit10.h"
+#include "Unit12/Unit12.h"
 #include "vcl/Menus.h"
 
 namespace {
@@ -20,7 +20,7 @@ class UmkehrTest : public MainWindowTest {
     ClearMessages();
     MainWindowTest::TearDown();
   }
-  TForm10* d() const { return f->Umkehraufgaben(); }
+  TForm12* d() const { return f->Umkehraufgaben(); }
   void Type(TEdit* edit, const char* text) {
     auto* line = static_cast<QLineEdit*>(edit->Handle());
     line->clear();
@@ -131,18 +131,18 @@ TEST_F(UmkehrTest, LargestPSetsTheChartWhereItIsAHundredth) {
 
 TEST_F(UmkehrTest, SaysWhatIsWrongWithAFieldAndMovesNothing) {
   const struct {
-    TEdit* TForm10::*field;
+    TEdit* TForm12::*field;
     const char* text;
     const char* said;
   } cases[] = {
-      {&TForm10::Edit4, "100",
+      {&TForm12::Edit4, "100",
        "q muss eine Zahl über 0 und unter 100 (Prozent) sein, etwa 90 oder 97,5."},
-      {&TForm10::Edit4, "",
+      {&TForm12::Edit4, "",
        "q muss eine Zahl über 0 und unter 100 (Prozent) sein, etwa 90 oder 97,5."},
-      {&TForm10::Edit2, "7/6",
+      {&TForm12::Edit2, "7/6",
        "p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6."},
-      {&TForm10::Edit1, "0", "n muss eine ganze Zahl von 1 bis 10 000 sein."},
-      {&TForm10::Edit1, "10001", "n muss eine ganze Zahl von 1 bis 10 000 sein."},
+      {&TForm12::Edit1, "0", "n muss eine ganze Zahl von 1 bis 10 000 sein."},
+      {&TForm12::Edit1, "10001", "n muss eine ganze Zahl von 1 bis 10 000 sein."},
   };
   Open(20, 50);
   for (const auto& c : cases) {
