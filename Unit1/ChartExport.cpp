@@ -15,6 +15,7 @@
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 std::string Extension(const std::string& path) {
@@ -94,21 +95,25 @@ std::string TForm1::SaveChart(const std::string& path) {
   else if (ext == "pdf")  // paper: always light
     reason = SaveMetafileToPdf(ChartDrawing(kLightPalette), path, ChartTitle());
   else
-    reason = "Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).";
+    reason = Texts::Tr("Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).");
   if (reason.empty()) return {};
-  return "Das Diagramm ließ sich nicht als „" + Printable(path) + "“ speichern. " + reason;
+  return Fill(Texts::Tr("Das Diagramm ließ sich nicht als „%1“ speichern. %2"),
+              {Printable(path), reason});
 }
 
 std::string TForm1::PrintChart(TPrinter& printer) {
   const std::string reason = printer.PrintDrawing(ChartDrawing(kLightPalette), ChartTitle());
-  return reason.empty() ? std::string() : "Das Diagramm ließ sich nicht drucken. " + reason;
+  return reason.empty() ? std::string()
+                        : Fill(Texts::Tr("Das Diagramm ließ sich nicht drucken. %1"), {reason});
 }
 
 void TForm1::Kopieren1Click(TObject*) { ClipboardSetBitmap(ChartBitmap()); }
 
 void TForm1::Speichern1Click(TObject*) {
-  SaveDialog1.Title = "Diagramm speichern";
-  SaveDialog1.Filters = {{"PNG-Bild", "png"}, {"SVG-Zeichnung", "svg"}, {"PDF-Dokument", "pdf"}};
+  SaveDialog1.Title = Texts::Tr("Diagramm speichern");
+  SaveDialog1.Filters = {{Texts::Tr("PNG-Bild"), "png"},
+                         {Texts::Tr("SVG-Zeichnung"), "svg"},
+                         {Texts::Tr("PDF-Dokument"), "pdf"}};
   if (SaveDialog1.FileName.empty()) SaveDialog1.FileName = "Binomialverteilung.png";
   if (!SaveDialog1.Execute()) return;
   if (const std::string message = SaveChart(SaveDialog1.FileName); !message.empty())

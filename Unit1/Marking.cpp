@@ -7,6 +7,7 @@
 #include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 using namespace Unit1;
 
@@ -29,11 +30,11 @@ std::string Ablehnungsbereich(int untere, int obere, int n) {
 const char* SeitenText(Seite s) {
   switch (s) {
     case Seite::links:
-      return "linksseitig";
+      return Texts::Mark("linksseitig");
     case Seite::rechts:
-      return "rechtsseitig";
+      return Texts::Mark("rechtsseitig");
     default:
-      return "zweiseitig";
+      return Texts::Mark("zweiseitig");
   }
 }
 
@@ -65,19 +66,20 @@ std::vector<std::string> TForm1::MarkierungsTeile() const {
   if (markierung_.art == Markierung::test) {
     const Extended alpha = Extended(markierung_.alpha.zaehler) * 100 / markierung_.alpha.nenner;
     const Extended irrtum = Irrtum(static_cast<std::uint32_t>(n), pos, {untere, obere});
-    return {"Annahmebereich A = [" + IntegerText(untere) + "; " + IntegerText(obere) +
-                "], Ablehnungsbereich " + Ablehnungsbereich(untere, obere, n),
-            "α = " + GeneralText(alpha) + " % " + SeitenText(markierung_.seite) +
-                ", tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = " + ProbabilityText(irrtum)};
+    return {Fill(Texts::Tr("Annahmebereich A = [%1; %2], Ablehnungsbereich %3"),
+                 {IntegerText(untere), IntegerText(obere), Ablehnungsbereich(untere, obere, n)}),
+            Fill(Texts::Tr("α = %1 % %2, tatsächliche Irrtumswahrscheinlichkeit P(X ∉ A) = %3"),
+                 {GeneralText(alpha), Texts::Tr(SeitenText(markierung_.seite)),
+                  ProbabilityText(irrtum)})};
   }
   if (markierung_.art == Markierung::sigma) {
     const Extended mu = Extended(n) * pos / 100;
     const Extended sigma = std::sqrt(Extended(n) * pos * (100 - pos)) / 100;
     const Extended c = Extended(markierung_.c100) / 100;
     const std::string cText = GeneralText(c) + "σ";
-    return {"μ = " + GeneralText(mu) + ", σ = " + Zwei(sigma) + ", [μ − " + cText + "; μ + " +
-            cText + "] = [" + Zwei(mu - c * sigma) + "; " + Zwei(mu + c * sigma) + "], P = " +
-            ProbabilityText(summe) + " (Näherung ≈ " + Naeherung(markierung_.c100) + ")"};
+    return {Fill(Texts::Tr("μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (Näherung ≈ %7)"),
+                 {GeneralText(mu), Zwei(sigma), cText, Zwei(mu - c * sigma), Zwei(mu + c * sigma),
+                  ProbabilityText(summe), Naeherung(markierung_.c100)})};
   }
   return {};
 }

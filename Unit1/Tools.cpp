@@ -11,6 +11,7 @@
 #include "Unit6/Unit6.h"
 #include "Unit8/Unit8.h"
 #include "vcl/Menus.h"
+#include "vcl/core/Translate.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
@@ -97,8 +98,8 @@ void TForm1::ZeigeUmkehraufgaben() {
     umkehr_->OnZeigen = [this](const TForm12::Ziel& z) -> std::string {
       // The p scroll bar holds hundredths only.
       if (100 % z.p.nenner != 0)
-        return "Das Diagramm stellt p nur in Hundertsteln ein, p = " + AnteilGeschrieben(z.p) +
-               " nicht.";
+        return Fill(Texts::Tr("Das Diagramm stellt p nur in Hundertsteln ein, p = %1 nicht."),
+                    {AnteilGeschrieben(z.p)});
       ScrollBar1->SetPosition(static_cast<int>(z.n));
       ScrollBar3->SetPosition(z.p.Hundertstel());
       ScrollBar5->SetPosition(z.obere);

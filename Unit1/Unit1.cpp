@@ -11,6 +11,7 @@
 #include "Unit5/Unit5.h"
 #include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 TForm1* Form1 = nullptr;
 
@@ -36,28 +37,28 @@ struct AnnahmeZeile {
 };
 // clang-format off
 const SigmaZeile kSigmaZeilen[] = {
-    {"μ ± 1σ (≈ 68,3 %)",  100},
-    {"μ ± 2σ (≈ 95,4 %)",  200},
-    {"μ ± 3σ (≈ 99,7 %)",  300},
-    {"-",                  0},
-    {"μ ± 1,64σ (≈ 90 %)", 164},
-    {"μ ± 1,96σ (≈ 95 %)", 196},
-    {"μ ± 2,58σ (≈ 99 %)", 258},
+    {Texts::Mark("μ ± 1σ (≈ 68,3 %)"),  100},
+    {Texts::Mark("μ ± 2σ (≈ 95,4 %)"),  200},
+    {Texts::Mark("μ ± 3σ (≈ 99,7 %)"),  300},
+    {"-",                               0},
+    {Texts::Mark("μ ± 1,64σ (≈ 90 %)"), 164},
+    {Texts::Mark("μ ± 1,96σ (≈ 95 %)"), 196},
+    {Texts::Mark("μ ± 2,58σ (≈ 99 %)"), 258},
 };
 const AnnahmeZeile kAnnahmeZeilen[] = {
-    {"zweiseitig, α = 10 %",  Seite::zweiseitig, {10, 100}},
-    {"zweiseitig, α = 5 %",   Seite::zweiseitig, {5, 100}},
-    {"zweiseitig, α = 1 %",   Seite::zweiseitig, {1, 100}},
-    {"-",                     Seite::zweiseitig, {0, 1}},
-    {"linksseitig, α = 5 %",  Seite::links,      {5, 100}},
-    {"rechtsseitig, α = 5 %", Seite::rechts,     {5, 100}},
+    {Texts::Mark("zweiseitig, α = 10 %"),  Seite::zweiseitig, {10, 100}},
+    {Texts::Mark("zweiseitig, α = 5 %"),   Seite::zweiseitig, {5, 100}},
+    {Texts::Mark("zweiseitig, α = 1 %"),   Seite::zweiseitig, {1, 100}},
+    {"-",                                  Seite::zweiseitig, {0, 1}},
+    {Texts::Mark("linksseitig, α = 5 %"),  Seite::links,      {5, 100}},
+    {Texts::Mark("rechtsseitig, α = 5 %"), Seite::rechts,     {5, 100}},
 };
 // clang-format on
 bool IstLinie(const char* caption) { return std::string_view(caption) == "-"; }
 }  // namespace
 
 TForm1::TForm1()
-    : TForm({.Caption = "Binomialverteilung" + std::string(40, ' ') + "QUORVANTEL" +
+    : TForm({.Caption = Texts::Tr("Binomialverteilung") + std::string(40, ' ') + "QUORVANTEL" +
                         std::string(35, ' ') + "R. Tellmar",
              .Left = 124,
              .Top = 95,
@@ -73,89 +74,89 @@ TForm1::TForm1()
   // The stored layout, in creation order. The normal overlay lies at left 2 like
   // the chart, so that its curve meets every bar centre.
   // clang-format off
-  Image1     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .AccessibleName = "Balkendiagramm"});
-  Image2     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true, .AccessibleName = "Gauß-Kurve"});
-  Image3     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true, .AccessibleName = "Poisson-Kurve"});
-  Image4     = new TImage(this,      {.Left = 536, .Top = 368, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/normal_panel.png", .Transparent = true, .AccessibleName = "Formel der Gauß-Näherung"});
-  Image5     = new TImage(this,      {.Left = 536, .Top = 264, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/poisson_panel.png", .Transparent = true, .AccessibleName = "Formel der Poisson-Näherung"});
+  Image1     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .AccessibleName = Texts::Mark("Balkendiagramm")});
+  Image2     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true, .AccessibleName = Texts::Mark("Gauß-Kurve")});
+  Image3     = new TImage(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400, .Visible = false, .Transparent = true, .AccessibleName = Texts::Mark("Poisson-Kurve")});
+  Image4     = new TImage(this,      {.Left = 536, .Top = 368, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/normal_panel.png", .Transparent = true, .AccessibleName = Texts::Mark("Formel der Gauß-Näherung")});
+  Image5     = new TImage(this,      {.Left = 536, .Top = 264, .Width = 160, .Height = 100, .Visible = false, .Picture = ":/images/poisson_panel.png", .Transparent = true, .AccessibleName = Texts::Mark("Formel der Poisson-Näherung")});
   Bevel1     = new TBevel(this,      {.Left = 2,   .Top = 104, .Width = 700, .Height = 400});
-  BitBtn1    = new TBitBtn(this,     {.Left = 304, .Top = 72,  .Width = 113, .Height = 25,  .Caption = "Einzelberechnung", .TabOrder = 0, .Hint = "Öffnet das Fenster für Einzelberechnungen: n!, Binomialkoeffizient, B(n; p; k)."});
-  GroupBox1  = new TGroupBox(this,   {.Left = 464, .Top = 0,   .Width = 233, .Height = 97,  .Caption = "Summation", .TabOrder = 11});
-  Label6     = new TLabel(GroupBox1, {.Left = 8,   .Top = 56,  .Width = 83,  .Height = 14,  .Caption = "untere Grenze:"});
-  Label7     = new TLabel(GroupBox1, {.Left = 8,   .Top = 16,  .Width = 79,  .Height = 14,  .Caption = "obere Grenze:"});
-  Label5     = new TLabel(GroupBox1, {.Left = 168, .Top = 40,  .Width = 49,  .Height = 14,  .Caption = "Summe="});
-  ScrollBar4 = new TScrollBar(this,  {.Left = 472, .Top = 72,  .Width = 97,  .Height = 17,  .TabOrder = 6, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "untere Grenze", .Hint = "Wählt die untere Grenze des Summationsbereichs, von 0 bis zur oberen Grenze."});
-  Edit2      = new TEdit(this,       {.Left = 576, .Top = 68,  .Width = 41,  .Height = 22,  .TabOrder = 8, .AccessibleName = "untere Grenze", .Hint = "Die untere Grenze des Summationsbereichs."});
-  ScrollBar5 = new TScrollBar(this,  {.Left = 472, .Top = 32,  .Width = 97,  .Height = 17,  .TabOrder = 7, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "obere Grenze", .Hint = "Wählt die obere Grenze des Summationsbereichs, von 0 bis n."});
-  Edit4      = new TEdit(this,       {.Left = 576, .Top = 28,  .Width = 41,  .Height = 22,  .TabOrder = 9, .AccessibleName = "obere Grenze", .Hint = "Die obere Grenze des Summationsbereichs."});
-  Edit5      = new TEdit(this,       {.Left = 632, .Top = 56,  .Width = 57,  .Height = 24,  .TabOrder = 10, .Font = kEdit5Font, .AccessibleName = "Summe", .Hint = "Die Wahrscheinlichkeit, dass X im Summationsbereich liegt."});
-  GroupBox2  = new TGroupBox(this,   {.Left = 8,   .Top = 0,   .Width = 137, .Height = 65,  .Caption = "Anzahl der Stufen", .TabOrder = 12});
+  BitBtn1    = new TBitBtn(this,     {.Left = 304, .Top = 72,  .Width = 113, .Height = 25,  .Caption = Texts::Mark("Einzelberechnung"), .TabOrder = 0, .Hint = Texts::Mark("Öffnet das Fenster für Einzelberechnungen: n!, Binomialkoeffizient, B(n; p; k).")});
+  GroupBox1  = new TGroupBox(this,   {.Left = 464, .Top = 0,   .Width = 233, .Height = 97,  .Caption = Texts::Mark("Summation"), .TabOrder = 11});
+  Label6     = new TLabel(GroupBox1, {.Left = 8,   .Top = 56,  .Width = 83,  .Height = 14,  .Caption = Texts::Mark("untere Grenze:")});
+  Label7     = new TLabel(GroupBox1, {.Left = 8,   .Top = 16,  .Width = 79,  .Height = 14,  .Caption = Texts::Mark("obere Grenze:")});
+  Label5     = new TLabel(GroupBox1, {.Left = 168, .Top = 40,  .Width = 49,  .Height = 14,  .Caption = Texts::Mark("Summe=")});
+  ScrollBar4 = new TScrollBar(this,  {.Left = 472, .Top = 72,  .Width = 97,  .Height = 17,  .TabOrder = 6, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = Texts::Mark("untere Grenze"), .Hint = Texts::Mark("Wählt die untere Grenze des Summationsbereichs, von 0 bis zur oberen Grenze.")});
+  Edit2      = new TEdit(this,       {.Left = 576, .Top = 68,  .Width = 41,  .Height = 22,  .TabOrder = 8, .AccessibleName = Texts::Mark("untere Grenze"), .Hint = Texts::Mark("Die untere Grenze des Summationsbereichs.")});
+  ScrollBar5 = new TScrollBar(this,  {.Left = 472, .Top = 32,  .Width = 97,  .Height = 17,  .TabOrder = 7, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = Texts::Mark("obere Grenze"), .Hint = Texts::Mark("Wählt die obere Grenze des Summationsbereichs, von 0 bis n.")});
+  Edit4      = new TEdit(this,       {.Left = 576, .Top = 28,  .Width = 41,  .Height = 22,  .TabOrder = 9, .AccessibleName = Texts::Mark("obere Grenze"), .Hint = Texts::Mark("Die obere Grenze des Summationsbereichs.")});
+  Edit5      = new TEdit(this,       {.Left = 632, .Top = 56,  .Width = 57,  .Height = 24,  .TabOrder = 10, .Font = kEdit5Font, .AccessibleName = Texts::Mark("Summe"), .Hint = Texts::Mark("Die Wahrscheinlichkeit, dass X im Summationsbereich liegt.")});
+  GroupBox2  = new TGroupBox(this,   {.Left = 8,   .Top = 0,   .Width = 137, .Height = 65,  .Caption = Texts::Mark("Anzahl der Stufen"), .TabOrder = 12});
   Label1     = new TLabel(GroupBox2, {.Left = 48,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "n="});
-  Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3, .AccessibleName = "n", .Hint = "Die Anzahl der Stufen n."});
-  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = Unit1::kStartN, .AccessibleName = "n", .Hint = "Wählt die Anzahl der Stufen n, von 1 bis 200."});
-  GroupBox3  = new TGroupBox(this,   {.Left = 152, .Top = 0,   .Width = 145, .Height = 65,  .Caption = "Einzelwahrscheinlichkeit", .TabOrder = 13});
+  Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3, .AccessibleName = "n", .Hint = Texts::Mark("Die Anzahl der Stufen n.")});
+  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = Unit1::kStartN, .AccessibleName = "n", .Hint = Texts::Mark("Wählt die Anzahl der Stufen n, von 1 bis 200.")});
+  GroupBox3  = new TGroupBox(this,   {.Left = 152, .Top = 0,   .Width = 145, .Height = 65,  .Caption = Texts::Mark("Einzelwahrscheinlichkeit"), .TabOrder = 13});
   Label8     = new TLabel(GroupBox3, {.Left = 40,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "p="});
-  Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4, .AccessibleName = "p", .Hint = "Die Einzelwahrscheinlichkeit p."});
-  ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50, .AccessibleName = "p", .Hint = "Wählt die Einzelwahrscheinlichkeit p, von 0 bis 1 in Hundertsteln."});
-  GroupBox4  = new TGroupBox(this,   {.Left = 304, .Top = 0,   .Width = 153, .Height = 57,  .Caption = "y-Achse", .TabOrder = 14});
-  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = Unit1::kStartYScale, .AccessibleName = "y-Achse", .Hint = "Streckt die y-Achse: 0,1 ist 35 bis 500 Pixel hoch."});
-  BitBtn3    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung ein", .TabOrder = 15, .Hint = "Legt die Gauß-Näherung über die Balken."});
-  BitBtn4    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = "Gauss-Verteilung aus", .TabOrder = 16, .Hint = "Nimmt die Gauß-Näherung wieder weg."});
-  BitBtn5    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung ein", .TabOrder = 17, .Hint = "Legt die Poisson-Näherung über die Balken."});
-  BitBtn6    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = "Poisson-Verteilung aus", .TabOrder = 18, .Hint = "Nimmt die Poisson-Näherung wieder weg."});
-  BitBtn2    = new TBitBtn(this,     {.Left = 424, .Top = 72,  .Width = 33,  .Height = 25,  .Caption = "Info", .TabOrder = 19, .Hint = "Erklärt, wann die beiden Näherungen gut sind."});
-  BitBtn7    = new TBitBtn(this,     {.Left = 8,   .Top = 512, .Width = 105, .Height = 25,  .Caption = "QUORVANTEL", .TabOrder = 20, .Font = kBitBtn7Font, .Hint = "Nennt die Sammlung, zu der das Programm gehört."});
+  Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4, .AccessibleName = "p", .Hint = Texts::Mark("Die Einzelwahrscheinlichkeit p.")});
+  ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50, .AccessibleName = "p", .Hint = Texts::Mark("Wählt die Einzelwahrscheinlichkeit p, von 0 bis 1 in Hundertsteln.")});
+  GroupBox4  = new TGroupBox(this,   {.Left = 304, .Top = 0,   .Width = 153, .Height = 57,  .Caption = Texts::Mark("y-Achse"), .TabOrder = 14});
+  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = Unit1::kStartYScale, .AccessibleName = Texts::Mark("y-Achse"), .Hint = Texts::Mark("Streckt die y-Achse: 0,1 ist 35 bis 500 Pixel hoch.")});
+  BitBtn3    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = Texts::Mark("Gauss-Verteilung ein"), .TabOrder = 15, .Hint = Texts::Mark("Legt die Gauß-Näherung über die Balken.")});
+  BitBtn4    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = Texts::Mark("Gauss-Verteilung aus"), .TabOrder = 16, .Hint = Texts::Mark("Nimmt die Gauß-Näherung wieder weg.")});
+  BitBtn5    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = Texts::Mark("Poisson-Verteilung ein"), .TabOrder = 17, .Hint = Texts::Mark("Legt die Poisson-Näherung über die Balken.")});
+  BitBtn6    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = Texts::Mark("Poisson-Verteilung aus"), .TabOrder = 18, .Hint = Texts::Mark("Nimmt die Poisson-Näherung wieder weg.")});
+  BitBtn2    = new TBitBtn(this,     {.Left = 424, .Top = 72,  .Width = 33,  .Height = 25,  .Caption = Texts::Mark("Info"), .TabOrder = 19, .Hint = Texts::Mark("Erklärt, wann die beiden Näherungen gut sind.")});
+  BitBtn7    = new TBitBtn(this,     {.Left = 8,   .Top = 512, .Width = 105, .Height = 25,  .Caption = "QUORVANTEL", .TabOrder = 20, .Font = kBitBtn7Font, .Hint = Texts::Mark("Nennt die Sammlung, zu der das Programm gehört.")});
   Label9     = new TLabel(this,      {.Left = 124, .Top = 508, .Width = 576, .Height = 36,  .Visible = false});
   // clang-format on
 
   // The chart's context menu, one row per item.
   PopupMenu1 = new TPopupMenu(this);
   // clang-format off
-  Kopieren1  = new TMenuItem(PopupMenu1, {.Caption = "Diagramm kopieren",            .ShortCut = "Ctrl+C"});
-  Speichern1 = new TMenuItem(PopupMenu1, {.Caption = "Diagramm speichern …",         .ShortCut = "Ctrl+S"});
-  Drucken1   = new TMenuItem(PopupMenu1, {.Caption = "Drucken …",                    .ShortCut = "Ctrl+P"});
-  Farben1    = new TMenuItem(PopupMenu1, {.Caption = "Farben für Papier und Beamer", .ShortCut = "Ctrl+B", .AutoCheck = true});
+  Kopieren1  = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Diagramm kopieren"),            .ShortCut = "Ctrl+C"});
+  Speichern1 = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Diagramm speichern …"),         .ShortCut = "Ctrl+S"});
+  Drucken1   = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Drucken …"),                    .ShortCut = "Ctrl+P"});
+  Farben1    = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Farben für Papier und Beamer"), .ShortCut = "Ctrl+B", .AutoCheck = true});
                new TMenuItem(PopupMenu1, {.Caption = "-"});
-  Tabelle1   = new TMenuItem(PopupMenu1, {.Caption = "Wertetabelle …",               .ShortCut = "Ctrl+T"});
-  Sigma1     = new TMenuItem(PopupMenu1, {.Caption = "σ-Umgebung markieren"});
-  Annahme1   = new TMenuItem(PopupMenu1, {.Caption = "Annahmebereich markieren"});
-  Umkehr1    = new TMenuItem(PopupMenu1, {.Caption = "Umkehraufgaben …"});
-  Vertrauen1 = new TMenuItem(PopupMenu1, {.Caption = "Vertrauensintervall …"});
-  Versuche1  = new TMenuItem(PopupMenu1, {.Caption = "Simulation …",                 .ShortCut = "Ctrl+M"});
+  Tabelle1   = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Wertetabelle …"),               .ShortCut = "Ctrl+T"});
+  Sigma1     = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("σ-Umgebung markieren")});
+  Annahme1   = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Annahmebereich markieren")});
+  Umkehr1    = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Umkehraufgaben …")});
+  Vertrauen1 = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Vertrauensintervall …")});
+  Versuche1  = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Simulation …"),                 .ShortCut = "Ctrl+M"});
   // clang-format on
   for (const SigmaZeile& z : kSigmaZeilen) new TMenuItem(Sigma1, {.Caption = z.caption});
   for (const AnnahmeZeile& z : kAnnahmeZeilen) new TMenuItem(Annahme1, {.Caption = z.caption});
   new TMenuItem(Annahme1, {.Caption = "-"});
-  Alpha1 = new TMenuItem(Annahme1, {.Caption = "anderes α …"});
+  Alpha1 = new TMenuItem(Annahme1, {.Caption = Texts::Mark("anderes α …")});
   PopupMenu = PopupMenu1;
 
   MainMenu1 = new TMainMenu(this);
   // clang-format off
-  Datei1            = new TMenuItem(MainMenu1, {.Caption = "&Datei"});
+  Datei1            = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Datei")});
                       new TMenuItem(Datei1, *Kopieren1);
                       new TMenuItem(Datei1, *Speichern1);
                       new TMenuItem(Datei1, *Drucken1);
                       new TMenuItem(Datei1, {.Caption = "-"});
-  Beenden1          = new TMenuItem(Datei1, {.Caption = "Beenden", .ShortCut = "Ctrl+Q"});
-  Ansicht1          = new TMenuItem(MainMenu1, {.Caption = "&Ansicht"});
+  Beenden1          = new TMenuItem(Datei1, {.Caption = Texts::Mark("Beenden"), .ShortCut = "Ctrl+Q"});
+  Ansicht1          = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Ansicht")});
                       new TMenuItem(Ansicht1, *Farben1);
                       new TMenuItem(Ansicht1, {.Caption = "-"});
                       new TMenuItem(Ansicht1, *Tabelle1);
-  Stetigkeit1       = new TMenuItem(Ansicht1, {.Caption = "Wertetabelle mit Φ-Näherung", .AutoCheck = true});
-  Markieren1        = new TMenuItem(MainMenu1, {.Caption = "&Markieren"});
+  Stetigkeit1       = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Wertetabelle mit Φ-Näherung"), .AutoCheck = true});
+  Markieren1        = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Markieren")});
                       new TMenuItem(Markieren1, *Sigma1);
                       new TMenuItem(Markieren1, *Annahme1);
                       new TMenuItem(Markieren1, {.Caption = "-"});
                       new TMenuItem(Markieren1, *Umkehr1);
                       new TMenuItem(Markieren1, *Vertrauen1);
-  Fenster1          = new TMenuItem(MainMenu1, {.Caption = "&Fenster"});
-  Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = "Einzelberechnung …"});
-  Info1             = new TMenuItem(Fenster1, {.Caption = "Info …"});
+  Fenster1          = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Fenster")});
+  Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = Texts::Mark("Einzelberechnung …")});
+  Info1             = new TMenuItem(Fenster1, {.Caption = Texts::Mark("Info …")});
                       new TMenuItem(Fenster1, *Versuche1);
-  Hilfe1            = new TMenuItem(MainMenu1, {.Caption = "&Hilfe"});
-  Handbuch1         = new TMenuItem(Hilfe1, {.Caption = "Handbuch", .ShortCut = "F1"});
+  Hilfe1            = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Hilfe")});
+  Handbuch1         = new TMenuItem(Hilfe1, {.Caption = Texts::Mark("Handbuch"), .ShortCut = "F1"});
                       new TMenuItem(Hilfe1, {.Caption = "-"});
-  Ueber1            = new TMenuItem(Hilfe1, {.Caption = "Über Binomialverteilung …"});
+  Ueber1            = new TMenuItem(Hilfe1, {.Caption = Texts::Mark("Über Binomialverteilung …")});
   // clang-format on
   for (TImage* picture : {Image1, Image2, Image3, Image4, Image5}) picture->PopupMenu = PopupMenu1;
 

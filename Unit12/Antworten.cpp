@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 std::string Zahl(std::int64_t v) { return IntegerText(static_cast<std::int32_t>(v)); }
@@ -34,47 +35,50 @@ std::string ProzentText(Sicherheit q) {
 std::vector<std::string> QuantilAntwort(std::uint32_t n, Anteil p, Sicherheit q) {
   const Quantile r = QuantileVon(n, p.Wert(), q);
   const auto bis = [&](int k) { return r.f[std::size_t(k)].bis; };
-  const auto F = [&](int k, const std::string& wert) { return "P(X ≤ " + Zahl(k) + ") = " + wert; };
+  const auto F = [&](int k, const std::string& wert) {
+    return Fill("P(X ≤ %1) = %2", {Zahl(k), wert});
+  };
   // The answer and its neighbour j, each with the digits that tell them apart.
   const auto beide = [&](int k, int j) {
     const auto [a, b] = Paar(bis(k), bis(j), q);
     return F(k, a) + ", " + F(j, b);
   };
-  std::vector<std::string> teile = {"B(" + Zahl(n) + "; " + AnteilGeschrieben(p) +
-                                    "), q = " + ProzentText(q)};
-  teile.push_back("kleinstes k mit P(X ≤ k) ≥ q: k = " + Zahl(r.kleinstes) + " (" +
-                  (r.kleinstes > 0 ? beide(r.kleinstes, r.kleinstes - 1) : F(0, W(bis(0)))) + ")");
+  std::vector<std::string> teile = {
+      Fill("B(%1; %2), q = %3", {Zahl(n), AnteilGeschrieben(p), ProzentText(q)})};
+  teile.push_back(Fill(Texts::Tr("kleinstes k mit P(X ≤ k) ≥ q: k = %1 (%2)"),
+                       {Zahl(r.kleinstes),
+                        r.kleinstes > 0 ? beide(r.kleinstes, r.kleinstes - 1) : F(0, W(bis(0)))}));
   if (r.groesstes) {
     const int g = *r.groesstes;
-    teile.push_back("größtes k mit P(X ≤ k) ≤ q: k = " + Zahl(g) + " (" +
-                    (g < static_cast<int>(n) ? beide(g, g + 1) : F(g, W(bis(g)))) + ")");
+    teile.push_back(Fill(Texts::Tr("größtes k mit P(X ≤ k) ≤ q: k = %1 (%2)"),
+                         {Zahl(g), g < static_cast<int>(n) ? beide(g, g + 1) : F(g, W(bis(g)))}));
   } else {
-    teile.push_back("kein k hat P(X ≤ k) ≤ q: schon " + F(0, W(bis(0))));
+    teile.push_back(Fill(Texts::Tr("kein k hat P(X ≤ k) ≤ q: schon %1"), {F(0, W(bis(0)))}));
   }
   return teile;
 }
 
 std::vector<std::string> MindestanzahlAntwort(std::uint32_t k, Anteil p, Sicherheit q) {
-  std::vector<std::string> teile = {"p = " + AnteilGeschrieben(p) + ", mindestens " + Zahl(k) +
-                                    " Treffer, q = " + ProzentText(q)};
+  std::vector<std::string> teile = {Fill(Texts::Tr("p = %1, mindestens %2 Treffer, q = %3"),
+                                         {AnteilGeschrieben(p), Zahl(k), ProzentText(q)})};
   const Mindestanzahl r = MindestanzahlFuer(k, p.Wert(), q);
-  const std::string ereignis = "P(X ≥ " + Zahl(k) + ")";
   if (!r.n) {
-    teile.push_back(p.zaehler == 0
-                        ? std::string("mit p = 0 gibt es keinen Treffer")
-                        : "auch n = " + Zahl(kGroesstesN) + " reicht nicht: " + ereignis + " = " +
-                              W(Mindestens(kGroesstesN, k, p.Wert()).darueber));
+    teile.push_back(p.zaehler == 0 ? Texts::Tr("mit p = 0 gibt es keinen Treffer")
+                                   : Fill(Texts::Tr("auch n = %1 reicht nicht: P(X ≥ %2) = %3"),
+                                          {Zahl(kGroesstesN), Zahl(k),
+                                           W(Mindestens(kGroesstesN, k, p.Wert()).darueber)}));
     return teile;
   }
   const auto [bei, davor] = Paar(r.bei, r.davor, q);
-  teile.push_back("kleinstes n mit " + ereignis + " ≥ q: n = " + Zahl(*r.n) + " (" + ereignis +
-                  " = " + bei + ", bei n = " + Zahl(*r.n - 1) + " nur " + davor + ")");
+  teile.push_back(Fill(Texts::Tr("kleinstes n mit P(X ≥ %1) ≥ q: n = %2 (P(X ≥ %1) = %3, "
+                                 "bei n = %4 nur %5)"),
+                       {Zahl(k), Zahl(*r.n), bei, Zahl(*r.n - 1), davor}));
   return teile;
 }
 
 std::vector<std::string> PAntwort(std::uint32_t n, std::uint32_t k, Sicherheit q) {
-  std::vector<std::string> teile = {"n = " + Zahl(n) + ", k = " + Zahl(k) +
-                                    ", q = " + ProzentText(q) + ", p in Tausendsteln"};
+  std::vector<std::string> teile = {Fill(Texts::Tr("n = %1, k = %2, q = %3, p in Tausendsteln"),
+                                         {Zahl(n), Zahl(k), ProzentText(q)})};
   const auto bis = [&](int m) {
     return Kumuliert(Einzelwahrscheinlichkeiten(n, Tausendstel(m)))[std::min(k, n)].bis;
   };
@@ -82,17 +86,18 @@ std::vector<std::string> PAntwort(std::uint32_t n, std::uint32_t k, Sicherheit q
   const auto beide = [&](auto wert, int m, int j) {
     if (j < 0 || j > 1000) return W(wert(m));
     const auto [a, b] = Paar(wert(m), wert(j), q);
-    return a + ", bei p = " + TausendstelText(j) + " nur " + b;
+    return Fill(Texts::Tr("%1, bei p = %2 nur %3"), {a, TausendstelText(j), b});
   };
   const int g = GroesstesPTausendstel(n, k, q);
-  teile.push_back("größtes p mit P(X ≤ " + Zahl(k) + ") ≥ q: p = " + TausendstelText(g) +
-                  " (P(X ≤ " + Zahl(k) + ") = " + beide(bis, g, g + 1) + ")");
+  teile.push_back(Fill(Texts::Tr("größtes p mit P(X ≤ %1) ≥ q: p = %2 (P(X ≤ %1) = %3)"),
+                       {Zahl(k), TausendstelText(g), beide(bis, g, g + 1)}));
   const auto ab = [&](int m) { return Mindestens(n, k, Tausendstel(m)).darueber; };
   if (const auto m = KleinstesPTausendstel(n, k, q)) {
-    teile.push_back("kleinstes p mit P(X ≥ " + Zahl(k) + ") ≥ q: p = " + TausendstelText(*m) +
-                    " (P(X ≥ " + Zahl(k) + ") = " + beide(ab, *m, *m - 1) + ")");
+    teile.push_back(Fill(Texts::Tr("kleinstes p mit P(X ≥ %1) ≥ q: p = %2 (P(X ≥ %1) = %3)"),
+                         {Zahl(k), TausendstelText(*m), beide(ab, *m, *m - 1)}));
   } else {
-    teile.push_back("kein p gibt P(X ≥ " + Zahl(k) + ") ≥ q: mehr als n Treffer gibt es nicht");
+    teile.push_back(
+        Fill(Texts::Tr("kein p gibt P(X ≥ %1) ≥ q: mehr als n Treffer gibt es nicht"), {Zahl(k)}));
   }
   return teile;
 }

@@ -6,6 +6,7 @@
 #include "probability/Vertrauen.h"
 #include "vcl/Graphics.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 struct Stufe {
@@ -14,9 +15,9 @@ struct Stufe {
 };
 // clang-format off
 const Stufe kStufen[] = {
-    {"90 % (c = 1,64)", 164},
-    {"95 % (c = 1,96)", 196},
-    {"99 % (c = 2,58)", 258},
+    {Texts::Mark("90 % (c = 1,64)"), 164},
+    {Texts::Mark("95 % (c = 1,96)"), 196},
+    {Texts::Mark("99 % (c = 2,58)"), 258},
 };
 // clang-format on
 
@@ -40,7 +41,7 @@ constexpr TColor kIntervall = clYellow, kHundertstel = clRed, kAchse = clWhite;
 }  // namespace
 
 TForm13::TForm13()
-    : TForm({.Caption = "Vertrauensintervall",
+    : TForm({.Caption = Texts::Mark("Vertrauensintervall"),
              .Left = 280,
              .Top = 220,
              .Width = 640,
@@ -48,19 +49,19 @@ TForm13::TForm13()
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
   // clang-format off
-  Label1       = new TLabel(this,    {.Left = 16,  .Top = 12,  .Width = 24,  .Height = 14, .Caption = "n ="});
-  Edit1        = new TEdit(this,     {.Left = 44,  .Top = 8,   .Width = 57,  .Height = 22, .Caption = "100", .TabOrder = 0, .AccessibleName = "n", .Hint = "Die Anzahl der Versuche n, bis 10 000."});
-  Label2       = new TLabel(this,    {.Left = 120, .Top = 12,  .Width = 24,  .Height = 14, .Caption = "k ="});
-  Edit2        = new TEdit(this,     {.Left = 148, .Top = 8,   .Width = 57,  .Height = 22, .Caption = "40", .TabOrder = 1, .AccessibleName = "k", .Hint = "Die beobachtete Anzahl der Treffer k, von 0 bis n."});
-  GroupBox1    = new TGroupBox(this, {.Left = 8,   .Top = 38,  .Width = 616, .Height = 45, .Caption = "Sicherheit", .TabOrder = 2});
+  Label1       = new TLabel(this,    {.Left = 16,  .Top = 12,  .Width = 24,  .Height = 14, .Caption = Texts::Mark("n =")});
+  Edit1        = new TEdit(this,     {.Left = 44,  .Top = 8,   .Width = 57,  .Height = 22, .Caption = "100", .TabOrder = 0, .AccessibleName = "n", .Hint = Texts::Mark("Die Anzahl der Versuche n, bis 10 000.")});
+  Label2       = new TLabel(this,    {.Left = 120, .Top = 12,  .Width = 24,  .Height = 14, .Caption = Texts::Mark("k =")});
+  Edit2        = new TEdit(this,     {.Left = 148, .Top = 8,   .Width = 57,  .Height = 22, .Caption = "40", .TabOrder = 1, .AccessibleName = "k", .Hint = Texts::Mark("Die beobachtete Anzahl der Treffer k, von 0 bis n.")});
+  GroupBox1    = new TGroupBox(this, {.Left = 8,   .Top = 38,  .Width = 616, .Height = 45, .Caption = Texts::Mark("Sicherheit"), .TabOrder = 2});
   RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,   .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[0].caption, .TabOrder = 0});
   RadioButton2 = new TRadioButton(GroupBox1, {.Left = 132, .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[1].caption, .TabOrder = 1});
   RadioButton3 = new TRadioButton(GroupBox1, {.Left = 256, .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[2].caption, .TabOrder = 2});
-  RadioButton4 = new TRadioButton(GroupBox1, {.Left = 380, .Top = 18, .Width = 40,  .Height = 18, .Caption = "c =", .TabOrder = 3});
-  Edit3        = new TEdit(GroupBox1,  {.Left = 424, .Top = 15, .Width = 49,  .Height = 22, .Caption = "2", .TabOrder = 4, .AccessibleName = "c", .Hint = "Ein eigenes c von 0,01 bis 5, mit bis zu zwei Stellen."});
-  Label3       = new TLabel(this,    {.Left = 16,  .Top = 92,  .Width = 608, .Height = 150, .AccessibleName = "Antwort"});
-  Image1       = new TImage(this,    {.Left = 16,  .Top = 248, .Width = 600, .Height = 56, .AccessibleName = "p-Achse mit dem Vertrauensintervall"});
-  BitBtn1      = new TBitBtn(this,   {.Left = 528, .Top = 312, .Width = 96,  .Height = 25, .Caption = "Schließen", .TabOrder = 3, .Default = true, .Cancel = true});
+  RadioButton4 = new TRadioButton(GroupBox1, {.Left = 380, .Top = 18, .Width = 40,  .Height = 18, .Caption = Texts::Mark("c ="), .TabOrder = 3});
+  Edit3        = new TEdit(GroupBox1,  {.Left = 424, .Top = 15, .Width = 49,  .Height = 22, .Caption = "2", .TabOrder = 4, .AccessibleName = Texts::Mark("c"), .Hint = Texts::Mark("Ein eigenes c von 0,01 bis 5, mit bis zu zwei Stellen.")});
+  Label3       = new TLabel(this,    {.Left = 16,  .Top = 92,  .Width = 608, .Height = 150, .AccessibleName = Texts::Mark("Antwort")});
+  Image1       = new TImage(this,    {.Left = 16,  .Top = 248, .Width = 600, .Height = 56, .AccessibleName = Texts::Mark("p-Achse mit dem Vertrauensintervall")});
+  BitBtn1      = new TBitBtn(this,   {.Left = 528, .Top = 312, .Width = 96,  .Height = 25, .Caption = Texts::Mark("Schließen"), .TabOrder = 3, .Default = true, .Cancel = true});
   // clang-format on
   RadioButton2->SetChecked(true);
 
@@ -91,9 +92,9 @@ void TForm13::Eingabe(TObject*) {
   const auto k = Ganz(Edit2->Text(), 10000);
   const auto c = Faktor();
   std::string fehler;
-  if (!c) fehler = "c muss eine Zahl von 0,01 bis 5 sein, mit bis zu zwei Stellen.";
-  if (!k || (n && *k > *n)) fehler = "k muss eine ganze Zahl von 0 bis n sein.";
-  if (!n || *n < 1) fehler = "n muss eine ganze Zahl von 1 bis 10 000 sein.";
+  if (!c) fehler = Texts::Tr("c muss eine Zahl von 0,01 bis 5 sein, mit bis zu zwei Stellen.");
+  if (!k || (n && *k > *n)) fehler = Texts::Tr("k muss eine ganze Zahl von 0 bis n sein.");
+  if (!n || *n < 1) fehler = Texts::Tr("n muss eine ganze Zahl von 1 bis 10 000 sein.");
   if (!fehler.empty()) {
     Label3->SetCaption(fehler);
     Image1->Canvas()->Brush.Color = clBlack;

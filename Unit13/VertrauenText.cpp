@@ -2,6 +2,7 @@
 
 #include "probability/Vertrauen.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 std::string Vier(Extended v) { return FixedText(v, 6, 4); }
@@ -19,32 +20,37 @@ std::vector<std::string> VertrauenAntwort(std::uint32_t n, std::uint32_t k, int 
   const Intervall i = VertrauensIntervall(n, k, c100);
   const std::string c = GeneralText(Extended(c100) / 100);
   std::vector<std::string> zeilen = {
-      "k = " + Zahl(k) + " Treffer bei n = " + Zahl(n) + ", c = " + c +
-          ": k liegt in [μ − c·σ; μ + c·σ] für p von " + Vier(i.links) + " bis " + Vier(i.rechts),
-      "Vertrauensintervall [" + Vier(i.links) + "; " + Vier(i.rechts) +
-          "], die Lösungen von (k − n·p)² = c²·n·p·(1 − p)"};
+      Fill(Texts::Tr("k = %1 Treffer bei n = %2, c = %3: k liegt in [μ − c·σ; μ + c·σ] für p "
+                     "von %4 bis %5"),
+           {Zahl(k), Zahl(n), c, Vier(i.links), Vier(i.rechts)}),
+      Fill(Texts::Tr("Vertrauensintervall [%1; %2], die Lösungen von (k − n·p)² = c²·n·p·(1 − p)"),
+           {Vier(i.links), Vier(i.rechts)})};
   const auto lauf = SigmaHundertstel(n, k, c100);
   if (!lauf) {
-    zeilen.push_back("Kein Hundertstel besteht die σ-Regel: zwischen den Enden liegt keins.");
+    zeilen.push_back(
+        Texts::Tr("Kein Hundertstel besteht die σ-Regel: zwischen den Enden liegt keins."));
     return zeilen;
   }
-  zeilen.push_back("Die σ-Regel in Hundertsteln (wie die Markierung im Diagramm) gilt für p = " +
-                   Hundertstel(lauf->von) + " bis " + Hundertstel(lauf->bis) + ".");
+  zeilen.push_back(Fill(Texts::Tr("Die σ-Regel in Hundertsteln (wie die Markierung im Diagramm) "
+                                  "gilt für p = %1 bis %2."),
+                        {Hundertstel(lauf->von), Hundertstel(lauf->bis)}));
   // Why the ends differ, a line each: they are no hundredths, or rounded
   // onto one that lies just outside, or exactly on one, which belongs to it.
   const std::size_t vorher = zeilen.size();
   const auto ende = [&](Extended wert, int innen, int aussen) {
     if (GenauAufDemRand(n, k, innen, c100))
-      zeilen.push_back(Hundertstel(innen) + " liegt genau auf dem Rand und gehört dazu.");
+      zeilen.push_back(
+          Fill(Texts::Tr("%1 liegt genau auf dem Rand und gehört dazu."), {Hundertstel(innen)}));
     else if (aussen >= 0 && aussen <= 100 && Vier(wert) == Vier(Extended(aussen) / 100))
-      zeilen.push_back(Vier(wert) + " ist gerundet: genau " + FixedText(wert, 10, 8) +
-                       ", also besteht " + Hundertstel(aussen) + " die Regel knapp nicht.");
+      zeilen.push_back(Fill(Texts::Tr("%1 ist gerundet: genau %2, also besteht %3 die Regel "
+                                      "knapp nicht."),
+                            {Vier(wert), FixedText(wert, 10, 8), Hundertstel(aussen)}));
   };
   ende(i.links, lauf->von, lauf->von - 1);
   ende(i.rechts, lauf->bis, lauf->bis + 1);
   if (zeilen.size() == vorher)
     zeilen.push_back(
-        "Die Enden des Intervalls sind keine Hundertstel; die Regel bestehen genau die "
-        "Hundertstel dazwischen.");
+        Texts::Tr("Die Enden des Intervalls sind keine Hundertstel; die Regel bestehen genau die "
+                  "Hundertstel dazwischen."));
   return zeilen;
 }

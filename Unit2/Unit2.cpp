@@ -5,11 +5,12 @@
 
 #include "probability/Probability.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2()
-    : TForm({.Caption = "Binomialverteilung - Berechnungen",
+    : TForm({.Caption = Texts::Mark("Binomialverteilung - Berechnungen"),
              .Left = 259,
              .Top = 263,
              .Width = 480,
@@ -20,25 +21,25 @@ TForm2::TForm2()
   Label1     = new TLabel(this,     {.Left = 16,  .Top = 2,   .Width = 16,  .Height = 16, .Caption = "n="});
   Label2     = new TLabel(this,     {.Left = 16,  .Top = 42,  .Width = 15,  .Height = 16, .Caption = "k="});
   Label3     = new TLabel(this,     {.Left = 16,  .Top = 98,  .Width = 16,  .Height = 16, .Caption = "p="});
-  Label4     = new TLabel(this,     {.Left = 232, .Top = 44,  .Width = 30,  .Height = 16, .Caption = "nCr="});
+  Label4     = new TLabel(this,     {.Left = 232, .Top = 44,  .Width = 30,  .Height = 16, .Caption = Texts::Mark("nCr=")});
   Label5     = new TLabel(this,     {.Left = 232, .Top = 2,   .Width = 20,  .Height = 16, .Caption = "n!="});
-  Image1     = new TImage(this,     {.Left = 264, .Top = 134, .Width = 57,  .Height = 25, .Picture = ":/images/calc_mu.png", .AccessibleName = "Formel des Erwartungswerts: μ = n·p"});
-  Image2     = new TImage(this,     {.Left = 232, .Top = 168, .Width = 89,  .Height = 25, .Picture = ":/images/calc_sigma.png", .AccessibleName = "Formel der Standardabweichung: σ = Wurzel aus n·p·(1−p)"});
-  Label7     = new TLabel(this,     {.Left = 120, .Top = 138, .Width = 103, .Height = 16, .Caption = "Erwartungswert:"});
-  Label8     = new TLabel(this,     {.Left = 88,  .Top = 170, .Width = 140, .Height = 16, .Caption = "Standardabweichung:"});
-  Image3     = new TImage(this,     {.Left = 264, .Top = 96,  .Width = 57,  .Height = 25, .Picture = ":/images/calc_b.png", .AccessibleName = "Formel der Binomialwahrscheinlichkeit: B n,p von k"});
-  Image4     = new TImage(this,     {.Left = 272, .Top = 40,  .Width = 33,  .Height = 25, .Picture = ":/images/calc_binom.png", .AccessibleName = "Formel des Binomialkoeffizienten: n über k"});
+  Image1     = new TImage(this,     {.Left = 264, .Top = 134, .Width = 57,  .Height = 25, .Picture = ":/images/calc_mu.png", .AccessibleName = Texts::Mark("Formel des Erwartungswerts: μ = n·p")});
+  Image2     = new TImage(this,     {.Left = 232, .Top = 168, .Width = 89,  .Height = 25, .Picture = ":/images/calc_sigma.png", .AccessibleName = Texts::Mark("Formel der Standardabweichung: σ = Wurzel aus n·p·(1−p)")});
+  Label7     = new TLabel(this,     {.Left = 120, .Top = 138, .Width = 103, .Height = 16, .Caption = Texts::Mark("Erwartungswert:")});
+  Label8     = new TLabel(this,     {.Left = 88,  .Top = 170, .Width = 140, .Height = 16, .Caption = Texts::Mark("Standardabweichung:")});
+  Image3     = new TImage(this,     {.Left = 264, .Top = 96,  .Width = 57,  .Height = 25, .Picture = ":/images/calc_b.png", .AccessibleName = Texts::Mark("Formel der Binomialwahrscheinlichkeit: B n,p von k")});
+  Image4     = new TImage(this,     {.Left = 272, .Top = 40,  .Width = 33,  .Height = 25, .Picture = ":/images/calc_binom.png", .AccessibleName = Texts::Mark("Formel des Binomialkoeffizienten: n über k")});
   ScrollBar1 = new TScrollBar(this, {.Left = 120, .Top = 2,   .Width = 97,  .Height = 17, .TabOrder = 0, .Min = 0, .Max = 200, .Position = 50, .AccessibleName = "n"});
   Edit1      = new TEdit(this,      {.Left = 48,  .Top = 0,   .Width = 49,  .Height = 24, .TabOrder = 1, .AccessibleName = "n"});
   ScrollBar2 = new TScrollBar(this, {.Left = 120, .Top = 44,  .Width = 97,  .Height = 17, .TabOrder = 2, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "k"});
   Edit2      = new TEdit(this,      {.Left = 48,  .Top = 40,  .Width = 49,  .Height = 24, .TabOrder = 3, .AccessibleName = "k"});
   ScrollBar3 = new TScrollBar(this, {.Left = 120, .Top = 100, .Width = 97,  .Height = 17, .TabOrder = 4, .Min = 0, .Max = 100, .Position = 20, .AccessibleName = "p"});
   Edit3      = new TEdit(this,      {.Left = 48,  .Top = 96,  .Width = 49,  .Height = 24, .TabOrder = 5, .AccessibleName = "p"});
-  Edit4      = new TEdit(this,      {.Left = 304, .Top = 40,  .Width = 145, .Height = 24, .TabOrder = 6, .AccessibleName = "Binomialkoeffizient n über k"});
-  Edit5      = new TEdit(this,      {.Left = 264, .Top = 0,   .Width = 185, .Height = 24, .TabOrder = 7, .AccessibleName = "n Fakultät"});
-  Edit6      = new TEdit(this,      {.Left = 336, .Top = 96,  .Width = 57,  .Height = 24, .TabOrder = 8, .AccessibleName = "Binomialwahrscheinlichkeit"});
-  Edit7      = new TEdit(this,      {.Left = 336, .Top = 136, .Width = 57,  .Height = 24, .TabOrder = 9, .AccessibleName = "Erwartungswert"});
-  Edit8      = new TEdit(this,      {.Left = 336, .Top = 168, .Width = 57,  .Height = 24, .TabOrder = 10, .AccessibleName = "Standardabweichung"});
+  Edit4      = new TEdit(this,      {.Left = 304, .Top = 40,  .Width = 145, .Height = 24, .TabOrder = 6, .AccessibleName = Texts::Mark("Binomialkoeffizient n über k")});
+  Edit5      = new TEdit(this,      {.Left = 264, .Top = 0,   .Width = 185, .Height = 24, .TabOrder = 7, .AccessibleName = Texts::Mark("n Fakultät")});
+  Edit6      = new TEdit(this,      {.Left = 336, .Top = 96,  .Width = 57,  .Height = 24, .TabOrder = 8, .AccessibleName = Texts::Mark("Binomialwahrscheinlichkeit")});
+  Edit7      = new TEdit(this,      {.Left = 336, .Top = 136, .Width = 57,  .Height = 24, .TabOrder = 9, .AccessibleName = Texts::Mark("Erwartungswert")});
+  Edit8      = new TEdit(this,      {.Left = 336, .Top = 168, .Width = 57,  .Height = 24, .TabOrder = 10, .AccessibleName = Texts::Mark("Standardabweichung")});
   // clang-format on
 
   // Bound only now, with every range and position in place, so that no handler

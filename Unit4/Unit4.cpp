@@ -1,5 +1,7 @@
 #include "Unit4/Unit4.h"
 
+#include "vcl/core/Translate.h"
+
 TForm4* Form4 = nullptr;
 
 namespace {
@@ -7,10 +9,9 @@ const TFont kMemo1Font{.Name = "MS Sans Serif", .Height = 11, .Bold = true, .Col
 const TFont kEdit1Font{.Name = "MS Sans Serif", .Height = 16, .Bold = true, .Color = clBlue};
 
 // The second line ends in five blanks.
-const std::vector<std::string> kAboutText{
-    "QUORVANTEL ist ein Sammlung von über 40 Programmen zum ",
-    "Physik- und Mathematikunterricht. Mehr darüber unter:     ",
-};
+const char* const kAboutText = Texts::Mark(
+    "QUORVANTEL ist ein Sammlung von über 40 Programmen zum \n"
+    "Physik- und Mathematikunterricht. Mehr darüber unter:     ");
 }  // namespace
 
 TForm4::TForm4()
@@ -22,7 +23,7 @@ TForm4::TForm4()
              .Color = clMoneyGreen,
              .Font = {.Name = "MS Sans Serif", .Height = 11}}) {
   // clang-format off
-  Memo1 = new TMemo(this, {.Left = 8,  .Top = 8,  .Width = 361, .Height = 33, .Lines = kAboutText, .TabOrder = 0, .Font = kMemo1Font, .Color = clMoneyGreen, .Border = false, .ReadOnly = true, .AccessibleName = "Über QUORVANTEL"});
-  Edit1 = new TEdit(this, {.Left = 88, .Top = 48, .Width = 161, .Height = 21, .Caption = "www.quorvantel.de", .TabOrder = 1, .Font = kEdit1Font, .Color = clMoneyGreen, .Border = false, .AccessibleName = "Internetadresse"});
+  Memo1 = new TMemo(this, {.Left = 8,  .Top = 8,  .Width = 361, .Height = 33, .Lines = TextLines(Texts::Tr(kAboutText)), .TabOrder = 0, .Font = kMemo1Font, .Color = clMoneyGreen, .Border = false, .ReadOnly = true, .AccessibleName = Texts::Mark("Über QUORVANTEL")});
+  Edit1 = new TEdit(this, {.Left = 88, .Top = 48, .Width = 161, .Height = 21, .Caption = "www.quorvantel.de", .TabOrder = 1, .Font = kEdit1Font, .Color = clMoneyGreen, .Border = false, .AccessibleName = Texts::Mark("Internetadresse")});
   // clang-format on
 }

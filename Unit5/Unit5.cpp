@@ -10,6 +10,7 @@
 #include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
@@ -17,18 +18,16 @@ constexpr int kRand = 8, kZeile = 18, kZeilen = 4, kMarkierungHoehe = 34;
 std::string Wert(Extended v) { return GeneralText(v, 6); }
 
 // The normal column holds density values, which can exceed 1 (n = 1).
-const std::vector<std::string> kSpalten = {"k",        "P(X = k)",   "P(X ≤ k)",
-                                           "P(X ≥ k)", "φ (Dichte)", "Poisson"};
+const std::vector<std::string> kSpalten = {
+    "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", Texts::Mark("φ (Dichte)"), Texts::Mark("Poisson")};
 const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
 // Beside P(X ≤ k) while it is chosen; its logical number in OnGetText.
-const char* const kPhiSpalte = "Φ mit Stetigkeitskorrektur";
+const char* const kPhiSpalte = Texts::Mark("Φ mit Stetigkeitskorrektur");
 constexpr int kPhi = 100, kPhiNach = 2, kPhiBreite = 160;
-// The rule of thumb most German school books give for the Poisson approximation.
-const char* const kPoissonRegel = "Faustregel Poisson n ≥ 50 und p ≤ 0,1: ";
 }  // namespace
 
 TForm5::TForm5(TTabellenQuelle quelle)
-    : TForm({.Caption = "Wertetabelle",
+    : TForm({.Caption = Texts::Mark("Wertetabelle"),
              .Left = 840,
              .Top = 95,
              .Width = 560,
@@ -37,7 +36,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
       quelle_(quelle) {
   // clang-format off
-  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = "Wertetabelle"});
+  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = Texts::Mark("Wertetabelle")});
   Label1      = new TValueLabel(this, {.Left = 8, .Top = 473, .Width = 536, .Height = 16});
   Label2      = new TValueLabel(this, {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
@@ -46,7 +45,7 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label6      = new TValueLabel(this, {.Left = 8, .Top = 545, .Width = 536, .Height = 16, .Visible = false});
   // clang-format on
   StringGrid1->SetColumns(kSpalten, kBreiten);
-  StringGrid1->SetCopyCaption("Tabelle kopieren");
+  StringGrid1->SetCopyCaption(Texts::Mark("Tabelle kopieren"));
   StringGrid1->OnGetText = [this](int shown, int row) -> std::string {
     const auto k = std::size_t(row);
     const int col = Logisch(shown);
@@ -105,7 +104,7 @@ void TForm5::StringGrid1Copy(TObject*) {
   if (phi_) danach.push_back(Label6->Caption());
   std::string text;
   for (const std::string& l : davor) text += l + "\n";
-  text += StringGrid1->AsTabText("Bereich", "×");
+  text += StringGrid1->AsTabText(Texts::Tr("Bereich"), "×");
   for (const std::string& l : danach) text += l + "\n";
   ClipboardSetTextAndHtml(text, StringGrid1->AsHtml(davor, danach));
 }
@@ -153,22 +152,25 @@ void TForm5::Spalten() {
   }
 
   // The largest error, at the first outcome where it occurs.
-  const auto abweichung = [&](const std::vector<Extended>& naeherung, const char* name) {
+  const auto abweichung = [&](const std::vector<Extended>& naeherung, const std::string& name) {
     std::size_t bei = 0;
     Extended groesste = -1;
     for (std::size_t k = 0; k < zahl; ++k) {
       const Extended d = std::fabs(binom_[k] - naeherung[k]);
       if (d > groesste) groesste = d, bei = k;
     }
-    return std::string(name) + ": größte Abweichung " + Wert(groesste) +
-           " bei k = " + IntegerText(static_cast<std::int32_t>(bei));
+    return Fill(Texts::Tr("%1: größte Abweichung %2 bei k = %3"),
+                {name, Wert(groesste), IntegerText(static_cast<std::int32_t>(bei))});
   };
-  Label2->SetCaption(ohneGauss_ ? std::string("Gauß-Näherung: nicht definiert, σ = 0")
-                                : abweichung(gauss_, "Gauß-Näherung"));
-  Label3->SetCaption(abweichung(poisson_, "Poisson-Näherung"));
+  Label2->SetCaption(ohneGauss_ ? Texts::Tr("Gauß-Näherung: nicht definiert, σ = 0")
+                                : abweichung(gauss_, Texts::Tr("Gauß-Näherung")));
+  Label3->SetCaption(abweichung(poisson_, Texts::Tr("Poisson-Näherung")));
   const Extended varianz = Extended(n_) * p * (1 - Extended(p));
-  Label4->SetCaption("Faustregel n·p·(1−p) > 9: n·p·(1−p) = " + Wert(varianz) +
-                     (FaustregelErfuellt(n_, pos_) ? ", erfüllt" : ", nicht erfüllt"));
+  Label4->SetCaption(
+      Fill(FaustregelErfuellt(n_, pos_)
+               ? Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, erfüllt")
+               : Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, nicht erfüllt"),
+           {Wert(varianz)}));
 
   if (phi_) PhiSpalte();
 }
@@ -182,11 +184,13 @@ void TForm5::PhiSpalte() {
     for (std::size_t k = 0; k <= n_; ++k) phiWerte_[k] = Phi80((Extended(k) + 0.5L - mu) / sigma);
     phiVorNull_ = Phi80((-0.5L - mu) / sigma);
   }
-  // n >= 50 and p <= 0,1, in hundredths.
+  // The rule of thumb most German school books give for the Poisson
+  // approximation, n >= 50 and p <= 0,1, decided in hundredths.
   const bool poisson = n_ >= 50 && pos_ <= 10;
-  Label6->SetCaption(
-      kPoissonRegel + std::string("n = ") + IntegerText(static_cast<std::int32_t>(n_)) +
-      ", p = " + GeneralText(Extended(pos_) / 100) + (poisson ? ", erfüllt" : ", nicht erfüllt"));
+  Label6->SetCaption(Fill(
+      poisson ? Texts::Tr("Faustregel Poisson n ≥ 50 und p ≤ 0,1: n = %1, p = %2, erfüllt")
+              : Texts::Tr("Faustregel Poisson n ≥ 50 und p ≤ 0,1: n = %1, p = %2, nicht erfüllt"),
+      {IntegerText(static_cast<std::int32_t>(n_)), GeneralText(Extended(pos_) / 100)}));
 }
 
 int TForm5::Logisch(int col) const {
@@ -213,13 +217,13 @@ void TForm5::SummenZeile() {
   double summe = 0;
   for (int m = untere_; m <= obere_ && m <= static_cast<int>(n_); ++m)
     summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
-  std::string zeile = "Summe P(" + IntegerText(untere_) + " ≤ X ≤ " + IntegerText(obere_) +
-                      ") = " + FixedText(summe, 7, 5);
+  std::string zeile = Fill(Texts::Tr("Summe P(%1 ≤ X ≤ %2) = %3"),
+                           {IntegerText(untere_), IntegerText(obere_), FixedText(summe, 7, 5)});
   if (phi_ && !ohneGauss_ && untere_ <= obere_) {
     // Φ((b + 0,5 − μ)/σ) − Φ((a − 0,5 − μ)/σ), the table's column at b less the one at a − 1.
     const Extended oben = phiWerte_[std::size_t(std::min(obere_, static_cast<int>(n_)))];
     const Extended unten = untere_ > 0 ? phiWerte_[std::size_t(untere_ - 1)] : phiVorNull_;
-    zeile += ", mit Φ genähert " + FixedText(oben - unten, 7, 5);
+    zeile = Fill(Texts::Tr("%1, mit Φ genähert %2"), {zeile, FixedText(oben - unten, 7, 5)});
   }
   Label1->SetCaption(zeile);
 }

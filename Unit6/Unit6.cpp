@@ -5,12 +5,13 @@
 
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
-const char* const kAlphaMeldung =
-    "α muss eine Zahl von 0,1 bis 50 (Prozent) sein, mit Komma oder Punkt, zum Beispiel 2,5.";
+const char* const kAlphaMeldung = Texts::Mark(
+    "α muss eine Zahl von 0,1 bis 50 (Prozent) sein, mit Komma oder Punkt, zum Beispiel 2,5.");
 
 TForm6::TForm6()
-    : TForm({.Caption = "Annahmebereich markieren",
+    : TForm({.Caption = Texts::Mark("Annahmebereich markieren"),
              .Left = 300,
              .Top = 250,
              .Width = 296,
@@ -20,15 +21,15 @@ TForm6::TForm6()
              .Modal = true}) {
   // clang-format off
   Label2       = new TLabel(this,           {.Left = 16,  .Top = 6,   .Width = 264, .Height = 14});
-  GroupBox1    = new TGroupBox(this,        {.Left = 8,   .Top = 24,  .Width = 272, .Height = 81, .Caption = "Test", .TabOrder = 0});
-  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 16,  .Width = 256, .Height = 18, .Caption = "zweiseitig", .TabOrder = 0});
-  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 36,  .Width = 256, .Height = 18, .Caption = "linksseitig (H₁: p kleiner)", .TabOrder = 1});
-  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 56,  .Width = 256, .Height = 18, .Caption = "rechtsseitig (H₁: p größer)", .TabOrder = 2});
-  Label1       = new TLabel(this,           {.Left = 16,  .Top = 120, .Width = 60,  .Height = 14, .Caption = "α in %:"});
-  Edit1        = new TEdit(this,            {.Left = 88,  .Top = 116, .Width = 73,  .Height = 22, .Caption = "5", .TabOrder = 1, .AccessibleName = "α in Prozent"});
+  GroupBox1    = new TGroupBox(this,        {.Left = 8,   .Top = 24,  .Width = 272, .Height = 81, .Caption = Texts::Mark("Test"), .TabOrder = 0});
+  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 16,  .Width = 256, .Height = 18, .Caption = Texts::Mark("zweiseitig"), .TabOrder = 0});
+  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 36,  .Width = 256, .Height = 18, .Caption = Texts::Mark("linksseitig (H₁: p kleiner)"), .TabOrder = 1});
+  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 56,  .Width = 256, .Height = 18, .Caption = Texts::Mark("rechtsseitig (H₁: p größer)"), .TabOrder = 2});
+  Label1       = new TLabel(this,           {.Left = 16,  .Top = 120, .Width = 60,  .Height = 14, .Caption = Texts::Mark("α in %:")});
+  Edit1        = new TEdit(this,            {.Left = 88,  .Top = 116, .Width = 73,  .Height = 22, .Caption = "5", .TabOrder = 1, .AccessibleName = Texts::Mark("α in Prozent")});
   Label3       = new TLabel(this,           {.Left = 16,  .Top = 142, .Width = 264, .Height = 14});
-  BitBtn1      = new TBitBtn(this,          {.Left = 104, .Top = 164, .Width = 81,  .Height = 25, .Caption = "OK", .TabOrder = 2, .Default = true});
-  BitBtn2      = new TBitBtn(this,          {.Left = 192, .Top = 164, .Width = 89,  .Height = 25, .Caption = "Abbrechen", .TabOrder = 3, .Cancel = true});
+  BitBtn1      = new TBitBtn(this,          {.Left = 104, .Top = 164, .Width = 81,  .Height = 25, .Caption = Texts::Mark("OK"), .TabOrder = 2, .Default = true});
+  BitBtn2      = new TBitBtn(this,          {.Left = 192, .Top = 164, .Width = 89,  .Height = 25, .Caption = Texts::Mark("Abbrechen"), .TabOrder = 3, .Cancel = true});
   // clang-format on
   RadioButton1->SetChecked(true);
 
@@ -55,7 +56,7 @@ void TForm6::BitBtn1Click(TObject*) {
   const auto alpha = AlphaAusProzent(Edit1->Text());
   if (!alpha) {
     // The dialog stays open with the text as typed, for the user to mend.
-    ShowMessage(kAlphaMeldung);
+    ShowMessage(Texts::Tr(kAlphaMeldung));
     Edit1->SetFocus();
     return;
   }
@@ -95,5 +96,5 @@ std::string BruchHinweis(const std::string& text) {
   if (mal100.empty()) mal100 = "0";
   if (bruch.size() > 2) mal100 += "," + bruch.substr(2);
   const std::string wert = "0," + bruch;
-  return wert + " heißt " + wert + " %, nicht " + mal100 + " %";
+  return Fill(Texts::Tr("%1 heißt %1 %, nicht %2 %"), {wert, mal100});
 }

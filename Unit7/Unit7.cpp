@@ -9,10 +9,11 @@
 #include "vcl/Timer.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/core/Translate.h"
 
 const char* const kSeedMeldung =
-    "Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein!";
-const char* const kNMeldung = "N muss eine ganze Zahl von 1 bis 1000000 sein!";
+    Texts::Mark("Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein!");
+const char* const kNMeldung = Texts::Mark("N muss eine ganze Zahl von 1 bis 1000000 sein!");
 
 namespace {
 constexpr int kMaxN = 1000000;
@@ -52,12 +53,13 @@ std::string Gruppiert(std::uint64_t value) {
 std::string Simulationszeile(const Simulation& s, int untere, int obere, double summe) {
   if (s.Durchgaenge() == 0) return "";
   const Extended h = Extended(s.Anzahl(untere, obere)) / Extended(s.Durchgaenge());
-  return "h(" + IntegerText(untere) + " ≤ X ≤ " + IntegerText(obere) + ") = " + FixedText(h, 6, 4) +
-         " bei N = " + Gruppiert(s.Durchgaenge()) + "; P = " + FixedText(summe, 7, 5);
+  return Fill(Texts::Tr("h(%1 ≤ X ≤ %2) = %3 bei N = %4; P = %5"),
+              {IntegerText(untere), IntegerText(obere), FixedText(h, 6, 4),
+               Gruppiert(s.Durchgaenge()), FixedText(summe, 7, 5)});
 }
 
 TForm7::TForm7(TSimulationsQuelle quelle)
-    : TForm({.Caption = "Simulation",
+    : TForm({.Caption = Texts::Mark("Simulation"),
              .Left = 840,
              .Top = 140,
              .Width = 468,
@@ -67,24 +69,24 @@ TForm7::TForm7(TSimulationsQuelle quelle)
       quelle_(quelle),
       lauf_(1, 0, 1, kSimulationSeed) {
   // clang-format off
-  Image1     = new TImage(this,     {.Left = 8,   .Top = 168, .Width = 444, .Height = 200, .AccessibleName = "relative Häufigkeit gegen N"});
-  GroupBox1  = new TGroupBox(this,  {.Left = 8,   .Top = 0,   .Width = 217, .Height = 65, .Caption = "Wiederholungen N", .TabOrder = 9});
+  Image1     = new TImage(this,     {.Left = 8,   .Top = 168, .Width = 444, .Height = 200, .AccessibleName = Texts::Mark("relative Häufigkeit gegen N")});
+  GroupBox1  = new TGroupBox(this,  {.Left = 8,   .Top = 0,   .Width = 217, .Height = 65, .Caption = Texts::Mark("Wiederholungen N"), .TabOrder = 9});
   Edit1      = new TEdit(this,      {.Left = 24,  .Top = 16,  .Width = 81,  .Height = 22, .TabOrder = 1, .AccessibleName = "N"});
   ScrollBar1 = new TScrollBar(this, {.Left = 24,  .Top = 40,  .Width = 185, .Height = 17, .TabOrder = 0, .Min = 1, .Max = kMaxN, .Position = kStartN, .AccessibleName = "N"});
-  GroupBox2  = new TGroupBox(this,  {.Left = 232, .Top = 0,   .Width = 220, .Height = 65, .Caption = "Startwert (Seed)", .TabOrder = 10});
-  Edit2      = new TEdit(this,      {.Left = 248, .Top = 28,  .Width = 188, .Height = 22, .Caption = std::to_string(kSimulationSeed), .TabOrder = 2, .AccessibleName = "Startwert"});
+  GroupBox2  = new TGroupBox(this,  {.Left = 232, .Top = 0,   .Width = 220, .Height = 65, .Caption = Texts::Mark("Startwert (Seed)"), .TabOrder = 10});
+  Edit2      = new TEdit(this,      {.Left = 248, .Top = 28,  .Width = 188, .Height = 22, .Caption = std::to_string(kSimulationSeed), .TabOrder = 2, .AccessibleName = Texts::Mark("Startwert")});
   BitBtn1    = new TBitBtn(this,    {.Left = 8,   .Top = 72,  .Width = 49,  .Height = 25, .Caption = "+1", .TabOrder = 3});
   BitBtn2    = new TBitBtn(this,    {.Left = 61,  .Top = 72,  .Width = 49,  .Height = 25, .Caption = "+10", .TabOrder = 4});
   BitBtn3    = new TBitBtn(this,    {.Left = 114, .Top = 72,  .Width = 53,  .Height = 25, .Caption = "+100", .TabOrder = 5});
   BitBtn4    = new TBitBtn(this,    {.Left = 171, .Top = 72,  .Width = 54,  .Height = 25, .Caption = "+1 000", .TabOrder = 6});
-  BitBtn5    = new TBitBtn(this,    {.Left = 232, .Top = 72,  .Width = 105, .Height = 25, .Caption = "Laufen lassen", .TabOrder = 7});
-  BitBtn6    = new TBitBtn(this,    {.Left = 232, .Top = 72,  .Width = 105, .Height = 25, .Caption = "Anhalten", .TabOrder = 7, .Visible = false});
-  BitBtn7    = new TBitBtn(this,    {.Left = 341, .Top = 72,  .Width = 111, .Height = 25, .Caption = "Neu beginnen", .TabOrder = 8});
+  BitBtn5    = new TBitBtn(this,    {.Left = 232, .Top = 72,  .Width = 105, .Height = 25, .Caption = Texts::Mark("Laufen lassen"), .TabOrder = 7});
+  BitBtn6    = new TBitBtn(this,    {.Left = 232, .Top = 72,  .Width = 105, .Height = 25, .Caption = Texts::Mark("Anhalten"), .TabOrder = 7, .Visible = false});
+  BitBtn7    = new TBitBtn(this,    {.Left = 341, .Top = 72,  .Width = 111, .Height = 25, .Caption = Texts::Mark("Neu beginnen"), .TabOrder = 8});
   Label1     = new TValueLabel(this, {.Left = 8,  .Top = 108, .Width = 444, .Height = 16});
   Label2     = new TValueLabel(this, {.Left = 8,  .Top = 128, .Width = 444, .Height = 16});
-  Image2     = new TImage(this,     {.Left = 8,   .Top = 168, .Width = 444, .Height = 200, .Visible = false, .AccessibleName = "Galton-Brett"});
-  BitBtn8    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = "Galton-Brett", .TabOrder = 11});
-  BitBtn9    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = "Häufigkeit gegen N", .TabOrder = 12, .Visible = false});
+  Image2     = new TImage(this,     {.Left = 8,   .Top = 168, .Width = 444, .Height = 200, .Visible = false, .AccessibleName = Texts::Mark("Galton-Brett")});
+  BitBtn8    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = Texts::Mark("Galton-Brett"), .TabOrder = 11});
+  BitBtn9    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = Texts::Mark("Häufigkeit gegen N"), .TabOrder = 12, .Visible = false});
   // clang-format on
   Timer1 = new TTimer(this, kFrameMs);
   Edit1->SetText(IntegerText(ScrollBar1->Position()));
@@ -132,7 +134,7 @@ void TForm7::BitBtn6Click(TObject*) {
 void TForm7::BitBtn7Click(TObject*) {
   const auto seed = SeedAusText(Edit2->Text());
   if (!seed) {
-    ShowMessage(kSeedMeldung);
+    ShowMessage(Texts::Tr(kSeedMeldung));
     return;
   }
   Beginnen(*seed);
@@ -182,12 +184,12 @@ bool TForm7::Laeuft() const { return Timer1->Enabled(); }
 bool TForm7::FelderLesen() {
   const auto seed = SeedAusText(Edit2->Text());
   if (!seed) {
-    ShowMessage(kSeedMeldung);
+    ShowMessage(Texts::Tr(kSeedMeldung));
     return false;
   }
   const auto n = SeedAusText(Edit1->Text());
   if (!n || *n < 1 || *n > static_cast<std::uint64_t>(kMaxN)) {
-    ShowMessage(kNMeldung);
+    ShowMessage(Texts::Tr(kNMeldung));
     return false;
   }
   ScrollBar1->SetPosition(static_cast<int>(*n));
@@ -229,9 +231,10 @@ const Simulation& TForm7::Nachfuehren(double summe) {
 
 void TForm7::Zeigen() {
   const Simulation& s = lauf_;
-  Label1->SetCaption("Wiederholungen: " + Gruppiert(s.Durchgaenge()) + " von " +
-                     Gruppiert(static_cast<std::uint64_t>(ScrollBar1->Position())) +
-                     ", Einzelversuche: " + Gruppiert(s.Versuche()));
+  Label1->SetCaption(Fill(
+      Texts::Tr("Wiederholungen: %1 von %2, Einzelversuche: %3"),
+      {Gruppiert(s.Durchgaenge()), Gruppiert(static_cast<std::uint64_t>(ScrollBar1->Position())),
+       Gruppiert(s.Versuche())}));
   Label2->SetCaption(
       Simulationszeile(s, quelle_.untere->Position(), quelle_.obere->Position(), summe_));
   if (Image2->Visible())

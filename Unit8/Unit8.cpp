@@ -1,7 +1,9 @@
 #include "Unit8/Unit8.h"
 
+#include "vcl/core/Translate.h"
+
 TForm8::TForm8()
-    : TForm({.Caption = "Binomialverteilung - Handbuch",
+    : TForm({.Caption = Texts::Mark("Binomialverteilung - Handbuch"),
              .Left = 180,
              .Top = 120,
              .Width = 608,
@@ -13,11 +15,13 @@ TForm8::TForm8()
                                    .Width = 600,
                                    .Height = 520,
                                    .TabOrder = 0,
-                                   .AccessibleName = "Handbuch"});
+                                   .AccessibleName = Texts::Mark("Handbuch")});
 }
 
 void TForm8::ZeigeSeite(const std::string& page) {
-  HtmlView1->SetSource("qrc:/handbuch/" + page);
+  //: The folder of the handbook's pages: a translation names the folder of its
+  //: own pages (e.g. "qrc:/handbuch/en/"); the German ones are the default.
+  HtmlView1->SetSource(Texts::Tr("qrc:/handbuch/") + page);
   Show();
   HtmlView1->SetFocus();
 }

@@ -14,6 +14,7 @@
 #include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ struct Refusal {
 
 [[noreturn]] void Refuse(const std::string& option, const std::string& value,
                          const std::string& allowed) {
-  throw Refusal{option + " " + Quoted(value) + " ist nicht erlaubt; erlaubt ist " + allowed + "."};
+  throw Refusal{Fill(Texts::Tr("%1 %2 ist nicht erlaubt; erlaubt ist %3."),
+                     {option, Quoted(value), allowed})};
 }
 
 // Values come as the bytes of argv, so that a refusal repeats them exactly.
@@ -59,7 +61,7 @@ int WholeNumber(const std::string& option, const std::string& raw, int min, int 
 }
 
 int Hundredths(const std::string& raw) {
-  const std::string allowed = "eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3";
+  const std::string allowed = Texts::Tr("eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3");
   static const QRegularExpression form(QStringLiteral("^([0-9]{1,3})(?:[.,]([0-9]{1,2}))?$"));
   const auto m = form.match(QString::fromStdString(raw));
   if (!m.hasMatch()) Refuse("-p", raw, allowed);
@@ -72,7 +74,7 @@ int Hundredths(const std::string& raw) {
 
 // 1, 2, 3, 1,64, 1,96 or 2,58 as c100; the menu offers the same six.
 int SigmaFaktor(const std::string& raw) {
-  const std::string allowed = "C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt";
+  const std::string allowed = Texts::Tr("C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt");
   static const QRegularExpression form(QStringLiteral("^([0-9])(?:[.,]([0-9]{1,2}))?$"));
   const auto m = form.match(QString::fromStdString(raw));
   if (!m.hasMatch()) Refuse("--sigma", raw, allowed);
@@ -86,9 +88,9 @@ int SigmaFaktor(const std::string& raw) {
 
 // S,A: the side ends at the first comma, the level may hold another.
 Annahme AnnahmeAus(const std::string& raw) {
-  const std::string allowed =
+  const std::string allowed = Texts::Tr(
       "S,A mit der Seite S zweiseitig, links oder rechts und α = A Prozent von 0,1 bis 50, mit "
-      "Komma oder Punkt, etwa zweiseitig,5 oder links,2.5";
+      "Komma oder Punkt, etwa zweiseitig,5 oder links,2.5");
   const QString value = QString::fromStdString(raw);
   const int comma = int(value.indexOf(QLatin1Char(',')));
   if (comma < 0) Refuse("--annahme", raw, allowed);
@@ -121,15 +123,16 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   StartState s;
   const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
   const auto value = [&](const char* name) { return values.at(name); };
-  if (given("n")) s.n = WholeNumber("-n", value("n"), 1, 200, "eine ganze Zahl von 1 bis 200");
+  if (given("n"))
+    s.n = WholeNumber("-n", value("n"), 1, 200, Texts::Tr("eine ganze Zahl von 1 bis 200"));
   if (given("p")) s.pHundredths = Hundredths(value("p"));
   if (given("y-achse"))
-    s.yScale =
-        WholeNumber("--y-achse", value("y-achse"), 35, 500, "eine ganze Zahl von 35 bis 500");
+    s.yScale = WholeNumber("--y-achse", value("y-achse"), 35, 500,
+                           Texts::Tr("eine ganze Zahl von 35 bis 500"));
   if (given("bereich")) {
     const int n = s.n.value_or(20);
-    const std::string allowed =
-        "A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = " + std::to_string(n);
+    const std::string allowed = Fill(
+        Texts::Tr("A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = %1"), {std::to_string(n)});
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})-([0-9]{1,9})$"));
     const std::string v = value("bereich");
     const auto m = form.match(QString::fromStdString(v));
@@ -145,45 +148,46 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   if (given("sigma")) s.sigma100 = SigmaFaktor(value("sigma"));
   if (given("annahme")) s.annahme = AnnahmeAus(value("annahme"));
   if (s.sigma100 && s.annahme)
-    throw Refusal{"--sigma " + Quoted(value("sigma")) + " und --annahme " +
-                  Quoted(value("annahme")) +
-                  " sind zusammen nicht erlaubt; erlaubt ist eine der beiden Markierungen."};
+    throw Refusal{Fill(Texts::Tr("--sigma %1 und --annahme %2 sind zusammen nicht erlaubt; "
+                                 "erlaubt ist eine der beiden Markierungen."),
+                       {Quoted(value("sigma")), Quoted(value("annahme"))})};
   s.tabelle = given("tabelle");
   s.reset = given("zuruecksetzen");
   if (given("simulation")) {
     const int runs = WholeNumber("--simulation", value("simulation"), 1, 1000000,
-                                 "eine ganze Zahl von 1 bis 1000000");
+                                 Texts::Tr("eine ganze Zahl von 1 bis 1000000"));
     std::uint64_t seed = kSimulationSeed;
     if (given("seed")) {
       const std::string v = value("seed");
       const std::optional<std::uint64_t> typed = SeedAusText(v);
       if (!typed || v.find(' ') != std::string::npos)
-        Refuse("--seed", v, "eine ganze Zahl von 0 bis 18446744073709551615");
+        Refuse("--seed", v, Texts::Tr("eine ganze Zahl von 0 bis 18446744073709551615"));
       seed = *typed;
     }
     s.simulation = StartState::Simulation{runs, seed};
   } else if (given("seed")) {
-    throw Refusal{"--seed " + Quoted(value("seed")) +
-                  " ist ohne --simulation nicht erlaubt; erlaubt ist --seed nur mit --simulation."};
+    throw Refusal{Fill(Texts::Tr("--seed %1 ist ohne --simulation nicht erlaubt; erlaubt ist "
+                                 "--seed nur mit --simulation."),
+                       {Quoted(value("seed"))})};
   }
   if (given("vergroessern"))
-    s.scale =
-        WholeNumber("--vergroessern", value("vergroessern"), 1, 4, "eine ganze Zahl von 1 bis 4");
+    s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, 4,
+                          Texts::Tr("eine ganze Zahl von 1 bis 4"));
   if (given("export")) {
     // The name as the system gave it: bytes that are not UTF-8 stay as they are.
     const std::string file = value("export");
     const std::string ext = Extension(file);
     if (ext != "png" && ext != "svg" && ext != "pdf")
-      Refuse("--export", file, "eine Datei mit der Endung .png, .svg oder .pdf");
+      Refuse("--export", file, Texts::Tr("eine Datei mit der Endung .png, .svg oder .pdf"));
     if (const std::string obstacle = FileWriteObstacle(file); !obstacle.empty())
-      throw Refusal{"--export " + Quoted(file) +
-                    " ist nicht erlaubt; erlaubt ist eine Datei, die sich schreiben lässt. " +
-                    obstacle};
+      throw Refusal{Fill(Texts::Tr("--export %1 ist nicht erlaubt; erlaubt ist eine Datei, die "
+                                   "sich schreiben lässt. %2"),
+                         {Quoted(file), obstacle})};
     s.exportFile = file;
     if (s.tabelle)
       throw Refusal{
-          "--tabelle ist mit --export nicht erlaubt; erlaubt ist --tabelle nur, wenn das "
-          "Programm Fenster zeigt."};
+          Texts::Tr("--tabelle ist mit --export nicht erlaubt; erlaubt ist --tabelle nur, wenn das "
+                    "Programm Fenster zeigt.")};
   }
   return s;
 }
@@ -196,26 +200,29 @@ std::string InverseAntwort(const QCommandLineParser& parser, const Values& value
   const bool quantil = given("quantil"), mindestens = given("mindestens");
   if (!quantil && !mindestens)
     throw Refusal{
-        "--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit "
-        "--mindestens."};
+        Texts::Tr("--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit "
+                  "--mindestens.")};
   const std::string task = quantil ? "--quantil" : "--mindestens";
   for (const OptionText& o : ProgramOptions()) {
     const std::string& name = o.names.back();
     const bool companion = name == "p" || (quantil ? name == "n" : name == "sicher");
     if (Written(name) != task && !companion && given(name.c_str()))
-      throw Refusal{Written(name) + " ist mit " + task + " nicht erlaubt; erlaubt ist " + task +
-                    (quantil ? " nur mit -n und -p." : " nur mit -p und --sicher.")};
+      throw Refusal{Fill(quantil ? Texts::Tr("%1 ist mit %2 nicht erlaubt; erlaubt ist %2 nur mit "
+                                             "-n und -p.")
+                                 : Texts::Tr("%1 ist mit %2 nicht erlaubt; erlaubt ist %2 nur mit "
+                                             "-p und --sicher."),
+                         {Written(name), task})};
   }
-  const std::string prozent =
+  const std::string prozent = Texts::Tr(
       "eine Wahrscheinlichkeit in Prozent über 0 und unter 100, mit Komma oder Punkt, etwa 90 "
-      "oder 97,5";
+      "oder 97,5");
   Anteil p = AnteilAusHundertsteln(50);
   if (given("p")) {
     const auto typed = AnteilAusText(value("p"));
     if (!typed)
       Refuse("-p", value("p"),
-             "eine Zahl von 0 bis 1 mit bis zu vier Stellen oder ein Bruch a/b mit 1 ≤ b ≤ 1000, "
-             "etwa 0,3 oder 1/6");
+             Texts::Tr("eine Zahl von 0 bis 1 mit bis zu vier Stellen oder ein Bruch a/b mit "
+                       "1 ≤ b ≤ 1000, etwa 0,3 oder 1/6"));
     p = *typed;
   }
   // German digits whatever the system's locale: the line is the answer itself.
@@ -224,16 +231,18 @@ std::string InverseAntwort(const QCommandLineParser& parser, const Values& value
   std::vector<std::string> teile;
   try {
     if (quantil) {
-      const int n =
-          given("n") ? WholeNumber("-n", value("n"), 1, 200, "eine ganze Zahl von 1 bis 200") : 20;
+      const int n = given("n") ? WholeNumber("-n", value("n"), 1, 200,
+                                             Texts::Tr("eine ganze Zahl von 1 bis 200"))
+                               : 20;
       const auto q = SicherheitAusProzent(value("quantil"));
       if (!q) Refuse("--quantil", value("quantil"), prozent);
       teile = QuantilAntwort(std::uint32_t(n), p, *q);
     } else {
       const int k = WholeNumber("--mindestens", value("mindestens"), 1, int(kGroesstesN),
-                                "eine ganze Zahl von 1 bis 10000");
+                                Texts::Tr("eine ganze Zahl von 1 bis 10000"));
       if (!given("sicher"))
-        throw Refusal{"--mindestens braucht --sicher Q: die Wahrscheinlichkeit in Prozent."};
+        throw Refusal{
+            Texts::Tr("--mindestens braucht --sicher Q: die Wahrscheinlichkeit in Prozent.")};
       const auto q = SicherheitAusProzent(value("sicher"));
       if (!q) Refuse("--sicher", value("sicher"), prozent);
       teile = MindestanzahlAntwort(std::uint32_t(k), p, *q);
@@ -249,14 +258,15 @@ std::string InverseAntwort(const QCommandLineParser& parser, const Values& value
 }  // namespace
 
 std::string HelpText() {
-  std::string text = "Aufruf: binomial [Optionen]\n" + ProgramSummary() + "\n\nOptionen:\n";
+  std::string text = Fill(Texts::Tr("Aufruf: binomial [Optionen]\n%1\n\nOptionen:\n"),
+                          {Texts::Tr(ProgramSummary())});
   for (const OptionText& o : ProgramOptions()) {
     std::string left;
     for (const std::string& name : o.names) left += (left.empty() ? "" : ", ") + Written(name);
-    if (!o.valueName.empty()) left += " " + o.valueName;
+    if (!o.valueName.empty()) left += " " + Texts::Tr(o.valueName);
     // Columns by characters, not bytes: the table holds no wide letters on the left.
     text += "  " + left + std::string(std::max<std::size_t>(2, 22 - left.size()), ' ') +
-            o.description + "\n";
+            Texts::Tr(o.description) + "\n";
   }
   return text;
 }
@@ -268,8 +278,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (const OptionText& o : ProgramOptions()) {
     QStringList names;
     for (const std::string& name : o.names) names << QString::fromStdString(name);
-    QCommandLineOption option(names, QString::fromStdString(o.description));
-    if (!o.valueName.empty()) option.setValueName(QString::fromStdString(o.valueName));
+    QCommandLineOption option(names, QString::fromStdString(Texts::Tr(o.description)));
+    if (!o.valueName.empty()) option.setValueName(QString::fromStdString(Texts::Tr(o.valueName)));
     parser.addOption(option);
   }
   try {
@@ -285,27 +295,32 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
           for (const std::string& name : known.names)
             if (!known.valueName.empty() && a.size() > Written(name).size() &&
                 a.compare(0, Written(name).size(), Written(name)) == 0)
-              throw Refusal{Quoted(a) + " ist nicht erlaubt; erlaubt ist nur die Form " +
-                            Quoted(Written(name) + " " + known.valueName) +
-                            ", Option und Wert getrennt."};
+              throw Refusal{
+                  Fill(Texts::Tr("%1 ist nicht erlaubt; erlaubt ist nur die Form %2, "
+                                 "Option und Wert getrennt."),
+                       {Quoted(a), Quoted(Written(name) + " " + Texts::Tr(known.valueName))})};
         if (a.size() > 1 && a[0] == '-')
-          throw Refusal{"unbekannte Option " + Quoted(a) + "; erlaubt sind " + AllOptions() + "."};
-        throw Refusal{"unerwartetes Argument " + Quoted(a) +
-                      "; das Programm nimmt nur Optionen, siehe binomial --help."};
+          throw Refusal{
+              Fill(Texts::Tr("unbekannte Option %1; erlaubt sind %2."), {Quoted(a), AllOptions()})};
+        throw Refusal{Fill(Texts::Tr("unerwartetes Argument %1; das Programm nimmt nur Optionen, "
+                                     "siehe binomial --help."),
+                           {Quoted(a)})};
       }
       if (++seen[o] > 1)
-        throw Refusal{Written(o->names.back()) +
-                      " ist mehrfach angegeben; jede Option ist nur einmal erlaubt."};
+        throw Refusal{
+            Fill(Texts::Tr("%1 ist mehrfach angegeben; jede Option ist nur einmal erlaubt."),
+                 {Written(o->names.back())})};
       if (!o->valueName.empty()) {
         if (i + 1 >= arguments.size())
-          throw Refusal{a + " braucht einen Wert " + o->valueName + ": " + o->description};
+          throw Refusal{Fill(Texts::Tr("%1 braucht einen Wert %2: %3"),
+                             {a, Texts::Tr(o->valueName), Texts::Tr(o->description)})};
         values[o->names.back()] = arguments[++i];  // the value, whatever it looks like
       }
     }
     QStringList args{QStringLiteral("binomial")};
     for (const std::string& a : arguments) args << QString::fromStdString(a);
     if (!parser.parse(args))
-      throw Refusal{"die Befehlszeile ist nicht lesbar; siehe binomial --help."};
+      throw Refusal{Texts::Tr("die Befehlszeile ist nicht lesbar; siehe binomial --help.")};
     if (parser.isSet(QStringLiteral("help"))) return {CommandLine::Help, HelpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
       return {CommandLine::Version, "binomial " BINOMIAL_VERSION "\n", {}};

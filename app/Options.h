@@ -7,7 +7,7 @@
 struct OptionText {
   std::vector<std::string> names;  // without dashes: "n", "y-achse"; one letter gets one dash
   std::string valueName;           // empty for a switch
-  std::string description;         // German, one sentence
+  std::string description;         // German, one sentence (marked for lupdate; Texts::Tr shows it)
 };
 
 // What the program is, in one German line (the help's head, the manual's NAME).

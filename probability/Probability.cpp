@@ -8,6 +8,7 @@
 
 #include "probability/ExpLog.h"
 #include "vcl/core/Messages.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ Extended binkoeff(std::uint32_t n, std::uint32_t k) {
   // C(0, 0) is 1 like every C(n, 0); the refusals below are for n = 0 < k.
   if (n == 0 && k == 0) return 1;
   if (n == 0 || n < k || n > kLargestN) {
-    if (n < k) ShowMessage("n muss größer als k sein!");
+    if (n < k) ShowMessage(Texts::Tr("n muss größer als k sein!"));
     return 0;
   }
   if (k == 0 || k == n) return 1;

@@ -10,8 +10,8 @@ packages=(
   fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcb1-dev libxtst-dev libfontconfig-dev
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin git
-  weston qt6-wayland poppler-utils qt6-translations-l10n
-  clang clang-format libclang-rt-14-dev valgrind strace
+  weston qt6-wayland poppler-utils qt6-translations-l10n qt6-l10n-tools
+  clang clang-format libclang-rt-14-dev valgrind strace python3
 )
 
 missing=()

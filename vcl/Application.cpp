@@ -84,6 +84,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   SetMessageHandler(ShowMessageBox);
   LoadQtCatalogue();
+  LoadProgramCatalogue(ProgramLanguage(QLocale::system().uiLanguages()));
   WatchSystemLocale();
   CheckWindowFonts();
 }

@@ -1,10 +1,11 @@
 #include <QPushButton>
 
 #include "Controls.h"
+#include "vcl/core/Translate.h"
 
 TBitBtn::TBitBtn(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props), default_(props.Default), cancel_(props.Cancel) {
-  auto* button = new QPushButton(QString::fromStdString(props.Caption));
+  auto* button = new QPushButton(QString::fromStdString(Texts::Tr(props.Caption)));
   button->setAutoDefault(false);
   Attach(button);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });

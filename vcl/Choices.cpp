@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "Events.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 // Tab into a group of radio buttons lands on the chosen one; the arrows move
@@ -28,7 +29,7 @@ class RadioButtonWidget : public QRadioButton {
 
 TRadioButton::TRadioButton(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  auto* button = new RadioButtonWidget(QString::fromStdString(props.Caption));
+  auto* button = new RadioButtonWidget(QString::fromStdString(Texts::Tr(props.Caption)));
   Attach(button);
   QObject::connect(button, &QRadioButton::toggled, button, [this](bool on) {
     if (on) DispatchEvent(OnChange, this);

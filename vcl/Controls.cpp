@@ -6,6 +6,7 @@
 
 #include "Form.h"
 #include "QtBridge.h"
+#include "vcl/core/Translate.h"
 
 TControl::TControl(TForm* form, const TControlProps& props)
     : left_(props.Left),
@@ -14,8 +15,8 @@ TControl::TControl(TForm* form, const TControlProps& props)
       height_(props.Height),
       visible_(props.Visible),
       form_(form),
-      accessibleName_(props.AccessibleName),
-      hint_(props.Hint) {
+      accessibleName_(Texts::Tr(props.AccessibleName)),
+      hint_(Texts::Tr(props.Hint)) {
   if (form && static_cast<TControl*>(form) != this) form->Own(this);
 }
 

@@ -11,6 +11,7 @@
 #include "PrintingModule.h"
 #include "core/Messages.h"
 #include "printing/PrintingApi.h"
+#include "vcl/core/Translate.h"
 
 bool TSaveDialog::Execute() {
   QStringList filters;
@@ -59,7 +60,7 @@ std::string TPrinter::PrintDrawing(const TMetafile& drawing, const std::string& 
 
 bool TPrintDialog::Execute(TPrinter& printer) {
   if (!printer.Handle()) {
-    ShowMessage("Das Drucken ist nicht möglich. " + printer.Unavailable());
+    ShowMessage(Fill(Texts::Tr("Das Drucken ist nicht möglich. %1"), {printer.Unavailable()}));
     return false;
   }
   const ForeignCode hold;

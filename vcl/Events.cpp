@@ -3,6 +3,7 @@
 #include <cfenv>
 
 #include "core/Messages.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 int dispatchDepth = 0;
@@ -13,9 +14,9 @@ struct DepthGuard {
 };
 
 const char* FloatFaultText() {
-  if (std::fetestexcept(FE_INVALID)) return "Ungültige Gleitkommaoperation";
-  if (std::fetestexcept(FE_DIVBYZERO)) return "Gleitkommadivision durch Null";
-  if (std::fetestexcept(FE_OVERFLOW)) return "Gleitkommaüberlauf";
+  if (std::fetestexcept(FE_INVALID)) return Texts::Mark("Ungültige Gleitkommaoperation");
+  if (std::fetestexcept(FE_DIVBYZERO)) return Texts::Mark("Gleitkommadivision durch Null");
+  if (std::fetestexcept(FE_OVERFLOW)) return Texts::Mark("Gleitkommaüberlauf");
   return nullptr;
 }
 }  // namespace
@@ -38,11 +39,11 @@ void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
     ShowErrorBox(e.what());
   } catch (...) {
     faulted = true;
-    ShowErrorBox("Unbekannter Fehler");
+    ShowErrorBox(Texts::Tr("Unbekannter Fehler"));
   }
   // Our arithmetic does not trap; a sticky flag stands for the fault that would
   // have ended the handler. Foreign code runs under ForeignCode, so the flags
   // here are our own. One box per handler: an exception already ended it.
-  if (const char* text = FloatFaultText(); text && !faulted) ShowErrorBox(text);
+  if (const char* text = FloatFaultText(); text && !faulted) ShowErrorBox(Texts::Tr(text));
   std::feclearexcept(FE_ALL_EXCEPT);
 }

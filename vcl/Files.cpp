@@ -21,6 +21,7 @@
 #include "Metafile.h"
 #include "PrintingModule.h"
 #include "printing/PrintingApi.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -28,23 +29,23 @@ std::string ReasonOf(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-      return "Auf dem Datenträger ist kein Platz mehr.";
+      return Texts::Tr("Auf dem Datenträger ist kein Platz mehr.");
     case EFBIG:
-      return "Die Datei würde größer, als erlaubt ist.";
+      return Texts::Tr("Die Datei würde größer, als erlaubt ist.");
     case EROFS:
-      return "Der Datenträger ist schreibgeschützt.";
+      return Texts::Tr("Der Datenträger ist schreibgeschützt.");
     case EACCES:
     case EPERM:
-      return "Es fehlt die Berechtigung, dort zu schreiben.";
+      return Texts::Tr("Es fehlt die Berechtigung, dort zu schreiben.");
     case ENOENT:
     case ENOTDIR:
-      return "Der Ordner existiert nicht.";
+      return Texts::Tr("Der Ordner existiert nicht.");
     case EISDIR:
-      return "Unter diesem Namen steht ein Ordner.";
+      return Texts::Tr("Unter diesem Namen steht ein Ordner.");
     case ENAMETOOLONG:
-      return "Der Name ist zu lang.";
+      return Texts::Tr("Der Name ist zu lang.");
     default:
-      return "Die Datei ließ sich nicht schreiben.";
+      return Texts::Tr("Die Datei ließ sich nicht schreiben.");
   }
 }
 
@@ -144,7 +145,7 @@ std::string WriteSafely(const std::string& path, const std::function<bool(QIODev
   // comparison, whoever produced the bytes.
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!write(buffer)) return "Das Bild ließ sich nicht erzeugen.";
+  if (!write(buffer)) return Texts::Tr("Das Bild ließ sich nicht erzeugen.");
   return Replace(path, buffer.data());
 }
 
@@ -185,10 +186,12 @@ std::string FileWriteObstacle(const std::string& path) {
   if (::lstat(path.c_str(), &target) == 0) {
     // Whoever made the link chose where it points: not written through, not replaced.
     if (S_ISLNK(target.st_mode))
-      return "Der Name ist eine Verknüpfung; das Programm schreibt nicht durch sie hindurch.";
+      return Texts::Tr(
+          "Der Name ist eine Verknüpfung; das Programm schreibt nicht durch sie hindurch.");
     if (S_ISDIR(target.st_mode)) return ReasonOf(EISDIR);
     if (!S_ISREG(target.st_mode))
-      return "Unter diesem Namen steht keine gewöhnliche Datei (etwa ein Gerät oder eine Pipe).";
+      return Texts::Tr(
+          "Unter diesem Namen steht keine gewöhnliche Datei (etwa ein Gerät oder eine Pipe).");
     if (!Allowed(path, W_OK)) return ReasonOf(errno);
   } else if (errno != ENOENT) {
     return ReasonOf(errno);
@@ -201,7 +204,7 @@ std::string FileWriteObstacle(const std::string& path) {
   int error = 0;
   Descriptor probe{CreateBeside(place, tempPath, error)};
   if (probe.fd < 0)
-    return error == ENOENT ? "In diesem Ordner lassen sich keine Dateien anlegen."
+    return error == ENOENT ? Texts::Tr("In diesem Ordner lassen sich keine Dateien anlegen.")
                            : ReasonOf(error);
   ::unlink(tempPath.c_str());
   return {};

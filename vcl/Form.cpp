@@ -15,6 +15,7 @@
 #include "FormAccessible.h"
 #include "FormWidget.h"
 #include "QtBridge.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 TControlProps FormControlProps(const TFormProps& p) {
@@ -70,7 +71,7 @@ TForm::TForm(const TFormProps& props)
   InstallFormAccessibility();
   auto* w = new FormWidget(this);
   widget_ = w;
-  w->setWindowTitle(QString::fromStdString(props.Caption));
+  w->setWindowTitle(QString::fromStdString(Texts::Tr(props.Caption)));
   w->setFont(ToQWidgetFont(font_));
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, ToQColor(color_));

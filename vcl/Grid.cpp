@@ -20,6 +20,7 @@
 
 #include "GlyphPictures.h"
 #include "QtBridge.h"
+#include "vcl/core/Translate.h"
 
 class GridModel : public QAbstractTableModel {
  public:
@@ -457,7 +458,8 @@ TDataGrid::~TDataGrid() = default;
 
 void TDataGrid::SetColumns(const std::vector<std::string>& headers,
                            const std::vector<int>& widths) {
-  headers_ = headers;
+  headers_.clear();
+  for (const std::string& header : headers) headers_.push_back(Texts::Tr(header));
   model_->Reset();
   auto* view = static_cast<QTableView*>(widget_);
   for (std::size_t i = 0; i < widths.size() && i < headers.size(); ++i)
@@ -541,7 +543,7 @@ std::string TDataGrid::AsHtml(const std::vector<std::string>& before,
 }
 
 void TDataGrid::SetCopyCaption(const std::string& caption) {
-  auto* action = new QAction(QString::fromStdString(caption), widget_);
+  auto* action = new QAction(QString::fromStdString(Texts::Tr(caption)), widget_);
   // Shown in the menu only: the view handles the key itself, so that it never
   // copies a single cell instead.
   action->setShortcut(QKeySequence::Copy);

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "vcl/core/Translate.h"
+
 namespace {
 QString Key(const std::string& section, const std::string& ident) {
   return QString::fromStdString(section + "/" + ident);
@@ -19,8 +21,10 @@ TIniFile::TIniFile()
   // administrator's.
   user_->setFallbacksEnabled(false);
   if (user_->status() != QSettings::NoError || system_->status() != QSettings::NoError)
-    problem_ = "Die Einstellungen in „" + FileName() +
-               "“ (oder die Vorgaben des Systems) sind nicht lesbar und bleiben unbeachtet.";
+    problem_ =
+        Fill(Texts::Tr("Die Einstellungen in „%1“ (oder die Vorgaben des Systems) sind nicht "
+                       "lesbar und bleiben unbeachtet."),
+             {FileName()});
 }
 
 TIniFile::~TIniFile() = default;

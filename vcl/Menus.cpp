@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "Form.h"
+#include "vcl/core/Translate.h"
 
 struct TMenuItem::Impl {
   QPointer<QAction> action;
@@ -33,7 +34,7 @@ TMenuItem::TMenuItem(TMainMenu* menu, const TMenuItemProps& props) : d_(std::mak
   d_->form = menu->Form();
   d_->top = menu->Handle();
   // "&Datei": the letter after & opens the menu with Alt.
-  d_->subMenu = new QMenu(QString::fromStdString(props.Caption), menu->Handle());
+  d_->subMenu = new QMenu(QString::fromStdString(Texts::Tr(props.Caption)), menu->Handle());
   d_->action = menu->Handle()->addMenu(d_->subMenu.data());
   menu->Add(this);
 }
@@ -61,7 +62,7 @@ TMenuItem::TMenuItem(TForm* form, QWidget* top, TMenuItem* parent, QMenu* into,
     d_->action = into->addSeparator();
     return;
   }
-  QString text = QString::fromStdString(props.Caption);
+  QString text = QString::fromStdString(Texts::Tr(props.Caption));
   // The keys' names as Qt's catalogue for the program's language gives them.
   if (!props.ShortCut.empty())
     text += QLatin1Char('\t') +

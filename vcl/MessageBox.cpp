@@ -11,6 +11,7 @@
 #include "Application.h"
 #include "ForeignCode.h"
 #include "HeldControls.h"
+#include "vcl/core/Translate.h"
 
 void ShowMessageBox(MessageKind kind, const std::string& text) {
   const ForeignCode hold;
@@ -18,7 +19,7 @@ void ShowMessageBox(MessageKind kind, const std::string& text) {
                   QString::fromStdString(Application ? Application->Title() : std::string()),
                   QString::fromStdString(text), QMessageBox::Ok);
   QAbstractButton* ok = box.button(QMessageBox::Ok);
-  ok->setText(QStringLiteral("OK"));
+  ok->setText(QString::fromStdString(Texts::Tr("OK")));
   ok->setIcon(QIcon());
   // Without an icon Qt still indents the text as if one stood before it.
   if (kind != MessageKind::Error)

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "printing/PrintingApi.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -36,13 +37,16 @@ Loaded Load() {
   // Kept to the end: the printers it makes may live as long as the program.
   void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module)
-    return {nullptr, "Der Programmteil für Drucken und SVG ließ sich nicht laden (" +
-                         std::string(dlerror()) + ")."};
+    return {nullptr,
+            Fill(Texts::Tr("Der Programmteil für Drucken und SVG ließ sich nicht laden (%1)."),
+                 {dlerror()})};
   using Entry = const PrintingApi* (*)();
   const auto entry = reinterpret_cast<Entry>(dlsym(module, kPrintingEntry));
   if (!entry)
-    return {nullptr,
-            "Der Programmteil für Drucken und SVG „" + file + "“ passt nicht zu dieser Fassung."};
+    return {
+        nullptr,
+        Fill(Texts::Tr("Der Programmteil für Drucken und SVG „%1“ passt nicht zu dieser Fassung."),
+             {file})};
   return {entry(), {}};
 }
 

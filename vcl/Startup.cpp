@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "QtBridge.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -68,8 +69,11 @@ void FilterQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
   if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
   if (text.startsWith(QLatin1String("The X11 connection broke"))) {
     // Qt ends the program with status 1 right after this line.
-    std::fprintf(stderr, "%s: Die Verbindung zum X-Server ist abgebrochen; das Programm endet.\n",
-                 ProgramName().c_str());
+    std::fprintf(
+        stderr, "%s\n",
+        Fill(Texts::Tr("%1: Die Verbindung zum X-Server ist abgebrochen; das Programm endet."),
+             {ProgramName()})
+            .c_str());
     return;
   }
   qtHandler(type, context, text);
@@ -126,19 +130,25 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& f) {
     if (f.waylandPlugin && f.waylandReachable) return {};
     if (f.x11Reachable) return {"xcb", {}};
     if (!f.waylandPlugin)
-      return {{},
+      return {
+          {},
+          Texts::Tr(
               "Für Wayland fehlt Qts Wayland-Plugin (Paket qt6-wayland); unter XWayland startet "
-              "das Programm auch mit QT_QPA_PLATFORM=xcb."};
-    return {{}, "Kein Bildschirm gefunden: weder Wayland noch X11 ist erreichbar."};
+              "das Programm auch mit QT_QPA_PLATFORM=xcb.")};
+    return {{}, Texts::Tr("Kein Bildschirm gefunden: weder Wayland noch X11 ist erreichbar.")};
   }
   if (f.x11Reachable) return {};
   if (f.platform.empty() && f.waylandPlugin && f.waylandReachable) return {"wayland", {}};
-  if (f.display.empty()) return {{}, "Kein Bildschirm gefunden: DISPLAY ist nicht gesetzt."};
+  if (f.display.empty())
+    return {{}, Texts::Tr("Kein Bildschirm gefunden: DISPLAY ist nicht gesetzt.")};
   if (f.x11Silent)
     return {{},
-            "Kein Bildschirm gefunden: der X-Server " + f.display + " antwortet nicht (" +
-                std::to_string(kX11AnswerSeconds) + " Sekunden gewartet)."};
-  return {{}, "Kein Bildschirm gefunden: der X-Server " + f.display + " ist nicht erreichbar."};
+            Fill(Texts::Tr("Kein Bildschirm gefunden: der X-Server %1 antwortet nicht (%2 Sekunden "
+                           "gewartet)."),
+                 {f.display, std::to_string(kX11AnswerSeconds)})};
+  return {{},
+          Fill(Texts::Tr("Kein Bildschirm gefunden: der X-Server %1 ist nicht erreichbar."),
+               {f.display})};
 }
 
 void InstallQtMessageFilter(const char* program) {
@@ -187,11 +197,13 @@ void CheckWindowFonts() {
   said = true;
   // Without any font there is no sans-serif to fall back on either (the
   // database still lists fontconfig's aliases, but they resolve to nothing).
-  const char* instead = QFontInfo(QFont(QStringLiteral("sans-serif"))).family().isEmpty()
-                            ? "es ist gar keine Schrift installiert, die Texte bleiben leer"
-                            : "die Texte erscheinen in der serifenlosen Schrift des Systems";
-  std::fprintf(stderr,
-               "%s: Die Schrift Liberation Sans ist nicht installiert (Paket fonts-liberation2); "
-               "%s.\n",
-               QCoreApplication::applicationName().toLocal8Bit().constData(), instead);
+  const std::string instead =
+      QFontInfo(QFont(QStringLiteral("sans-serif"))).family().isEmpty()
+          ? Texts::Tr("es ist gar keine Schrift installiert, die Texte bleiben leer")
+          : Texts::Tr("die Texte erscheinen in der serifenlosen Schrift des Systems");
+  const std::string line = Fill(
+      Texts::Tr("%1: Die Schrift Liberation Sans ist nicht installiert (Paket fonts-liberation2); "
+                "%2."),
+      {QCoreApplication::applicationName().toStdString(), instead});
+  std::fprintf(stderr, "%s\n", QString::fromStdString(line).toLocal8Bit().constData());
 }

@@ -12,11 +12,12 @@
 
 #include "Controls.h"
 #include "GlyphPictures.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 QString JoinLines(const std::vector<std::string>& lines) {
   QStringList list;
-  for (const auto& l : lines) list << QString::fromStdString(l);
+  for (const auto& l : lines) list << QString::fromStdString(Texts::Tr(l));
   return list.join(QLatin1Char('\n'));
 }
 
@@ -192,7 +193,7 @@ class ValueLabel : public QLabel {
 
 TLabel::TLabel(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  auto* label = new QLabel(QString::fromStdString(props.Caption));
+  auto* label = new QLabel(QString::fromStdString(Texts::Tr(props.Caption)));
   PlainLabel(label);
   Attach(label);
 }
@@ -202,7 +203,7 @@ TLabel::TLabel(TWinControl* parent, const TControlProps& props, Own)
 
 TValueLabel::TValueLabel(TWinControl* parent, const TControlProps& props)
     : TLabel(parent, props, Own{}) {
-  auto* label = new ValueLabel(QString::fromStdString(props.Caption));
+  auto* label = new ValueLabel(QString::fromStdString(Texts::Tr(props.Caption)));
   PlainLabel(label);
   Attach(label);
 }
@@ -219,7 +220,7 @@ void TLabel::SetCaption(const std::string& caption) {
 
 TGroupBox::TGroupBox(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  Attach(new QGroupBox(QString::fromStdString(props.Caption)));
+  Attach(new QGroupBox(QString::fromStdString(Texts::Tr(props.Caption))));
 }
 
 std::string TGroupBox::Caption() const {

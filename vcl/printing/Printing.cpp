@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,7 +29,9 @@ std::string PrintPage(QPrinter* printer, const QString& title, QSize size,
   printer->setPageOrientation(QPageLayout::Landscape);
   printer->setDocName(title);
   QPainter painter;
-  if (!painter.begin(printer)) return "Der Drucker ließ sich nicht öffnen.";
+  if (!painter.begin(printer))
+    return QCoreApplication::translate("Texts", "Der Drucker ließ sich nicht öffnen.")
+        .toStdString();
   const int width = painter.device()->width(), height = painter.device()->height();
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPointSize(14);
@@ -43,7 +46,10 @@ std::string PrintPage(QPrinter* printer, const QString& title, QSize size,
   painter.translate(0, top);
   painter.scale(scale, scale);
   draw(painter);
-  return painter.end() ? std::string() : std::string("Der Druck ließ sich nicht abschließen.");
+  return painter.end()
+             ? std::string()
+             : QCoreApplication::translate("Texts", "Der Druck ließ sich nicht abschließen.")
+                   .toStdString();
 }
 
 bool ExecDialog(QPrinter* printer, QWidget* parent) {
