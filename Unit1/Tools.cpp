@@ -1,5 +1,5 @@
 // The teacher's tools of the main window: the markings, the value table, the
-// level dialog and the handbook. They act only through the scroll bars, the
+// level dialog, the handbook and the program's size. They act only through the scroll bars, the
 // window's state.
 #include <cstdint>
 
@@ -35,9 +35,9 @@ void TForm1::Loescher::operator()(TForm8* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm12* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm13* f) const { delete f; }
 
-void TForm1::ZeigeHandbuch() {
+void TForm1::ZeigeHandbuch(const std::string& seite) {
   if (!handbuch_) handbuch_.reset(new TForm8());
-  handbuch_->ZeigeSeite(kHandbuchSeiten[0]);
+  handbuch_->ZeigeSeite(seite.empty() ? kHandbuchSeiten[0] : seite);
 }
 
 void TForm1::MarkiereSigma(int c100) {
@@ -115,4 +115,17 @@ void TForm1::ZeigeVertrauensintervall() {
   const int n = ScrollBar1->Position();
   vertrauen_->ZeigeFuer(static_cast<std::uint32_t>(n),
                         static_cast<std::uint32_t>((n * ScrollBar3->Position() + 50) / 100));
+}
+
+void TForm1::SetzeVergroesserung(int faktor, int groesster) {
+  faktor_ = faktor;
+  groessterFaktor_ = groesster;
+  Vergroessern1->SetEnabled(faktor < groesster);
+  Verkleinern1->SetEnabled(faktor > 1);
+  Originalgroesse1->SetEnabled(faktor != 1);
+}
+
+void TForm1::VergroesserungWaehlen(int faktor) {
+  if (faktor < 1 || faktor == faktor_ || (faktor > faktor_ && faktor > groessterFaktor_)) return;
+  if (OnVergroesserung) OnVergroesserung(faktor);
 }

@@ -141,6 +141,10 @@ TForm1::TForm1()
   Ansicht1          = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Ansicht")});
                       new TMenuItem(Ansicht1, *Farben1);
                       new TMenuItem(Ansicht1, {.Caption = "-"});
+  Vergroessern1     = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Vergrößern"), .ShortCut = "Ctrl++"});
+  Verkleinern1      = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Verkleinern"), .ShortCut = "Ctrl+-"});
+  Originalgroesse1  = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Originalgröße"), .ShortCut = "Ctrl+0"});
+                      new TMenuItem(Ansicht1, {.Caption = "-"});
                       new TMenuItem(Ansicht1, *Tabelle1);
   Stetigkeit1       = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Wertetabelle mit Φ-Näherung"), .AutoCheck = true});
   Markieren1        = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Markieren")});
@@ -195,6 +199,10 @@ TForm1::TForm1()
       tabelle_->SetzeStetigkeitskorrektur(false);
   };
   Vertrauen1->OnClick = [this](TObject*) { ZeigeVertrauensintervall(); };
+  Vergroessern1->OnClick = [this](TObject*) { VergroesserungWaehlen(faktor_ + 1); };
+  Verkleinern1->OnClick = [this](TObject*) { VergroesserungWaehlen(faktor_ - 1); };
+  Originalgroesse1->OnClick = [this](TObject*) { VergroesserungWaehlen(1); };
+  SetzeVergroesserung(1, 1);
   for (std::size_t i = 0; i < std::size(kSigmaZeilen); ++i)
     if (const SigmaZeile& z = kSigmaZeilen[i]; !IstLinie(z.caption))
       Sigma1->Items()[i]->OnClick = [this, c100 = z.c100](TObject*) { MarkiereSigma(c100); };

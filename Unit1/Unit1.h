@@ -2,6 +2,7 @@
 // The main window: the binomial bar chart with its summation range, and the
 // normal and Poisson approximations laid over it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,15 @@ class TForm1 : public TForm {
   TMenuItem* Handbuch1;          // "Handbuch", F1
   TMenuItem* Ueber1;             // "Über Binomialverteilung …", as BitBtn7
   TMenuItem* Versuche1;          // "Simulation …"
+  TMenuItem* Vergroessern1;      // "Vergrößern", Ctrl++
+  TMenuItem* Verkleinern1;       // "Verkleinern", Ctrl+-
+  TMenuItem* Originalgroesse1;   // "Originalgröße", Ctrl+0
+  // The whole program's factor (1 to 4): the window only asks for another
+  // one; the program, which alone can change it, does the rest.
+  std::function<void(int faktor)> OnVergroesserung;
+  // The factor shown and the largest that fits the screen: the three items follow.
+  void SetzeVergroesserung(int faktor, int groesster);
+  int Vergroesserung() const { return faktor_; }
   TSaveDialog SaveDialog1{this};
   TPrintDialog PrintDialog1{this};
   // The colours the three drawing routines use.
@@ -153,8 +163,9 @@ class TForm1 : public TForm {
   // The dialog for an acceptance region at any level; it marks on "OK".
   void ZeigeAnderesAlpha();
   TForm6* AnderesAlpha() const { return anderesAlpha_.get(); }
-  // The handbook, made at its first use, at its overview.
-  void ZeigeHandbuch();
+  // The handbook, made at its first use, at its overview or at `seite`
+  // ("fenster.html#wertetabelle").
+  void ZeigeHandbuch(const std::string& seite = {});
   TForm8* Handbuch() const { return handbuch_.get(); }
   // The simulation window, made at its first use. While it is shown (or, with
   // `fenster` false, applied for an export) the chart and the table show its
@@ -179,6 +190,8 @@ class TForm1 : public TForm {
   void ReadDistribution();
 
   Markierung markierung_;
+  int faktor_ = 1, groessterFaktor_ = 1;
+  void VergroesserungWaehlen(int faktor);
   // Above 0 while the program moves the limits (a marking, n carrying them
   // down): only a user's move of a limit ends the marking.
   int grenzenVomProgramm_ = 0;

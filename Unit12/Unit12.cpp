@@ -36,7 +36,8 @@ TForm12::TForm12()
              .Width = 640,
              .Height = 330,
              .Color = clTeal,
-             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
+             .Font = {.Name = "Arial", .Height = 11, .Bold = true},
+             .HelpKeyword = "werkzeuge.html#umkehraufgaben"}) {
   // clang-format off
   Label1       = new TLabel(this,    {.Left = 16,  .Top = 12,  .Width = 24,  .Height = 14, .Caption = Texts::Mark("n =")});
   Edit1        = new TEdit(this,     {.Left = 44,  .Top = 8,   .Width = 57,  .Height = 22, .Caption = "20", .TabOrder = 0, .AccessibleName = "n", .Hint = Texts::Mark("Die Anzahl der Versuche n, für das Quantil und für p (bis 10 000).")});
@@ -47,12 +48,12 @@ TForm12::TForm12()
   Label4       = new TLabel(this,    {.Left = 336, .Top = 12,  .Width = 56,  .Height = 14, .Caption = Texts::Mark("q in %:")});
   Edit4        = new TEdit(this,     {.Left = 396, .Top = 8,   .Width = 57,  .Height = 22, .Caption = "90", .TabOrder = 3, .AccessibleName = Texts::Mark("q in Prozent"), .Hint = Texts::Mark("Die Wahrscheinlichkeit q in Prozent, etwa 90 oder 97,5.")});
   GroupBox1    = new TGroupBox(this, {.Left = 8,   .Top = 38,  .Width = 616, .Height = 81, .Caption = Texts::Mark("Aufgabe"), .TabOrder = 4});
-  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 16, .Width = 600, .Height = 18, .Caption = Texts::Mark("Quantil: kleinstes k mit P(X ≤ k) ≥ q und größtes k mit P(X ≤ k) ≤ q (n, p)"), .TabOrder = 0});
-  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 36, .Width = 600, .Height = 18, .Caption = Texts::Mark("Mindestanzahl: kleinstes n mit P(X ≥ k) ≥ q (p, k)"), .TabOrder = 1});
-  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 56, .Width = 600, .Height = 18, .Caption = Texts::Mark("größtes p mit P(X ≤ k) ≥ q, kleinstes p mit P(X ≥ k) ≥ q (n, k)"), .TabOrder = 2});
+  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 16, .Width = 600, .Height = 18, .Caption = Texts::Mark("Quantil: kleinstes k mit P(X ≤ k) ≥ q und größtes k mit P(X ≤ k) ≤ q (n, p)"), .TabOrder = 0, .Hint = Texts::Mark("Sucht die Quantile von B(n; p) zur Wahrscheinlichkeit q.")});
+  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 36, .Width = 600, .Height = 18, .Caption = Texts::Mark("Mindestanzahl: kleinstes n mit P(X ≥ k) ≥ q (p, k)"), .TabOrder = 1, .Hint = Texts::Mark("Sucht das kleinste n, mit dem mindestens k Treffer die Wahrscheinlichkeit q erreichen.")});
+  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8, .Top = 56, .Width = 600, .Height = 18, .Caption = Texts::Mark("größtes p mit P(X ≤ k) ≥ q, kleinstes p mit P(X ≥ k) ≥ q (n, k)"), .TabOrder = 2, .Hint = Texts::Mark("Sucht das größte und das kleinste p in Tausendsteln zu n, k und q.")});
   Label5       = new TLabel(this,    {.Left = 16,  .Top = 128, .Width = 608, .Height = 120, .AccessibleName = Texts::Mark("Antwort")});
   BitBtn1      = new TBitBtn(this,   {.Left = 368, .Top = 264, .Width = 153, .Height = 25, .Caption = Texts::Mark("Im Diagramm zeigen"), .TabOrder = 5, .Default = true, .Hint = Texts::Mark("Stellt n und p im Hauptfenster ein und markiert den Bereich der Antwort.")});
-  BitBtn2      = new TBitBtn(this,   {.Left = 528, .Top = 264, .Width = 96,  .Height = 25, .Caption = Texts::Mark("Schließen"), .TabOrder = 6, .Cancel = true});
+  BitBtn2      = new TBitBtn(this,   {.Left = 528, .Top = 264, .Width = 96,  .Height = 25, .Caption = Texts::Mark("Schließen"), .TabOrder = 6, .Cancel = true, .Hint = Texts::Mark("Schließt den Dialog; das Diagramm bleibt, wie es ist.")});
   // clang-format on
   RadioButton1->SetChecked(true);
 

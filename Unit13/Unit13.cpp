@@ -10,14 +10,14 @@
 
 namespace {
 struct Stufe {
-  const char* caption;
+  const char *caption, *hint;
   int c100;
 };
 // clang-format off
 const Stufe kStufen[] = {
-    {Texts::Mark("90 % (c = 1,64)"), 164},
-    {Texts::Mark("95 % (c = 1,96)"), 196},
-    {Texts::Mark("99 % (c = 2,58)"), 258},
+    {Texts::Mark("90 % (c = 1,64)"), Texts::Mark("Rechnet mit c = 1,64, der Sicherheit 90 %."), 164},
+    {Texts::Mark("95 % (c = 1,96)"), Texts::Mark("Rechnet mit c = 1,96, der Sicherheit 95 %."), 196},
+    {Texts::Mark("99 % (c = 2,58)"), Texts::Mark("Rechnet mit c = 2,58, der Sicherheit 99 %."), 258},
 };
 // clang-format on
 
@@ -47,21 +47,22 @@ TForm13::TForm13()
              .Width = 640,
              .Height = 372,
              .Color = clTeal,
-             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}) {
+             .Font = {.Name = "Arial", .Height = 11, .Bold = true},
+             .HelpKeyword = "werkzeuge.html#vertrauensintervall"}) {
   // clang-format off
   Label1       = new TLabel(this,    {.Left = 16,  .Top = 12,  .Width = 24,  .Height = 14, .Caption = Texts::Mark("n =")});
   Edit1        = new TEdit(this,     {.Left = 44,  .Top = 8,   .Width = 57,  .Height = 22, .Caption = "100", .TabOrder = 0, .AccessibleName = "n", .Hint = Texts::Mark("Die Anzahl der Versuche n, bis 10 000.")});
   Label2       = new TLabel(this,    {.Left = 120, .Top = 12,  .Width = 24,  .Height = 14, .Caption = Texts::Mark("k =")});
   Edit2        = new TEdit(this,     {.Left = 148, .Top = 8,   .Width = 57,  .Height = 22, .Caption = "40", .TabOrder = 1, .AccessibleName = "k", .Hint = Texts::Mark("Die beobachtete Anzahl der Treffer k, von 0 bis n.")});
   GroupBox1    = new TGroupBox(this, {.Left = 8,   .Top = 38,  .Width = 616, .Height = 45, .Caption = Texts::Mark("Sicherheit"), .TabOrder = 2});
-  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,   .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[0].caption, .TabOrder = 0});
-  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 132, .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[1].caption, .TabOrder = 1});
-  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 256, .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[2].caption, .TabOrder = 2});
-  RadioButton4 = new TRadioButton(GroupBox1, {.Left = 380, .Top = 18, .Width = 40,  .Height = 18, .Caption = Texts::Mark("c ="), .TabOrder = 3});
+  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,   .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[0].caption, .TabOrder = 0, .Hint = kStufen[0].hint});
+  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 132, .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[1].caption, .TabOrder = 1, .Hint = kStufen[1].hint});
+  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 256, .Top = 18, .Width = 120, .Height = 18, .Caption = kStufen[2].caption, .TabOrder = 2, .Hint = kStufen[2].hint});
+  RadioButton4 = new TRadioButton(GroupBox1, {.Left = 380, .Top = 18, .Width = 40,  .Height = 18, .Caption = Texts::Mark("c ="), .TabOrder = 3, .Hint = Texts::Mark("Rechnet mit dem eigenen c im Feld daneben.")});
   Edit3        = new TEdit(GroupBox1,  {.Left = 424, .Top = 15, .Width = 49,  .Height = 22, .Caption = "2", .TabOrder = 4, .AccessibleName = Texts::Mark("c"), .Hint = Texts::Mark("Ein eigenes c von 0,01 bis 5, mit bis zu zwei Stellen.")});
   Label3       = new TLabel(this,    {.Left = 16,  .Top = 92,  .Width = 608, .Height = 150, .AccessibleName = Texts::Mark("Antwort")});
   Image1       = new TImage(this,    {.Left = 16,  .Top = 248, .Width = 600, .Height = 56, .AccessibleName = Texts::Mark("p-Achse mit dem Vertrauensintervall")});
-  BitBtn1      = new TBitBtn(this,   {.Left = 528, .Top = 312, .Width = 96,  .Height = 25, .Caption = Texts::Mark("Schließen"), .TabOrder = 3, .Default = true, .Cancel = true});
+  BitBtn1      = new TBitBtn(this,   {.Left = 528, .Top = 312, .Width = 96,  .Height = 25, .Caption = Texts::Mark("Schließen"), .TabOrder = 3, .Default = true, .Cancel = true, .Hint = Texts::Mark("Schließt den Dialog.")});
   // clang-format on
   RadioButton2->SetChecked(true);
 

@@ -16,7 +16,8 @@ TForm2::TForm2()
              .Width = 480,
              .Height = 249,
              .Color = clTeal,
-             .Font = {.Name = "Arial", .Height = 13, .Bold = true}}) {
+             .Font = {.Name = "Arial", .Height = 13, .Bold = true},
+             .HelpKeyword = "fenster.html#einzelberechnung"}) {
   // clang-format off
   Label1     = new TLabel(this,     {.Left = 16,  .Top = 2,   .Width = 16,  .Height = 16, .Caption = "n="});
   Label2     = new TLabel(this,     {.Left = 16,  .Top = 42,  .Width = 15,  .Height = 16, .Caption = "k="});
@@ -29,17 +30,17 @@ TForm2::TForm2()
   Label8     = new TLabel(this,     {.Left = 88,  .Top = 170, .Width = 140, .Height = 16, .Caption = Texts::Mark("Standardabweichung:")});
   Image3     = new TImage(this,     {.Left = 264, .Top = 96,  .Width = 57,  .Height = 25, .Picture = ":/images/calc_b.png", .AccessibleName = Texts::Mark("Formel der Binomialwahrscheinlichkeit: B n,p von k")});
   Image4     = new TImage(this,     {.Left = 272, .Top = 40,  .Width = 33,  .Height = 25, .Picture = ":/images/calc_binom.png", .AccessibleName = Texts::Mark("Formel des Binomialkoeffizienten: n über k")});
-  ScrollBar1 = new TScrollBar(this, {.Left = 120, .Top = 2,   .Width = 97,  .Height = 17, .TabOrder = 0, .Min = 0, .Max = 200, .Position = 50, .AccessibleName = "n"});
-  Edit1      = new TEdit(this,      {.Left = 48,  .Top = 0,   .Width = 49,  .Height = 24, .TabOrder = 1, .AccessibleName = "n"});
-  ScrollBar2 = new TScrollBar(this, {.Left = 120, .Top = 44,  .Width = 97,  .Height = 17, .TabOrder = 2, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "k"});
-  Edit2      = new TEdit(this,      {.Left = 48,  .Top = 40,  .Width = 49,  .Height = 24, .TabOrder = 3, .AccessibleName = "k"});
-  ScrollBar3 = new TScrollBar(this, {.Left = 120, .Top = 100, .Width = 97,  .Height = 17, .TabOrder = 4, .Min = 0, .Max = 100, .Position = 20, .AccessibleName = "p"});
-  Edit3      = new TEdit(this,      {.Left = 48,  .Top = 96,  .Width = 49,  .Height = 24, .TabOrder = 5, .AccessibleName = "p"});
-  Edit4      = new TEdit(this,      {.Left = 304, .Top = 40,  .Width = 145, .Height = 24, .TabOrder = 6, .AccessibleName = Texts::Mark("Binomialkoeffizient n über k")});
-  Edit5      = new TEdit(this,      {.Left = 264, .Top = 0,   .Width = 185, .Height = 24, .TabOrder = 7, .AccessibleName = Texts::Mark("n Fakultät")});
-  Edit6      = new TEdit(this,      {.Left = 336, .Top = 96,  .Width = 57,  .Height = 24, .TabOrder = 8, .AccessibleName = Texts::Mark("Binomialwahrscheinlichkeit")});
-  Edit7      = new TEdit(this,      {.Left = 336, .Top = 136, .Width = 57,  .Height = 24, .TabOrder = 9, .AccessibleName = Texts::Mark("Erwartungswert")});
-  Edit8      = new TEdit(this,      {.Left = 336, .Top = 168, .Width = 57,  .Height = 24, .TabOrder = 10, .AccessibleName = Texts::Mark("Standardabweichung")});
+  ScrollBar1 = new TScrollBar(this, {.Left = 120, .Top = 2,   .Width = 97,  .Height = 17, .TabOrder = 0, .Min = 0, .Max = 200, .Position = 50, .AccessibleName = "n", .Hint = Texts::Mark("Wählt die Anzahl der Stufen n, von 0 bis 200.")});
+  Edit1      = new TEdit(this,      {.Left = 48,  .Top = 0,   .Width = 49,  .Height = 24, .TabOrder = 1, .AccessibleName = "n", .Hint = Texts::Mark("Zeigt die Anzahl der Stufen n.")});
+  ScrollBar2 = new TScrollBar(this, {.Left = 120, .Top = 44,  .Width = 97,  .Height = 17, .TabOrder = 2, .Min = 0, .Max = 200, .Position = 0, .AccessibleName = "k", .Hint = Texts::Mark("Wählt die Anzahl der Treffer k, von 0 bis n.")});
+  Edit2      = new TEdit(this,      {.Left = 48,  .Top = 40,  .Width = 49,  .Height = 24, .TabOrder = 3, .AccessibleName = "k", .Hint = Texts::Mark("Zeigt die Anzahl der Treffer k.")});
+  ScrollBar3 = new TScrollBar(this, {.Left = 120, .Top = 100, .Width = 97,  .Height = 17, .TabOrder = 4, .Min = 0, .Max = 100, .Position = 20, .AccessibleName = "p", .Hint = Texts::Mark("Wählt die Einzelwahrscheinlichkeit p, von 0 bis 1 in Hundertsteln.")});
+  Edit3      = new TEdit(this,      {.Left = 48,  .Top = 96,  .Width = 49,  .Height = 24, .TabOrder = 5, .AccessibleName = "p", .Hint = Texts::Mark("Zeigt die Einzelwahrscheinlichkeit p.")});
+  Edit4      = new TEdit(this,      {.Left = 304, .Top = 40,  .Width = 145, .Height = 24, .TabOrder = 6, .AccessibleName = Texts::Mark("Binomialkoeffizient n über k"), .Hint = Texts::Mark("Zeigt den Binomialkoeffizienten n über k.")});
+  Edit5      = new TEdit(this,      {.Left = 264, .Top = 0,   .Width = 185, .Height = 24, .TabOrder = 7, .AccessibleName = Texts::Mark("n Fakultät"), .Hint = Texts::Mark("Zeigt n Fakultät, das Produkt 1·2·…·n.")});
+  Edit6      = new TEdit(this,      {.Left = 336, .Top = 96,  .Width = 57,  .Height = 24, .TabOrder = 8, .AccessibleName = Texts::Mark("Binomialwahrscheinlichkeit"), .Hint = Texts::Mark("Zeigt die Wahrscheinlichkeit B(n; p; k) für genau k Treffer.")});
+  Edit7      = new TEdit(this,      {.Left = 336, .Top = 136, .Width = 57,  .Height = 24, .TabOrder = 9, .AccessibleName = Texts::Mark("Erwartungswert"), .Hint = Texts::Mark("Zeigt den Erwartungswert μ = n·p.")});
+  Edit8      = new TEdit(this,      {.Left = 336, .Top = 168, .Width = 57,  .Height = 24, .TabOrder = 10, .AccessibleName = Texts::Mark("Standardabweichung"), .Hint = Texts::Mark("Zeigt die Standardabweichung σ = √(n·p·(1−p)).")});
   // clang-format on
 
   // Bound only now, with every range and position in place, so that no handler

@@ -21,9 +21,10 @@ TForm4::TForm4()
              .Width = 383,
              .Height = 122,
              .Color = clMoneyGreen,
-             .Font = {.Name = "MS Sans Serif", .Height = 11}}) {
+             .Font = {.Name = "MS Sans Serif", .Height = 11},
+             .HelpKeyword = "index.html"}) {
   // clang-format off
-  Memo1 = new TMemo(this, {.Left = 8,  .Top = 8,  .Width = 361, .Height = 33, .Lines = TextLines(Texts::Tr(kAboutText)), .TabOrder = 0, .Font = kMemo1Font, .Color = clMoneyGreen, .Border = false, .ReadOnly = true, .AccessibleName = Texts::Mark("Über QUORVANTEL")});
-  Edit1 = new TEdit(this, {.Left = 88, .Top = 48, .Width = 161, .Height = 21, .Caption = "www.quorvantel.de", .TabOrder = 1, .Font = kEdit1Font, .Color = clMoneyGreen, .Border = false, .AccessibleName = Texts::Mark("Internetadresse")});
+  Memo1 = new TMemo(this, {.Left = 8,  .Top = 8,  .Width = 361, .Height = 33, .Lines = TextLines(Texts::Tr(kAboutText)), .TabOrder = 0, .Font = kMemo1Font, .Color = clMoneyGreen, .Border = false, .ReadOnly = true, .AccessibleName = Texts::Mark("Über QUORVANTEL"), .Hint = Texts::Mark("Nennt die Sammlung, zu der das Programm gehört.")});
+  Edit1 = new TEdit(this, {.Left = 88, .Top = 48, .Width = 161, .Height = 21, .Caption = "www.quorvantel.de", .TabOrder = 1, .Font = kEdit1Font, .Color = clMoneyGreen, .Border = false, .AccessibleName = Texts::Mark("Internetadresse"), .Hint = Texts::Mark("Die Internetadresse der Sammlung, zum Markieren und Kopieren.")});
   // clang-format on
 }

@@ -33,10 +33,11 @@ TForm5::TForm5(TTabellenQuelle quelle)
              .Width = 560,
              .Height = 580,
              .Color = clTeal,
-             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
+             .Font = {.Name = "Arial", .Height = 11, .Bold = true},
+             .HelpKeyword = "fenster.html#wertetabelle"}),
       quelle_(quelle) {
   // clang-format off
-  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = Texts::Mark("Wertetabelle")});
+  StringGrid1 = new TDataGrid(this, {.Left = 8, .Top = 8,   .Width = 536, .Height = 457, .TabOrder = 0, .Font = TFont{.Name = "Arial", .Height = 12}, .Color = clWhite, .AccessibleName = Texts::Mark("Wertetabelle"), .Hint = Texts::Mark("Zeigt für jedes k die Wahrscheinlichkeiten und ihre Näherungen, den Summationsbereich rot.")});
   Label1      = new TValueLabel(this, {.Left = 8, .Top = 473, .Width = 536, .Height = 16});
   Label2      = new TValueLabel(this, {.Left = 8, .Top = 491, .Width = 536, .Height = 16});
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});

@@ -18,18 +18,19 @@ TForm6::TForm6()
              .Height = 224,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true},
-             .Modal = true}) {
+             .Modal = true,
+             .HelpKeyword = "werkzeuge.html#markieren"}) {
   // clang-format off
   Label2       = new TLabel(this,           {.Left = 16,  .Top = 6,   .Width = 264, .Height = 14});
   GroupBox1    = new TGroupBox(this,        {.Left = 8,   .Top = 24,  .Width = 272, .Height = 81, .Caption = Texts::Mark("Test"), .TabOrder = 0});
-  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 16,  .Width = 256, .Height = 18, .Caption = Texts::Mark("zweiseitig"), .TabOrder = 0});
-  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 36,  .Width = 256, .Height = 18, .Caption = Texts::Mark("linksseitig (H₁: p kleiner)"), .TabOrder = 1});
-  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 56,  .Width = 256, .Height = 18, .Caption = Texts::Mark("rechtsseitig (H₁: p größer)"), .TabOrder = 2});
+  RadioButton1 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 16,  .Width = 256, .Height = 18, .Caption = Texts::Mark("zweiseitig"), .TabOrder = 0, .Hint = Texts::Mark("Wählt den zweiseitigen Test, der auf beiden Seiten ablehnt.")});
+  RadioButton2 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 36,  .Width = 256, .Height = 18, .Caption = Texts::Mark("linksseitig (H₁: p kleiner)"), .TabOrder = 1, .Hint = Texts::Mark("Wählt den linksseitigen Test, der bei wenigen Treffern ablehnt.")});
+  RadioButton3 = new TRadioButton(GroupBox1, {.Left = 8,  .Top = 56,  .Width = 256, .Height = 18, .Caption = Texts::Mark("rechtsseitig (H₁: p größer)"), .TabOrder = 2, .Hint = Texts::Mark("Wählt den rechtsseitigen Test, der bei vielen Treffern ablehnt.")});
   Label1       = new TLabel(this,           {.Left = 16,  .Top = 120, .Width = 60,  .Height = 14, .Caption = Texts::Mark("α in %:")});
-  Edit1        = new TEdit(this,            {.Left = 88,  .Top = 116, .Width = 73,  .Height = 22, .Caption = "5", .TabOrder = 1, .AccessibleName = Texts::Mark("α in Prozent")});
+  Edit1        = new TEdit(this,            {.Left = 88,  .Top = 116, .Width = 73,  .Height = 22, .Caption = "5", .TabOrder = 1, .AccessibleName = Texts::Mark("α in Prozent"), .Hint = Texts::Mark("Das Signifikanzniveau α in Prozent, von 0,1 bis 50.")});
   Label3       = new TLabel(this,           {.Left = 16,  .Top = 142, .Width = 264, .Height = 14});
-  BitBtn1      = new TBitBtn(this,          {.Left = 104, .Top = 164, .Width = 81,  .Height = 25, .Caption = Texts::Mark("OK"), .TabOrder = 2, .Default = true});
-  BitBtn2      = new TBitBtn(this,          {.Left = 192, .Top = 164, .Width = 89,  .Height = 25, .Caption = Texts::Mark("Abbrechen"), .TabOrder = 3, .Cancel = true});
+  BitBtn1      = new TBitBtn(this,          {.Left = 104, .Top = 164, .Width = 81,  .Height = 25, .Caption = Texts::Mark("OK"), .TabOrder = 2, .Default = true, .Hint = Texts::Mark("Markiert den Annahmebereich dieses Tests.")});
+  BitBtn2      = new TBitBtn(this,          {.Left = 192, .Top = 164, .Width = 89,  .Height = 25, .Caption = Texts::Mark("Abbrechen"), .TabOrder = 3, .Cancel = true, .Hint = Texts::Mark("Schließt den Dialog, ohne zu markieren.")});
   // clang-format on
   RadioButton1->SetChecked(true);
 

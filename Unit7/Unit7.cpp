@@ -65,28 +65,29 @@ TForm7::TForm7(TSimulationsQuelle quelle)
              .Width = 468,
              .Height = 436,
              .Color = clTeal,
-             .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
+             .Font = {.Name = "Arial", .Height = 11, .Bold = true},
+             .HelpKeyword = "fenster.html#simulation"}),
       quelle_(quelle),
       lauf_(1, 0, 1, kSimulationSeed) {
   // clang-format off
   Image1     = new TImage(this,     {.Left = 8,   .Top = 168, .Width = 444, .Height = 200, .AccessibleName = Texts::Mark("relative Häufigkeit gegen N")});
   GroupBox1  = new TGroupBox(this,  {.Left = 8,   .Top = 0,   .Width = 217, .Height = 65, .Caption = Texts::Mark("Wiederholungen N"), .TabOrder = 9});
-  Edit1      = new TEdit(this,      {.Left = 24,  .Top = 16,  .Width = 81,  .Height = 22, .TabOrder = 1, .AccessibleName = "N"});
-  ScrollBar1 = new TScrollBar(this, {.Left = 24,  .Top = 40,  .Width = 185, .Height = 17, .TabOrder = 0, .Min = 1, .Max = kMaxN, .Position = kStartN, .AccessibleName = "N"});
+  Edit1      = new TEdit(this,      {.Left = 24,  .Top = 16,  .Width = 81,  .Height = 22, .TabOrder = 1, .AccessibleName = "N", .Hint = Texts::Mark("Die Zahl N der Wiederholungen, bis zu der die Simulation läuft.")});
+  ScrollBar1 = new TScrollBar(this, {.Left = 24,  .Top = 40,  .Width = 185, .Height = 17, .TabOrder = 0, .Min = 1, .Max = kMaxN, .Position = kStartN, .AccessibleName = "N", .Hint = Texts::Mark("Wählt die Zahl N der Wiederholungen, von 1 bis 1 000 000.")});
   GroupBox2  = new TGroupBox(this,  {.Left = 232, .Top = 0,   .Width = 220, .Height = 65, .Caption = Texts::Mark("Startwert (Seed)"), .TabOrder = 10});
-  Edit2      = new TEdit(this,      {.Left = 248, .Top = 28,  .Width = 188, .Height = 22, .Caption = std::to_string(kSimulationSeed), .TabOrder = 2, .AccessibleName = Texts::Mark("Startwert")});
-  BitBtn1    = new TBitBtn(this,    {.Left = 8,   .Top = 72,  .Width = 49,  .Height = 25, .Caption = "+1", .TabOrder = 3});
-  BitBtn2    = new TBitBtn(this,    {.Left = 61,  .Top = 72,  .Width = 49,  .Height = 25, .Caption = "+10", .TabOrder = 4});
-  BitBtn3    = new TBitBtn(this,    {.Left = 114, .Top = 72,  .Width = 53,  .Height = 25, .Caption = "+100", .TabOrder = 5});
-  BitBtn4    = new TBitBtn(this,    {.Left = 171, .Top = 72,  .Width = 54,  .Height = 25, .Caption = "+1 000", .TabOrder = 6});
-  BitBtn5    = new TBitBtn(this,    {.Left = 232, .Top = 72,  .Width = 105, .Height = 25, .Caption = Texts::Mark("Laufen lassen"), .TabOrder = 7});
-  BitBtn6    = new TBitBtn(this,    {.Left = 232, .Top = 72,  .Width = 105, .Height = 25, .Caption = Texts::Mark("Anhalten"), .TabOrder = 7, .Visible = false});
-  BitBtn7    = new TBitBtn(this,    {.Left = 341, .Top = 72,  .Width = 111, .Height = 25, .Caption = Texts::Mark("Neu beginnen"), .TabOrder = 8});
+  Edit2      = new TEdit(this,      {.Left = 248, .Top = 28,  .Width = 188, .Height = 22, .Caption = std::to_string(kSimulationSeed), .TabOrder = 2, .AccessibleName = Texts::Mark("Startwert"), .Hint = Texts::Mark("Der Startwert der Zufallszahlen: derselbe Startwert gibt dieselben Ergebnisse.")});
+  BitBtn1    = new TBitBtn(this,    {.Left = 8,   .Top = 72,  .Width = 49,  .Height = 25, .Caption = "+1", .TabOrder = 3, .Hint = Texts::Mark("Fügt eine Wiederholung hinzu.")});
+  BitBtn2    = new TBitBtn(this,    {.Left = 61,  .Top = 72,  .Width = 49,  .Height = 25, .Caption = "+10", .TabOrder = 4, .Hint = Texts::Mark("Fügt 10 Wiederholungen hinzu.")});
+  BitBtn3    = new TBitBtn(this,    {.Left = 114, .Top = 72,  .Width = 53,  .Height = 25, .Caption = "+100", .TabOrder = 5, .Hint = Texts::Mark("Fügt 100 Wiederholungen hinzu.")});
+  BitBtn4    = new TBitBtn(this,    {.Left = 171, .Top = 72,  .Width = 54,  .Height = 25, .Caption = "+1 000", .TabOrder = 6, .Hint = Texts::Mark("Fügt 1 000 Wiederholungen hinzu.")});
+  BitBtn5    = new TBitBtn(this,    {.Left = 232, .Top = 72,  .Width = 105, .Height = 25, .Caption = Texts::Mark("Laufen lassen"), .TabOrder = 7, .Hint = Texts::Mark("Fügt laufend Wiederholungen hinzu, bis N erreicht ist.")});
+  BitBtn6    = new TBitBtn(this,    {.Left = 232, .Top = 72,  .Width = 105, .Height = 25, .Caption = Texts::Mark("Anhalten"), .TabOrder = 7, .Visible = false, .Hint = Texts::Mark("Hält die laufende Simulation an.")});
+  BitBtn7    = new TBitBtn(this,    {.Left = 341, .Top = 72,  .Width = 111, .Height = 25, .Caption = Texts::Mark("Neu beginnen"), .TabOrder = 8, .Hint = Texts::Mark("Verwirft alle Wiederholungen und beginnt mit dem Startwert von vorn.")});
   Label1     = new TValueLabel(this, {.Left = 8,  .Top = 108, .Width = 444, .Height = 16});
   Label2     = new TValueLabel(this, {.Left = 8,  .Top = 128, .Width = 444, .Height = 16});
   Image2     = new TImage(this,     {.Left = 8,   .Top = 168, .Width = 444, .Height = 200, .Visible = false, .AccessibleName = Texts::Mark("Galton-Brett")});
-  BitBtn8    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = Texts::Mark("Galton-Brett"), .TabOrder = 11});
-  BitBtn9    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = Texts::Mark("Häufigkeit gegen N"), .TabOrder = 12, .Visible = false});
+  BitBtn8    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = Texts::Mark("Galton-Brett"), .TabOrder = 11, .Hint = Texts::Mark("Zeigt die Wiederholungen als Kugeln auf einem Galton-Brett.")});
+  BitBtn9    = new TBitBtn(this,    {.Left = 8,   .Top = 376, .Width = 145, .Height = 25, .Caption = Texts::Mark("Häufigkeit gegen N"), .TabOrder = 12, .Visible = false, .Hint = Texts::Mark("Zeigt wieder die relative Häufigkeit gegen N.")});
   // clang-format on
   Timer1 = new TTimer(this, kFrameMs);
   Edit1->SetText(IntegerText(ScrollBar1->Position()));

@@ -9,13 +9,17 @@ TForm8::TForm8()
              .Width = 608,
              .Height = 547,
              .Color = clWhite,
-             .Font = {.Name = "Arial", .Height = 13}}) {
-  HtmlView1 = new THtmlView(this, {.Left = 0,
-                                   .Top = 0,
-                                   .Width = 600,
-                                   .Height = 520,
-                                   .TabOrder = 0,
-                                   .AccessibleName = Texts::Mark("Handbuch")});
+             .Font = {.Name = "Arial", .Height = 13},
+             .HelpKeyword = "index.html"}) {
+  HtmlView1 = new THtmlView(
+      this,
+      {.Left = 0,
+       .Top = 0,
+       .Width = 600,
+       .Height = 520,
+       .TabOrder = 0,
+       .AccessibleName = Texts::Mark("Handbuch"),
+       .Hint = Texts::Mark("Eine Seite des Handbuchs; ihre Verweise führen zu den anderen.")});
 }
 
 void TForm8::ZeigeSeite(const std::string& page) {

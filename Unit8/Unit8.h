@@ -10,7 +10,8 @@ class TForm8 : public TForm {
  public:
   TForm8();
   THtmlView* HtmlView1;  // the page shown; its links lead to the other pages
-  // Shows the window at the page ("index.html", "fenster.html", ...).
+  // Shows the window at the page ("index.html", "fenster.html", ...), or at a
+  // place in it ("fenster.html#simulation").
   void ZeigeSeite(const std::string& page);
 };
 

@@ -8,8 +8,15 @@
 
 #include "Unit1/Unit1.h"
 #include "Unit12/Antworten.h"
+#include "Unit2/Unit2.h"
+#include "Unit3/Unit3.h"
+#include "Unit4/Unit4.h"
+#include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "Unit8/Unit8.h"
 #include "app/Options.h"
+#include "app/Zoom.h"
+#include "vcl/Application.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
@@ -170,9 +177,13 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                                  "--seed nur mit --simulation."),
                        {Quoted(value("seed"))})};
   }
-  if (given("vergroessern"))
-    s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, 4,
-                          Texts::Tr("eine ganze Zahl von 1 bis 4"));
+  if (given("vergroessern")) {
+    if (value("vergroessern") == "auto")
+      s.scaleAuto = true;
+    else
+      s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, kMostScale,
+                            Texts::Tr("eine ganze Zahl von 1 bis 4 oder auto"));
+  }
   if (given("export")) {
     // The name as the system gave it: bytes that are not UTF-8 stay as they are.
     const std::string file = value("export");
@@ -353,4 +364,125 @@ void ApplyStartState(TForm1& f, const StartState& s) {
     w.Schritt(static_cast<std::uint64_t>(s.simulation->runs));
   }
   if (s.tabelle) f.Tabelle1->Click();
+}
+
+namespace {
+// 0,3 as "0.30"; 1,96 as "1.96": the forms the parser takes back.
+std::string Hundredths(int v) {
+  const std::string cents = std::to_string(v % 100);
+  return std::to_string(v / 100) + "." + (cents.size() < 2 ? "0" : "") + cents;
+}
+
+// α in percent, exactly: its fraction's denominator is 100 times a power of
+// ten wherever it came from (the menu, the dialog, the command line).
+std::string Percent(Alpha a) {
+  std::int64_t whole = a.zaehler * 100 / a.nenner, rest = a.zaehler * 100 % a.nenner;
+  std::string text = std::to_string(whole);
+  if (rest != 0) text += '.';
+  for (int digits = 0; rest != 0 && digits < 12; ++digits) {
+    rest *= 10;
+    text += char('0' + rest / a.nenner);
+    rest %= a.nenner;
+  }
+  return text;
+}
+
+const char* SideName(Seite s) {
+  switch (s) {
+    case Seite::links:
+      return "links";
+    case Seite::rechts:
+      return "rechts";
+    case Seite::zweiseitig:
+      break;
+  }
+  return "zweiseitig";
+}
+}  // namespace
+
+std::vector<std::string> StateArguments(const TForm1& f) {
+  std::vector<std::string> a = {"-n",        std::to_string(f.ScrollBar1->Position()),
+                                "-p",        Hundredths(f.ScrollBar3->Position()),
+                                "--y-achse", std::to_string(f.ScrollBar2->Position())};
+  const TForm1::Markierung& m = f.AktiveMarkierung();
+  if (m.art == TForm1::Markierung::sigma) {
+    a.insert(a.end(), {"--sigma", Hundredths(m.c100)});
+  } else if (m.art == TForm1::Markierung::test) {
+    a.insert(a.end(), {"--annahme", std::string(SideName(m.seite)) + "," + Percent(m.alpha)});
+  } else {
+    a.insert(a.end(), {"--bereich", std::to_string(f.ScrollBar4->Position()) + "-" +
+                                        std::to_string(f.ScrollBar5->Position())});
+  }
+  if (f.Image2->Visible()) a.push_back("--gauss");
+  if (f.Image3->Visible()) a.push_back("--poisson");
+  if (f.Farben1->Checked()) a.push_back("--hell");
+  if (const TForm7* w = f.SimulationsFenster(); w && w->Visible() && w->Lauf().Durchgaenge() > 0) {
+    const std::uint64_t runs = std::min<std::uint64_t>(w->Lauf().Durchgaenge(), 1000000);
+    a.insert(a.end(),
+             {"--simulation", std::to_string(runs), "--seed", std::to_string(w->Lauf().Seed())});
+  }
+  if (f.Tabelle() && f.Tabelle()->Visible()) a.push_back("--tabelle");
+  return a;
+}
+
+namespace {
+// The handbook's folder as the catalogue names it (see TForm8::ZeigeSeite).
+std::string HandbookFolder() { return Texts::Tr("qrc:/handbuch/"); }
+}  // namespace
+
+// "einzelberechnung=50,3,20;info;ueber;simulation=10000;handbuch=fenster.html"
+std::string OpenWindows(const TForm1& f) {
+  std::string text;
+  const auto add = [&](const char* name, const std::string& value = {}) {
+    text += (text.empty() ? "" : ";") + std::string(name) + (value.empty() ? "" : "=" + value);
+  };
+  if (Form2 && Form2->Visible())
+    add("einzelberechnung", std::to_string(Form2->ScrollBar1->Position()) + "," +
+                                std::to_string(Form2->ScrollBar2->Position()) + "," +
+                                std::to_string(Form2->ScrollBar3->Position()));
+  if (Form3 && Form3->Visible()) add("info");
+  if (Form4 && Form4->Visible()) add("ueber");
+  // The runs come back through --simulation; the number they were to reach, here.
+  if (const TForm7* w = f.SimulationsFenster(); w && w->Visible())
+    add("simulation", std::to_string(w->ScrollBar1->Position()));
+  if (f.Handbuch() && f.Handbuch()->Visible()) {
+    std::string page = f.Handbuch()->HtmlView1->Source();
+    if (const std::string folder = HandbookFolder(); page.rfind(folder, 0) == 0)
+      page.erase(0, folder.size());
+    add("handbuch", page);
+  }
+  return text;
+}
+
+void ReopenWindows(TForm1& f, const std::string& windows) {
+  if (windows.empty()) return;
+  if (Application && !Form2) Application->CreatePendingForms();
+  const QStringList parts = QString::fromStdString(windows).split(QLatin1Char(';'));
+  for (const QString& part : parts) {
+    const QString name = part.section(QLatin1Char('='), 0, 0);
+    const QString value = part.section(QLatin1Char('='), 1);
+    if (name == QLatin1String("einzelberechnung") && Form2) {
+      const QStringList v = value.split(QLatin1Char(','));
+      // n first: k's range follows it; then k and p, as a user would.
+      TScrollBar* bars[] = {Form2->ScrollBar1, Form2->ScrollBar2, Form2->ScrollBar3};
+      for (int i = 0; i < 3 && i < v.size(); ++i) {
+        bool ok = false;
+        const int position = v[i].toInt(&ok);
+        if (ok && position >= bars[i]->Min() && position <= bars[i]->Max())
+          bars[i]->SetPosition(position);
+      }
+      Form2->Show();
+    } else if (name == QLatin1String("info") && Form3) {
+      Form3->Show();
+    } else if (name == QLatin1String("ueber") && Form4) {
+      Form4->Show();
+    } else if (name == QLatin1String("simulation") && f.SimulationsFenster()) {
+      TScrollBar* n = f.SimulationsFenster()->ScrollBar1;
+      bool ok = false;
+      const int runs = value.toInt(&ok);
+      if (ok && runs >= n->Min() && runs <= n->Max()) n->SetPosition(runs);
+    } else if (name == QLatin1String("handbuch")) {
+      f.ZeigeHandbuch(value.toStdString());
+    }
+  }
 }

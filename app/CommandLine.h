@@ -32,6 +32,7 @@ struct StartState {
   std::optional<Simulation> simulation;
   std::string exportFile;  // empty: show the window
   int scale = 0;           // 0: not given
+  bool scaleAuto = false;  // "auto": the largest factor that fits the screen
 };
 
 struct CommandLine {
@@ -51,3 +52,17 @@ std::string HelpText();
 // the scroll bars, then clicks the overlay buttons and the palette item, then
 // marks, then simulates, then opens the value table.
 void ApplyStartState(TForm1& form, const StartState& state);
+
+// The options that bring a new start of the program to the state the window
+// shows: the distribution, the range or the marking, the approximations, the
+// palette, the simulation's runs and seed while its window is open, and the
+// value table while it is open.
+std::vector<std::string> StateArguments(const TForm1& form);
+
+// What the options do not say, for a new start of the same program (handed
+// over in its environment): the calculator with its n, k and p, Info, the
+// about window, the simulation's N (its runs come back through the options)
+// and the handbook at its page, each while it is open.
+std::string OpenWindows(const TForm1& form);
+// Shows them again as the text says; a part it does not know is passed over.
+void ReopenWindows(TForm1& form, const std::string& windows);

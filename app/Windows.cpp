@@ -9,6 +9,10 @@
 void CreateProgramWindows(TApplication& app, bool hiddenAfterStart) {
   app.SetIcon(":/images/icon.png");
   app.CreateForm(Form1);
+  // F1 in the other windows: the handbook at the page for that window.
+  app.OnHelp = [](const std::string& page) {
+    if (Form1) Form1->ZeigeHandbuch(page);
+  };
   if (hiddenAfterStart) {
     app.CreateFormAfterStart(Form2);
     app.CreateFormAfterStart(Form3);
@@ -21,6 +25,8 @@ void CreateProgramWindows(TApplication& app, bool hiddenAfterStart) {
 }
 
 void DestroyProgramWindows(TApplication& app) {
+  app.OnHelp = nullptr;
+  app.BeforeFirstShow = nullptr;
   app.DestroyForms();
   Form1 = nullptr;
   Form2 = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the last commit twice, from two clones in folders of different names
-# and depths, and compares the stripped program and the Debian package byte
-# for byte. Everything happens in a temporary folder that is removed at the end.
+# and depths, under the umasks 022 and 002 (clone, build and package), and
+# compares the stripped program and the Debian package byte for byte. Everything happens in a temporary folder that is removed at the end.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -13,6 +13,7 @@ arch=$(dpkg --print-architecture)
 build_once() {
   local src=$1 log=$1.log
   mkdir -p "$(dirname "$src")"
+  umask "$2"
   {
     git clone -q --no-local "$top" "$src" &&
       cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release \
@@ -24,8 +25,8 @@ build_once() {
 }
 
 # The second build runs later, so a clock time that slipped in would show.
-build_once "$work/a"
-build_once "$work/second/clone-b"
+(build_once "$work/a" 022)
+(build_once "$work/second/clone-b" 002)
 
 status=0
 compare() {
@@ -41,5 +42,5 @@ compare() {
 }
 compare "program" "$work/a/tree/usr/bin/binomial" "$work/second/clone-b/tree/usr/bin/binomial"
 compare "package" "$(ls "$work"/a/deb/*.deb)" "$(ls "$work"/second/clone-b/deb/*.deb)"
-[ $status -eq 0 ] && echo "two builds from two clones: byte-identical program and package"
+[ $status -eq 0 ] && echo "two builds from two clones, under umask 022 and 002: byte-identical program and package"
 exit $status

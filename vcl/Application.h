@@ -47,6 +47,11 @@ class TApplication {
   // Shows the main window and runs the event loop until it is closed.
   int Run();
   TForm* MainForm() const { return mainForm_; }
+  // F1 in a window with a HelpKeyword: shows the help for that keyword.
+  std::function<void(const std::string& keyword)> OnHelp;
+  // Runs once for every window, just before it is first shown: a remembered
+  // place can be given to it there (TForm::MoveInside).
+  std::function<void(TForm& form)> BeforeFirstShow;
   // The program file's base name, first letter unchanged, the rest lower case.
   std::string Title() const;
   // Deletes every window (tests that build the program more than once).

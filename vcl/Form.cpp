@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -67,6 +68,8 @@ QPoint PlaceInside(const QRect& own, const QRect& main, const QRect& area) {
 TForm::TForm(const TFormProps& props)
     : TWinControl(nullptr, this, FormControlProps(props)),
       color_(props.Color),
+      modal_(props.Modal),
+      helpKeyword_(props.HelpKeyword),
       autoSize_(props.AutoSize) {
   InstallFormAccessibility();
   auto* w = new FormWidget(this);
@@ -86,6 +89,17 @@ TForm::TForm(const TFormProps& props)
   w->resize(width_, height_);
   w->move(left_, top_);
   if (autoSize_) ApplyAutoSize();
+  if (!helpKeyword_.empty()) {
+    auto* help = new QShortcut(QKeySequence::HelpContents, w);
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, [this] {
+      DispatchEvent(
+          [this](TObject*) {
+            if (Application && Application->OnHelp) Application->OnHelp(helpKeyword_);
+          },
+          this);
+    });
+  }
 }
 
 TForm::~TForm() {
@@ -162,6 +176,13 @@ void TForm::FitIntoScreen() {
 void TForm::Show() {
   QWidget* w = Window();
   if (!w->isVisible()) {
+    if (!everShown_) {
+      everShown_ = true;
+      if (Application && Application->BeforeFirstShow) Application->BeforeFirstShow(*this);
+    }
+    const bool overModal = QApplication::activeModalWidget() != nullptr;
+    if (!modal_ && (overModal || w->isModal()))
+      w->setWindowModality(overModal ? Qt::ApplicationModal : Qt::NonModal);
     FitIntoScreen();
     w->show();
   }

@@ -23,6 +23,9 @@ struct TFormProps {
   TFont Font;
   bool AutoSize = false;  // the client area encloses the controls and keeps that size
   bool Modal = false;     // while shown, the program's other windows take no input
+  // F1 in the window hands it to TApplication::OnHelp: the help page for the
+  // window. Empty: F1 is left to the window's own menu.
+  std::string HelpKeyword;
 };
 
 // Where a window of the outer rectangle `own` (its stored place) opens in the
@@ -39,6 +42,8 @@ class TForm : public TWinControl {
 
   // Modeless: makes the window visible and raises it; a visible window is only
   // raised. It opens fully inside the available area of its screen (see PlaceInside).
+  // Shown while a modal window is open (help from a dialog), it is modal over
+  // it until hidden, so that it takes input.
   void Show();
   void Hide();
   void Close();  // as the user's close: the main window ends the program, others hide
@@ -51,6 +56,10 @@ class TForm : public TWinControl {
   // Moves the window there if it then lies fully inside the available area of
   // a screen; else it stays. True if it moved.
   bool MoveInside(int left, int top);
+  bool EverShown() const { return everShown_; }
+  // The window's outer size, its menu bar and frame included (before the
+  // first showing the frame is taken as 8 x 27 pixels).
+  QSize OuterSize() const;
 
   std::string Caption() const;
   int ClientWidth() const;
@@ -107,7 +116,6 @@ class TForm : public TWinControl {
 
   void ApplyTabOrder();
   void FitIntoScreen();
-  QSize OuterSize() const;
   void ApplyAutoSize();
   std::vector<TWinControl*> TabControls() const;  // tab order >= 0, in that order
   QWidget* frame_ = nullptr;                      // the top-level window while there is a menu bar
@@ -116,6 +124,9 @@ class TForm : public TWinControl {
   std::vector<TGraphicControl*> graphics_;
   std::vector<TWinControl*> winControls_;
   TColor color_;
+  bool modal_;
+  bool everShown_ = false;
+  std::string helpKeyword_;
   bool doubleBuffered_ = false;
   bool autoSize_;
   bool tabOrderApplied_ = false;

@@ -103,6 +103,10 @@ std::string TMenuItem::Caption() const {
 }
 std::string TMenuItem::ShortCut() const { return d_->shortCut; }
 bool TMenuItem::Checked() const { return d_->action && d_->action->isChecked(); }
+bool TMenuItem::Enabled() const { return d_->action && d_->action->isEnabled(); }
+void TMenuItem::SetEnabled(bool enabled) {
+  if (d_->action) d_->action->setEnabled(enabled);
+}
 void TMenuItem::SetChecked(bool checked) {
   if (d_->action) {
     const QSignalBlocker block(d_->action);

@@ -46,6 +46,9 @@ class TMenuItem : public TObject {
   std::string ShortCut() const;  // as written in the props
   bool Checked() const;
   void SetChecked(bool checked);  // runs nothing
+  // A disabled item is shown greyed; neither it nor its key can be chosen.
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
   // As the user's choice: toggles a check item, then runs OnClick.
   void Click();
   TNotifyEvent OnClick;

@@ -146,9 +146,11 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"--seed", "5"},
        "--seed „5“ ist ohne --simulation nicht erlaubt; erlaubt ist --seed nur mit --simulation."},
       {{"--vergroessern", "5"},
-       "--vergroessern „5“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 4."},
+       "--vergroessern „5“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 4 oder "
+       "auto."},
       {{"--vergroessern", "1,5"},
-       "--vergroessern „1,5“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 4."},
+       "--vergroessern „1,5“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 4 oder "
+       "auto."},
       {{"-n"},
        "-n braucht einen Wert N: Anzahl der Stufen, eine ganze Zahl von 1 bis 200 (sonst 20)."},
       {{"-n20"},

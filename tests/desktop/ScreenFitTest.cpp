@@ -17,6 +17,7 @@
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 #include "Unit7/Unit7.h"
+#include "Unit8/Unit8.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
 
@@ -42,6 +43,7 @@ TEST(ScreenFitTest, EveryWindowOpensInsideTheAvailableArea) {
   Form4->Show();
   Form1->ZeigeAnderesAlpha();
   Form1->ZeigeSimulation();
+  Form1->ZeigeHandbuch();
   const struct {
     const char* name;
     TForm* form;
@@ -51,7 +53,8 @@ TEST(ScreenFitTest, EveryWindowOpensInsideTheAvailableArea) {
                  {"Info", Form3},
                  {"about", Form4},
                  {"other level", Form1->AnderesAlpha()},
-                 {"simulation", Form1->SimulationsFenster()}};
+                 {"simulation", Form1->SimulationsFenster()},
+                 {"handbook", Form1->Handbuch()}};
   for (const auto& w : windows) {
     SCOPED_TRACE(w.name);
     ASSERT_TRUE(w.form->Visible());

@@ -211,6 +211,14 @@ bool XClient::IsMapped(unsigned long window) {
   return XGetWindowAttributes(d_->dpy, window, &a) && a.map_state == IsViewable;
 }
 
+bool XClient::SizeOf(unsigned long window, int& width, int& height) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d_->dpy, window, &a)) return false;
+  width = a.width;
+  height = a.height;
+  return true;
+}
+
 Snapshot XClient::Grab(unsigned long window) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(d_->dpy, window, &a)) Fail("no such window");

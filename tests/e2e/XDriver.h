@@ -80,6 +80,8 @@ class XClient {
   // The titles of every mapped top-level window, in stacking order.
   std::vector<std::string> Titles();
   bool IsMapped(unsigned long window);
+  // The window's size; false once it is gone.
+  bool SizeOf(unsigned long window, int& width, int& height);
   Snapshot Grab(unsigned long window);
   // Only the area, for sampling the screen quickly.
   Snapshot Grab(unsigned long window, int x, int y, int w, int h);

@@ -43,10 +43,13 @@ GERMAN_WORDS = re.compile(
 ALLOWED = [
     r"(qrc)?:/.*",                               # resource paths and URLs
     r"[A-Za-z0-9_.-]+\.(html|png|svg|pdf|qm)",   # file names
+    r"[a-z]+\.html#[a-z]+",                      # a place on a handbook page
     r"--?[a-z0-9-]+ ?",                          # command line options as typed
     r"[a-z0-9-]+",                               # option names: one lower-case word
     r"[A-Z][a-z]+(?:[A-Z][a-z]+)+",              # settings keys: HellePalette
     r"Ansicht|Hauptfenster|Speichern|Links|Oben|Ordner",  # settings groups and keys
+    r"Einzelberechnung|Info|Ueber|Wertetabelle|Annahmebereich|Simulation|Handbuch|"
+    r"Vergroesserung",                           # the other windows' groups, the factor
     r"[A-Z][A-Z0-9_]+",                          # environment variables: DISPLAY
     r"Arial|MS Sans Serif|Liberation Sans|Fusion",  # font and style names
     r"QUORVANTEL|R\. Tellmar|www\.quorvantel\.de|quorvantel\.de",  # names

@@ -49,7 +49,7 @@ if [ -f "$desktop" ]; then
 
   [ "$(key Actions)" = "beamer;" ] || fail "Actions is '$(key Actions)'"
   [ "$(action_key Name)" = "Binomialverteilung (Beamer)" ] || fail "the projector action is named '$(action_key Name)'"
-  [ "$(action_key Exec)" = "$exec_cmd --vergroessern 2" ] || fail "the projector action runs '$(action_key Exec)'"
+  [ "$(action_key Exec)" = "$exec_cmd --vergroessern auto" ] || fail "the projector action runs '$(action_key Exec)'"
 
   icon_name=$(key Icon)
   [ "$icon_name" = "$id" ] || fail "Icon is '$icon_name', not the application id"
