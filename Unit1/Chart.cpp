@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Unit1/BarLayer.h"
 #include "Unit1/ChartMath.h"
 #include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
@@ -49,62 +50,115 @@ void TForm1::zeichnen() {
   const int yscale = ScrollBar2->Position();
 
   TCanvas& c = *Image1->Canvas();
-  c.Pen.Color = Palette.Ground;
-  c.Brush.Color = Palette.Ground;
-  c.Rectangle(0, 0, Image1->Width(), Image1->Height());
-
   // The axis spans exactly the columns of the bars.
-  c.Pen.Color = Palette.Axis;
-  c.Brush.Color = Palette.Ground;
   const int h = Round(pitch * kBarHalfWidth);
   const int left = kFirstOutcomeX - h;
   const int right = OutcomeX(pitch, n) + h;
-  c.MoveTo(left, kBaseline);
-  c.LineTo(right, kBaseline);
-
-  const auto gridLine = [&](int y, int labelY, const std::string& label) {
-    c.MoveTo(left, y);
-    c.LineTo(right, y);
-    c.Font.Color = Palette.Axis;
-    c.Brush.Color = Palette.Ground;
-    c.TextOut(kGridLabelX, labelY, label);
-  };
-  for (int i = 1; i <= 10; ++i)
-    gridLine(kBaseline - yscale * i, kBaseline - (yscale * i + kGridLabelRise), GridLabel(i, 10));
-  // Odd i * yscale makes both values end in a half: line and label round apart.
-  if (yscale > kHalfGridFrom)
-    for (int i = 1; i <= 20; ++i) {
-      const Extended v = i * 0.5L * yscale;
-      gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise), GridLabel(i, 20));
-    }
-  // i * 0.1 in extended lies a little off the decimal value for some i.
-  if (yscale > kFineGridFrom)
-    for (int i = 1; i <= 100; ++i) {
-      const Extended v = i * 0.1L * yscale;
-      gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise), GridLabel(i, 100));
-    }
 
   gezeichnet_->binom.Setze(n, ScrollBar3->Position());
+  std::vector<int> tops(n + 1);
   for (std::uint32_t k = 0; k <= n; ++k) {
-    const int ki = static_cast<int>(k);
-    const TColor colour = lower <= ki && ki <= upper ? Palette.RangeBars : Palette.Bars;
-    c.Pen.Color = colour;
-    c.Brush.Color = colour;
-    const int x = OutcomeX(pitch, k);
     const Extended ungerundet = binomialExtended(n, k, p);
     const double wert = static_cast<double>(ungerundet);  // binomial(n, k, p)
     gezeichnet_->binom.werte[k] = ungerundet;
     const Extended height = Extended(wert) * yscale * 10;
-    c.Rectangle(x - h, kBaseline - Round(height), x + h, kBaseline);
-    if (OutcomeLabelled(n, k)) {
-      c.Pen.Color = Palette.Axis;
-      c.MoveTo(x, kBaseline);
-      c.LineTo(x, kBaseline + kTickLength);
+    tops[k] = kBaseline - Round(height);
+  }
+  const auto colourOf = [&](std::uint32_t k) {
+    const int ki = static_cast<int>(k);
+    return lower <= ki && ki <= upper ? Palette.RangeBars : Palette.Bars;
+  };
+
+  // Everything but the bars, in the order the chart has always drawn it.
+  const auto ground = [&](bool withBars) {
+    c.Pen.Color = Palette.Ground;
+    c.Brush.Color = Palette.Ground;
+    c.Rectangle(0, 0, Image1->Width(), Image1->Height());
+    c.Pen.Color = Palette.Axis;
+    c.Brush.Color = Palette.Ground;
+    c.MoveTo(left, kBaseline);
+    c.LineTo(right, kBaseline);
+    const auto gridLine = [&](int y, int labelY, const std::string& label) {
+      c.MoveTo(left, y);
+      c.LineTo(right, y);
       c.Font.Color = Palette.Axis;
       c.Brush.Color = Palette.Ground;
-      c.TextOut(x, kBaseline + kOutcomeLabelDrop, IntegerText(ki));
+      c.TextOut(kGridLabelX, labelY, label);
+    };
+    for (int i = 1; i <= 10; ++i)
+      gridLine(kBaseline - yscale * i, kBaseline - (yscale * i + kGridLabelRise), GridLabel(i, 10));
+    // Odd i * yscale makes both values end in a half: line and label round apart.
+    if (yscale > kHalfGridFrom)
+      for (int i = 1; i <= 20; ++i) {
+        const Extended v = i * 0.5L * yscale;
+        gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise), GridLabel(i, 20));
+      }
+    // i * 0.1 in extended lies a little off the decimal value for some i.
+    if (yscale > kFineGridFrom)
+      for (int i = 1; i <= 100; ++i) {
+        const Extended v = i * 0.1L * yscale;
+        gridLine(kBaseline - Round(v), kBaseline - Round(v + kGridLabelRise), GridLabel(i, 100));
+      }
+    for (std::uint32_t k = 0; k <= n; ++k) {
+      const int x = OutcomeX(pitch, k);
+      if (withBars) {
+        c.Pen.Color = colourOf(k);
+        c.Brush.Color = colourOf(k);
+        c.Rectangle(x - h, tops[k], x + h, kBaseline);
+      }
+      if (OutcomeLabelled(n, k)) {
+        c.Pen.Color = Palette.Axis;
+        c.MoveTo(x, kBaseline);
+        c.LineTo(x, kBaseline + kTickLength);
+        c.Font.Color = Palette.Axis;
+        c.Brush.Color = Palette.Ground;
+        c.TextOut(x, kBaseline + kOutcomeLabelDrop, IntegerText(static_cast<int>(k)));
+      }
+    }
+  };
+
+  TBarLayer& layer = *balken_;
+  const TBarLayer::Key key{n, yscale, Palette.Ground, Palette.Axis};
+  if (c.Recording()) {
+    // A vector copy takes every call as the chart has always made them.
+    ground(true);
+    layer.key.reset();
+  } else {
+    // Nothing but the bars lies on the ground: no bar covers a label, a tick
+    // or another bar, so only the rows between a bar's old and new top change.
+    const bool kept = layer.key == key && c.HasGround() && c.Serial() == layer.serial;
+    if (!kept) {
+      ground(false);
+      c.KeepAsGround();
+      layer.key = key;
+    } else if (!layer.barsOnly) {
+      c.RestoreGround();  // what was drawn over the bars goes with them
+    }
+    if (!kept || !layer.barsOnly) layer.bars.assign(n + 1, {kBaseline, Palette.Ground});
+    for (std::uint32_t k = 0; k <= n; ++k) {
+      const int x = OutcomeX(pitch, k);
+      const int top = std::clamp(tops[k], 0, kBaseline);
+      const TColor colour = colourOf(k);
+      TBarLayer::Bar& old = layer.bars[k];
+      if (top > old.top) c.RestoreGround({x - h, old.top, x + h, top});
+      const int bottom = colour != old.colour ? kBaseline : std::max(top, old.top);
+      if (top < bottom) {
+        c.Pen.Color = colour;
+        c.Brush.Color = colour;
+        c.Rectangle(x - h, top, x + h, bottom);
+      }
+      old = {top, colour};
+    }
+    // The colours as the calls in their first order leave them.
+    c.Pen.Color = colourOf(n);
+    c.Brush.Color = colourOf(n);
+    if (OutcomeLabelled(n, n)) {
+      c.Pen.Color = Palette.Axis;
+      c.Font.Color = Palette.Axis;
+      c.Brush.Color = Palette.Ground;
     }
   }
+  const std::uint64_t afterBars = c.Serial();
 
   // The range's sum from the bars' own values (as drawn, in double), in the
   // order of the outcomes.
@@ -115,6 +169,8 @@ void TForm1::zeichnen() {
   // Under the marking's lines and labels, which stay whole.
   SimulationZeichnen(c, pitch, h, lower, upper, yscale);
   MarkierungZeichnen(pitch);
+  layer.barsOnly = c.Serial() == afterBars;
+  layer.serial = c.Serial();
 }
 
 // After all three drawing routines: n, p and the limits are settled, and the

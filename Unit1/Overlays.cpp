@@ -1,6 +1,7 @@
 // The normal and the Poisson approximation, each on its own transparent picture
 // over the chart.
 #include <string>
+#include <vector>
 
 #include "Unit1/ChartMath.h"
 #include "Unit1/Layout.h"
@@ -20,6 +21,29 @@ constexpr int kVarianceY = 78;
 // The baseline minus v rounded as a whole, not minus Round(v): a half survives the subtraction
 // only where it is exact.
 int CurveY(double value, int yscale) { return Round(kBaseline - Extended(value) * (10 * yscale)); }
+
+// The normal curve's points, x and the column it is drawn at, formed once per n.
+struct CurvePoints {
+  std::uint32_t n = 0;
+  std::vector<double> x;
+  std::vector<int> column;
+};
+
+const CurvePoints& PointsFor(std::uint32_t n, int pitch) {
+  static CurvePoints points;
+  if (points.n != n || points.x.empty()) {
+    points.n = n;
+    const int count = kCurveStepsPerOutcome * static_cast<int>(n) + 1;
+    points.x.resize(std::size_t(count));
+    points.column.resize(std::size_t(count));
+    for (int f = 0; f < count; ++f) {
+      points.x[std::size_t(f)] = static_cast<double>(Extended(f) / kCurveStepsPerOutcome);
+      points.column[std::size_t(f)] =
+          kFirstOutcomeX + Round(Extended(pitch * f) / kCurveStepsPerOutcome);
+    }
+  }
+  return points;
+}
 
 void ClearWhite(TCanvas& c, int width, int height) {
   c.Pen.Color = clWhite;
@@ -46,21 +70,26 @@ void TForm1::gausszeichnen() {
   // over, so its point is on the baseline whatever its last bits: between the
   // outcomes (whose values the table shows) it is not formed.
   const Extended unsichtbar = 2 * (density.LogOfPeak() + Log80(40.0L * ScrollBar2->Position())) + 1;
+  const CurvePoints& points = PointsFor(n, pitch);
+  const int yscale = ScrollBar2->Position();
+  static std::vector<TPoint> curve;
+  curve.resize(points.x.size());
   for (int f = 0; f <= kCurveStepsPerOutcome * static_cast<int>(n); ++f) {
-    const double x = static_cast<double>(Extended(f) / kCurveStepsPerOutcome);
-    const int xf = kFirstOutcomeX + Round(Extended(pitch * f) / kCurveStepsPerOutcome);
+    const double x = points.x[std::size_t(f)];
+    const int xf = points.column[std::size_t(f)];
     const Extended zz = density.SquaredZ(x);
     // At every tenth point x is the outcome itself.
     const bool outcome = f % kCurveStepsPerOutcome == 0;
     if (!outcome && zz > unsichtbar) {
-      c.LineTo(xf, kBaseline);
+      curve[std::size_t(f)] = {xf, kBaseline};
       continue;
     }
     const Extended ungerundet = density.AtSquaredZ(zz);
     const double wert = static_cast<double>(ungerundet);  // density(x)
     if (outcome) spalte.werte[std::size_t(f / kCurveStepsPerOutcome)] = ungerundet;
-    c.LineTo(xf, CurveY(wert, ScrollBar2->Position()));
+    curve[std::size_t(f)] = {xf, CurveY(wert, yscale)};
   }
+  c.Polyline(curve.data(), curve.size());
 
   TCanvas& panel = *Image4->Canvas();
   panel.Font.Color = Palette.Normal;
@@ -84,7 +113,10 @@ void TForm1::poissonzeichnen() {
   // once and k! carried along, the same bits.
   poissonreiheExtended(n, p, spalte.werte.data());
   const auto wert = [&](std::uint32_t k) { return static_cast<double>(spalte.werte[k]); };
-  c.MoveTo(kFirstOutcomeX, CurveY(wert(0), ScrollBar2->Position()));
+  const int yscale = ScrollBar2->Position();
+  c.MoveTo(kFirstOutcomeX, CurveY(wert(0), yscale));
+  std::vector<TPoint> line(n);
   for (std::uint32_t k = 1; k <= n; ++k)
-    c.LineTo(OutcomeX(pitch, k), CurveY(wert(k), ScrollBar2->Position()));
+    line[k - 1] = {OutcomeX(pitch, k), CurveY(wert(k), yscale)};
+  c.Polyline(line.data(), line.size());
 }

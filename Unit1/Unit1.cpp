@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Unit1/BarLayer.h"
 #include "Unit1/ChartMath.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
@@ -66,7 +67,8 @@ TForm1::TForm1()
              .Height = 580,
              .Color = clTeal,
              .Font = {.Name = "Arial", .Height = 11, .Bold = true}}),
-      gezeichnet_(std::make_unique<TGezeichnet>()) {
+      gezeichnet_(std::make_unique<TGezeichnet>()),
+      balken_(std::make_shared<TBarLayer>()) {
   // The chart's first labels (in a canvas's own face) take as long to draw as
   // the rest of the window takes to build: their glyphs are drawn meanwhile.
   PrepareTexts(TFont{}, Unit1::Beschriftungen(Unit1::kStartN, Unit1::kStartYScale));

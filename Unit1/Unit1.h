@@ -14,6 +14,7 @@
 
 class TForm5;
 struct TGezeichnet;
+struct TBarLayer;
 class TForm6;
 class TForm8;
 class TForm7;
@@ -220,6 +221,7 @@ class TForm1 : public TForm {
   // The values the drawing routines drew, for the table. The table follows
   // once all three have drawn.
   std::unique_ptr<TGezeichnet> gezeichnet_;
+  std::shared_ptr<TBarLayer> balken_;  // see BarLayer.h
   void TabelleNachfuehren();
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
   std::unique_ptr<TForm8, Loescher> handbuch_;

@@ -4,7 +4,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <utility>
 
 #include "Unit1/Unit1.h"
 #include "Unit12/Antworten.h"
@@ -126,6 +128,55 @@ std::string Extension(const std::string& file) {
 // Each option's value as given, under the option's last name.
 using Values = std::map<std::string, std::string>;
 
+// The lines of a --stapel file, each checked as a command line of its own
+// that writes one file; the first bad line refuses the whole file.
+std::vector<StartState> Stapel(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    throw Refusal{Fill(Texts::Tr("--stapel %1 ist nicht erlaubt; erlaubt ist eine Textdatei, die "
+                                 "sich lesen lässt."),
+                       {Quoted(file)})};
+  std::vector<StartState> states;
+  std::string line;
+  const auto refuse = [&](int number, const std::string& why) {
+    throw Refusal{
+        Fill(Texts::Tr("%1, Zeile %2: %3"), {Printable(file), std::to_string(number), why})};
+  };
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool unclosed = false;
+    const std::vector<std::string> words = WordsOfLine(line, unclosed);
+    if (unclosed)
+      refuse(number, Texts::Tr("ein Anführungszeichen \" ist nicht geschlossen; erlaubt sind "
+                               "Wörter, getrennt durch Leerzeichen, und \"...\" um ein Wort mit "
+                               "Leerzeichen."));
+    if (words.empty() || (!words.front().empty() && words.front().front() == '#')) continue;
+    for (const char* alone :
+         {"--stapel", "--vergroessern", "--zuruecksetzen", "-h", "--help", "-v", "--version"})
+      if (std::find(words.begin(), words.end(), alone) != words.end())
+        refuse(number, Fill(Texts::Tr("%1 ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
+                                      "sind die Optionen eines Diagramms mit --export DATEI."),
+                            {alone}));
+    const CommandLine parsed = ParseCommandLine(words);
+    if (parsed.kind == CommandLine::Error) {
+      std::string why = parsed.text;
+      if (why.rfind("binomial: ", 0) == 0) why.erase(0, 10);
+      if (!why.empty() && why.back() == '\n') why.pop_back();
+      refuse(number, why);
+    }
+    if (parsed.state.exportFile.empty())
+      refuse(number, Texts::Tr("--export DATEI fehlt; erlaubt ist eine Zeile, die eine Datei "
+                               "schreibt."));
+    states.push_back(parsed.state);
+    states.back().zeile = number;
+  }
+  if (states.empty())
+    throw Refusal{Fill(Texts::Tr("--stapel %1 ist nicht erlaubt; erlaubt ist eine Datei mit "
+                                 "mindestens einer Zeile, die ein Diagramm schreibt."),
+                       {Quoted(file)})};
+  return states;
+}
+
 StartState Check(const QCommandLineParser& parser, const Values& values) {
   StartState s;
   const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
@@ -183,6 +234,14 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
     else
       s.scale = WholeNumber("--vergroessern", value("vergroessern"), 1, kMostScale,
                             Texts::Tr("eine ganze Zahl von 1 bis 4 oder auto"));
+  }
+  if (given("stapel")) {
+    if (values.size() > 1 || s.gauss || s.poisson || s.light || s.tabelle || s.reset)
+      throw Refusal{
+          Texts::Tr("--stapel ist nur allein erlaubt; die übrigen Optionen stehen in "
+                    "den Zeilen der Datei.")};
+    s.stapelDatei = value("stapel");
+    s.stapel = Stapel(s.stapelDatei);
   }
   if (given("export")) {
     // The name as the system gave it: bytes that are not UTF-8 stay as they are.
@@ -343,6 +402,28 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return {CommandLine::Error, "binomial: " + r.line + "\n", {}};
   }
   return result;
+}
+
+std::vector<std::string> WordsOfLine(const std::string& line, bool& error) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (const char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (!quoted && (ch == ' ' || ch == '\t')) {
+      if (inWord) words.push_back(std::exchange(word, {}));
+      inWord = false;
+    } else {
+      word += ch;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  error = quoted;
+  if (error) words.clear();
+  return words;
 }
 
 void ApplyStartState(TForm1& f, const StartState& s) {

@@ -33,6 +33,11 @@ struct StartState {
   std::string exportFile;  // empty: show the window
   int scale = 0;           // 0: not given
   bool scaleAuto = false;  // "auto": the largest factor that fits the screen
+  // --stapel: the file and its lines' states, each with its line number and
+  // its export; the windows are made once for all of them.
+  std::string stapelDatei;
+  std::vector<StartState> stapel;
+  int zeile = 0;
 };
 
 struct CommandLine {
@@ -66,3 +71,7 @@ std::vector<std::string> StateArguments(const TForm1& form);
 std::string OpenWindows(const TForm1& form);
 // Shows them again as the text says; a part it does not know is passed over.
 void ReopenWindows(TForm1& form, const std::string& windows);
+// The line's words as the command line would hold them: split at blanks and
+// tabs, "..." keeps blanks in a word. No shell: nothing is expanded or run.
+// Empty with `error` set where a quote is not closed.
+std::vector<std::string> WordsOfLine(const std::string& line, bool& error);

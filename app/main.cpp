@@ -17,6 +17,7 @@
 #include "app/CommandLine.h"
 #include "app/Identity.h"
 #include "app/Settings.h"
+#include "app/Stapel.h"
 #include "app/Windows.h"
 #include "app/Zoom.h"
 #include "vcl/Application.h"
@@ -90,7 +91,8 @@ int main(int argc, char** argv) {
   const std::string windows = reopen ? reopen : "";
   unsetenv("BINOMIAL_FENSTER");
   // An export is what its command line says, whatever a user or a school set.
-  const bool shown = state.exportFile.empty();
+  const bool writes = !state.exportFile.empty() || !state.stapel.empty();
+  const bool shown = !writes;
   // The settings' file is found by the program's names; the factor in it must
   // be in place before the application object.
   AnnounceIdentity(ProgramIdentity());
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
     unsetenv("QT_SCALE_FACTOR");  // measured at 1 first
   else if (scale.factor > 0)
     setenv("QT_SCALE_FACTOR", std::to_string(scale.factor).c_str(), 1);
-  if (!state.exportFile.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (writes) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   if (!PrepareWindowSystem(argv[0])) return 1;
   TApplication app(argc, argv);
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
     std::fputs(("binomial: " + settings.Problem() + "\n").c_str(), stderr);
   // An export shows no window: nothing would make the hidden ones later.
   CreateProgramWindows(app, shown);
+  if (!state.stapel.empty()) return RunStapel(app, state);
   if (shown) {
     const int current = scale.factor > 0 ? scale.factor : 1;
     std::string said;

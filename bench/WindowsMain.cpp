@@ -9,11 +9,11 @@
 #include "app/Windows.h"
 #include "vcl/Application.h"
 
-void HeaviestState() {
+void HeaviestState(int n) {
   Form1->Show();
-  Form1->ScrollBar1->SetPosition(kHeaviestN);
+  Form1->ScrollBar1->SetPosition(n);
   Form1->ScrollBar2->SetPosition(kHeaviestYScale);
-  Form1->ScrollBar5->SetPosition(kHeaviestN);
+  Form1->ScrollBar5->SetPosition(n);
   Form1->ScrollBar4->SetPosition(0);
   if (Form1->BitBtn3->Visible()) Form1->BitBtn3->Click();
   if (Form1->BitBtn5->Visible()) Form1->BitBtn5->Click();

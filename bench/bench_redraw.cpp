@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "Unit1/Unit1.h"
 #include "WindowsBench.h"
 #include "floor_event.h"
+#include "vcl/Bitmaps.h"
+#include "vcl/Files.h"
 
 namespace {
 
@@ -52,17 +55,21 @@ int NextDragPosition(int position, int& step) {
   return position + step;
 }
 
-// The heaviest change as a dragged thumb fires it, p swept over its range. Each
-// event is timed on its own for the median and the 95th percentile.
-void BM_Drag(benchmark::State& state) {
-  HeaviestState();
+// The heaviest change as a dragged thumb fires it, p swept over its range, and
+// the window's repaint as on screen: only where the pictures changed, into an
+// image that holds the last one. Each event is timed on its own for the median
+// and the 95th percentile.
+void Drag(benchmark::State& state, int n) {
+  HeaviestState(n);
   QImage window(Form1->ClientWidth(), Form1->ClientHeight(), QImage::Format_RGB32);
+  Form1->PaintGraphics(window);
+  Form1->PaintChanged(window);
   int position = 50, step = 1;
   std::vector<double> ms;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     Form1->ScrollBar3->SetPosition(position);
-    Form1->PaintGraphics(window);
+    Form1->PaintChanged(window);
     benchmark::DoNotOptimize(window.constBits());
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -72,7 +79,37 @@ void BM_Drag(benchmark::State& state) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
 }
+
+void BM_Drag(benchmark::State& state) { Drag(state, kHeaviestN); }
 BENCHMARK(BM_Drag)->Unit(benchmark::kMicrosecond);
+
+// The same at n = 20, where the part of an event that does not grow with n
+// weighs most.
+void BM_DragN20(benchmark::State& state) { Drag(state, 20); }
+BENCHMARK(BM_DragN20)->Unit(benchmark::kMicrosecond);
+
+// The chart of the heaviest state as a PNG file, as an export writes it (an
+// 8-bit colour table, written safely: flushed and renamed), beside the same
+// pixels saved by Qt in 32 bits as the export wrote them before.
+void BM_ChartPng(benchmark::State& state) {
+  HeaviestState();
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("chart.png").toStdString();
+  for (auto _ : state) {
+    const std::string error = SaveBitmapToPng(Form1->ChartBitmap(), path);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+  }
+}
+BENCHMARK(BM_ChartPng)->Unit(benchmark::kMillisecond);
+
+void BM_ChartPng32(benchmark::State& state) {
+  HeaviestState();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("chart.png");
+  for (auto _ : state)
+    if (!Form1->ChartBitmap().Image().save(path, "PNG")) state.SkipWithError("not written");
+}
+BENCHMARK(BM_ChartPng32)->Unit(benchmark::kMillisecond);
 
 // The tight floor (floor.cpp, mode "full", at the same y scale) on the same
 // drag: the whole event in plain loops, without text.

@@ -26,7 +26,8 @@ TApplication* Application = nullptr;
 namespace {
 // Sees every input event before it is delivered, that is, after the previous
 // one was handled in full: the moment to paint a window that waits too long,
-// and the last moment for the windows still to be made.
+// and the last moment for the windows still to be made. And each of Qt's
+// repaint requests, to hand it the pictures' changes first.
 class RepaintPacer : public QObject {
  public:
   RepaintPacer(TApplication& app, const std::vector<TForm*>& forms) : app_(app), forms_(forms) {}
@@ -42,6 +43,9 @@ class RepaintPacer : public QObject {
       case QEvent::Wheel:
         app_.CreatePendingForms();
         for (TForm* form : forms_) form->PaintIfOverdue();
+        break;
+      case QEvent::UpdateRequest:
+        for (TForm* form : forms_) form->FlushPictureChanges();
         break;
       default:
         break;

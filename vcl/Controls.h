@@ -218,6 +218,9 @@ class TImage : public TGraphicControl {
   // Replaces the picture by a stored one (a Qt resource path); the canvas
   // draws on into it.
   void LoadPicture(const std::string& path);
+  // What changed since the last call, in the window's client coordinates: the
+  // canvas's tiles, or the whole control; nothing while hidden.
+  std::vector<TRect> TakeChanges();
 
  private:
   void PictureChanged();
@@ -229,5 +232,6 @@ class TImage : public TGraphicControl {
   std::unique_ptr<TCanvas> canvas_;
   bool transparent_;
   bool keyedStale_ = true;
-  bool repaintPending_ = false;  // one invalidation until the next paint, not one per stroke
+  bool changePending_ = false;  // told the window once until it takes the changes, not per stroke
+  bool wholeChanged_ = true;    // a new picture: more than the canvas's tiles
 };

@@ -210,8 +210,43 @@ std::string FileWriteObstacle(const std::string& path) {
   return {};
 }
 
+namespace {
+// The same pixels with a colour table, where at most 256 colours occur: a
+// quarter of the bytes to compress, a smaller file. Null where they do not fit.
+QImage WithPalette(const QImage& image) {
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return {};
+  QImage indexed(image.size(), QImage::Format_Indexed8);
+  QList<QRgb> table;
+  QRgb last = 0;
+  int lastIndex = -1;
+  const int width = image.width(), height = image.height();
+  const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* out = indexed.scanLine(y);
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = in[x] | opaque;
+      if (lastIndex < 0 || c != last) {
+        lastIndex = int(table.indexOf(c));
+        if (lastIndex < 0) {
+          if (table.size() == 256) return {};
+          table.push_back(c);
+          lastIndex = int(table.size()) - 1;
+        }
+        last = c;
+      }
+      out[x] = uchar(lastIndex);
+    }
+  }
+  indexed.setColorTable(table);
+  return indexed;
+}
+}  // namespace
+
 std::string SaveBitmapToPng(const TBitmap& bitmap, const std::string& path) {
-  return WriteSafely(path, [&](QIODevice& out) { return bitmap.Image().save(&out, "PNG"); });
+  const QImage indexed = WithPalette(bitmap.Image());
+  const QImage& image = indexed.isNull() ? bitmap.Image() : indexed;
+  return WriteSafely(path, [&](QIODevice& out) { return image.save(&out, "PNG"); });
 }
 
 std::string SaveMetafileToSvg(const TMetafile& drawing, const std::string& path,

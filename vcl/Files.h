@@ -14,6 +14,8 @@ class TMetafile;
 // behind; empty if it can.
 std::string FileWriteObstacle(const std::string& path);
 
+// With a colour table (a byte a pixel) where the picture has at most 256
+// colours, else in 32 bits: the same pixels read back either way.
 std::string SaveBitmapToPng(const TBitmap& bitmap, const std::string& path);
 // Vector files of the drawing at its size in pixels, taken as 96 per inch.
 std::string SaveMetafileToSvg(const TMetafile& drawing, const std::string& path,

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "Controls.h"
 #include "FormAccessible.h"
@@ -219,6 +220,7 @@ void TForm::Paint(QPainter& painter) {
                           QRect(QPoint(image->Left(), image->Top()), image->Picture()->size());
     background -= covered;
   }
+  if (painter.hasClipping()) background &= painter.clipRegion();
   for (const QRect& r : background) painter.fillRect(r, ToQColor(color_));
   for (TGraphicControl* g : graphics_)
     if (g->Visible()) g->Paint(painter);
@@ -247,24 +249,55 @@ void TForm::AddWinControl(TWinControl* control) {
 void TForm::InvalidateArea(int left, int top, int width, int height) {
   if (!widget_) return;
   widget_->update(left, top, width, height);
-  if (width <= 0 || height <= 0) return;
-  if (dirty_.Right <= dirty_.Left) {
-    dirty_ = {left, top, left + width, top + height};
-  } else {
-    dirty_ = {std::min(dirty_.Left, left), std::min(dirty_.Top, top),
-              std::max(dirty_.Right, left + width), std::max(dirty_.Bottom, top + height)};
+  if (width > 0 && height > 0) dirty_ += QRect(left, top, width, height);
+}
+
+void TForm::PictureChanged(TImage* image) {
+  changedPictures_.push_back(image);
+  if (!widget_ || flushPosted_) return;
+  flushPosted_ = true;
+  // Before Qt's own update request, which it posts at a lower priority.
+  QCoreApplication::postEvent(widget_, new QEvent(FormWidget::kFlushPictures));
+}
+
+QRegion TForm::TakePictureChanges() {
+  std::vector<QRect> rects;
+  QRegion region;
+  for (TImage* image : std::exchange(changedPictures_, {})) {
+    rects.clear();
+    for (const TRect& r : image->TakeChanges())
+      rects.emplace_back(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    QRegion own;
+    own.setRects(rects.data(), int(rects.size()));
+    region += own;
   }
+  return region;
+}
+
+void TForm::FlushPictureChanges() {
+  const QRegion changed = TakePictureChanges();
+  if (changed.isEmpty() || !widget_) return;
+  widget_->update(changed);
+  dirty_ += changed;
+}
+
+void TForm::PaintChanged(QImage& target) {
+  FlushPictureChanges();
+  QPainter painter(&target);
+  painter.setClipRegion(std::exchange(dirty_, {}));
+  Paint(painter);
 }
 
 void TForm::PaintIfOverdue() {
   // 25 ms: at least 40 pictures a second while keys or a dragged thumb come
   // faster than they can be drawn.
   using namespace std::chrono_literals;
-  if (!widget_ || dirty_.Right <= dirty_.Left || !widget_->isVisible()) return;
+  if (!widget_ || !widget_->isVisible()) return;
+  FlushPictureChanges();
+  if (dirty_.isEmpty()) return;
   if (std::chrono::steady_clock::now() - lastPaint_ < 25ms) return;
   // Qt paints every area waiting on the window with it, widgets included.
-  widget_->repaint(
-      QRect(dirty_.Left, dirty_.Top, dirty_.Right - dirty_.Left, dirty_.Bottom - dirty_.Top));
+  widget_->repaint(dirty_);
 }
 
 void TForm::ControlChanged() {

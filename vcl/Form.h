@@ -2,6 +2,7 @@
 // A window: its frame, colour and font, its controls, its painting.
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <chrono>
 #include <memory>
@@ -72,6 +73,10 @@ class TForm : public TWinControl {
   // What the window paints under its widgets: its colour, then every picture
   // control and frame in creation order. `target` has the client area's size.
   void PaintGraphics(QImage& target);
+  // The same, but only where something changed since the last repaint: what the
+  // window's repaint does, for a `target` that holds the last one (the
+  // pictures' changes are taken, as on screen).
+  void PaintChanged(QImage& target);
   // The whole client area as the user sees it, widgets included.
   QImage Grab();
   // Picture controls and frames in painting order.
@@ -100,6 +105,9 @@ class TForm : public TWinControl {
   // between two input events: input faster than the drawing must not starve
   // the screen, which Qt's deferred repaint would only reach once it stops.
   void PaintIfOverdue();
+  // Hands the pictures' changes to Qt now: just before Qt repaints, so that they
+  // join that repaint instead of a second one.
+  void FlushPictureChanges();
 
  private:
   // Reached by the controls and the window's widget only.
@@ -107,10 +115,15 @@ class TForm : public TWinControl {
   friend class TWinControl;
   friend class TGraphicControl;
   friend class FormWidget;
+  friend class TImage;
   void Own(TControl* control);
   void AddGraphic(TGraphicControl* control);
   void AddWinControl(TWinControl* control);
   void InvalidateArea(int left, int top, int width, int height);
+  // A picture changed: its changes are handed to Qt once the handler that draws
+  // has returned (or before an overdue paint), as one region.
+  void PictureChanged(TImage* image);
+  QRegion TakePictureChanges();
   void ControlChanged();          // a control was shown or hidden: the auto-size may change
   void Paint(QPainter& painter);  // background and graphic controls
 
@@ -130,7 +143,9 @@ class TForm : public TWinControl {
   bool doubleBuffered_ = false;
   bool autoSize_;
   bool tabOrderApplied_ = false;
-  // The pictures' area changed since the last paint, and when that was.
-  TRect dirty_;
+  // The area changed since the last paint, and when that was.
+  QRegion dirty_;
+  std::vector<TImage*> changedPictures_;
+  bool flushPosted_ = false;
   std::chrono::steady_clock::time_point lastPaint_;
 };

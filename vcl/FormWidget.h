@@ -18,8 +18,16 @@ class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* owner) : owner_(owner) {}
   const std::vector<TGraphicControl*>& Graphics() const { return owner_->graphics_; }
+  static constexpr QEvent::Type kFlushPictures = QEvent::Type(QEvent::User + 17);
 
  protected:
+  bool event(QEvent* e) override {
+    if (e->type() != kFlushPictures) return QWidget::event(e);
+    owner_->flushPosted_ = false;
+    owner_->FlushPictureChanges();
+    return true;
+  }
+
   void paintEvent(QPaintEvent* e) override {
     owner_->dirty_ = {};
     owner_->lastPaint_ = std::chrono::steady_clock::now();

@@ -147,31 +147,198 @@ TColor TCanvas::Pixel(int x, int y) const {
 void TCanvas::SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 void TCanvas::Changed() {
+  ++serial_;
+  key_ = image_->cacheKey();
   if (onChange_) onChange_();
 }
 
-std::uint32_t TCanvas::Ink(TColor c) {
-  const QRgb rgb = 0xFF000000u | c;
-  if (image_->format() != QImage::Format_Indexed8) return rgb;
-  const int count = image_->colorCount();
-  for (int i = 0; i < count; ++i)
-    if (image_->color(i) == rgb) return std::uint32_t(i);
-  if (count < 256) {
-    image_->setColorCount(count + 1);
-    image_->setColor(count, rgb);
-    return std::uint32_t(count);
+void TCanvas::Begin() {
+  width_ = image_->width();
+  height_ = image_->height();
+  const int tx = (width_ + kTile - 1) / kTile, ty = (height_ + kTile - 1) / kTile;
+  if (tx != tilesX_ || ty != tilesY_) {
+    tilesX_ = tx;
+    tilesY_ = ty;
+    changed_.assign(std::size_t(tx) * ty, 0);
+    inked_.assign(std::size_t(tx) * ty, 0);
+    ground_.clear();
+    filled_ = false;
   }
-  *image_ = image_->convertToFormat(QImage::Format_RGB32);
-  return rgb;
+  if (image_->cacheKey() != key_) {
+    filled_ = false;
+    inkCount_ = 0;
+  }
+}
+
+void TCanvas::Mark(int x1, int y1, int x2, int y2) {
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, width_);
+  y2 = std::min(y2, height_);
+  if (x1 >= x2 || y1 >= y2) return;
+  for (int ty = y1 / kTile; ty <= (y2 - 1) / kTile; ++ty)
+    for (int tx = x1 / kTile; tx <= (x2 - 1) / kTile; ++tx) {
+      const std::size_t i = std::size_t(ty) * tilesX_ + tx;
+      changed_[i] = inked_[i] = 1;
+    }
+}
+
+std::vector<TRect> TCanvas::TakeChangedTiles() {
+  Begin();
+  std::vector<TRect> rects;
+  const int w = image_->width(), h = image_->height();
+  for (int ty = 0; ty < tilesY_; ++ty) {
+    std::uint8_t* row = changed_.data() + std::size_t(ty) * tilesX_;
+    for (int tx = 0; tx < tilesX_;) {
+      if (!row[tx]) {
+        ++tx;
+        continue;
+      }
+      const int start = tx;
+      while (tx < tilesX_ && row[tx]) row[tx++] = 0;
+      rects.push_back(
+          {start * kTile, ty * kTile, std::min(tx * kTile, w), std::min((ty + 1) * kTile, h)});
+    }
+  }
+  return rects;
+}
+
+std::uint32_t TCanvas::Ink(TColor c) {
+  for (int i = 0; i < inkCount_; ++i)
+    if (inks_[i].colour == c) return inks_[i].value;
+  const QRgb rgb = 0xFF000000u | c;
+  std::uint32_t value = rgb;
+  if (image_->format() == QImage::Format_Indexed8) {
+    const int count = image_->colorCount();
+    int found = -1;
+    for (int i = 0; i < count && found < 0; ++i)
+      if (image_->color(i) == rgb) found = i;
+    if (found >= 0) {
+      value = std::uint32_t(found);
+    } else if (count < 256) {
+      image_->setColorCount(count + 1);
+      image_->setColor(count, rgb);
+      value = std::uint32_t(count);
+    } else {
+      *image_ = image_->convertToFormat(QImage::Format_RGB32);
+      inkCount_ = 0;  // every colour's value is its pixel now
+      widened_ = true;
+    }
+  }
+  if (inkCount_ < int(std::size(inks_))) inks_[inkCount_++] = {c, value};
+  return value;
 }
 
 void TCanvas::ForgetColoursUnder(int x1, int x2, int y1, int y2) {
   if (image_->format() == QImage::Format_Indexed8 && x1 <= 0 && y1 <= 0 && x2 >= image_->width() &&
-      y2 >= image_->height())
+      y2 >= image_->height()) {
     image_->setColorCount(0);
+    inkCount_ = 0;
+  }
+}
+
+bool TCanvas::RefillWhole(std::uint32_t v) {
+  const bool indexed = image_->format() == QImage::Format_Indexed8;
+  const TColor colour = indexed ? TColor(image_->color(int(v)) & 0xFFFFFFu) : TColor(v & 0xFFFFFFu);
+  ground_.clear();
+  if (!filled_ || fillValue_ != v || fillColour_ != colour || fillIndexed_ != indexed) {
+    filled_ = true;
+    fillValue_ = v;
+    fillColour_ = colour;
+    fillIndexed_ = indexed;
+    return false;
+  }
+  BeginDraw();
+  for (int ty = 0; ty < tilesY_; ++ty)
+    for (int tx = 0; tx < tilesX_; ++tx) {
+      std::uint8_t& inked = inked_[std::size_t(ty) * tilesX_ + tx];
+      if (!inked) continue;
+      inked = 0;
+      FillBlock(tx * kTile, (tx + 1) * kTile, ty * kTile, (ty + 1) * kTile, v);
+    }
+  std::fill(inked_.begin(), inked_.end(), 0);
+  return true;
+}
+
+void TCanvas::KeepAsGround() {
+  Begin();
+  const int w = image_->width(), h = image_->height();
+  const bool indexed = image_->format() == QImage::Format_Indexed8;
+  QRgb table[256] = {};
+  if (indexed)
+    for (int i = 0; i < std::min(image_->colorCount(), 256); ++i)
+      table[i] = image_->color(i) & 0xFFFFFFu;
+  ground_.assign(std::size_t(h), {});
+  for (int y = 0; y < h; ++y) {
+    std::vector<Run>& runs = ground_[std::size_t(y)];
+    const uchar* line = image_->constScanLine(y);
+    const auto at = [&](int x) {
+      return indexed ? TColor(table[line[x]])
+                     : TColor(reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFFu);
+    };
+    for (int x = 0; x < w; ++x) {
+      const TColor c = at(x);
+      if (runs.empty() || runs.back().colour != c) runs.push_back({x, c});
+    }
+    runs.shrink_to_fit();
+  }
+  std::fill(inked_.begin(), inked_.end(), 0);
+  filled_ = false;
+}
+
+void TCanvas::RestoreRow(int y, int x1, int x2) {
+  const std::vector<Run>& runs = ground_[std::size_t(y)];
+  auto it =
+      std::upper_bound(runs.begin(), runs.end(), x1, [](int x, const Run& r) { return x < r.x; });
+  if (it != runs.begin()) --it;
+  for (; it != runs.end() && it->x < x2; ++it) {
+    const int a = std::max(x1, it->x);
+    const int b = std::next(it) == runs.end() ? x2 : std::min(x2, std::next(it)->x);
+    const std::uint32_t v = Ink(it->colour);
+    if (widened_) BeginDraw();  // a 257th colour: the pixels moved
+    FillBlock(a, b, y, y + 1, v);
+  }
+}
+
+void TCanvas::RestoreGround(const TRect& r) {
+  Begin();
+  if (ground_.size() != std::size_t(image_->height())) return;
+  const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width());
+  const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height());
+  if (x1 >= x2 || y1 >= y2) return;
+  BeginDraw();
+  for (int y = y1; y < y2; ++y) RestoreRow(y, x1, x2);
+  Changed();
+}
+
+void TCanvas::RestoreGround() {
+  Begin();
+  if (ground_.size() != std::size_t(image_->height())) return;
+  BeginDraw();
+  const int w = image_->width(), h = image_->height();
+  for (int ty = 0; ty < tilesY_; ++ty) {
+    std::uint8_t* row = inked_.data() + std::size_t(ty) * tilesX_;
+    for (int tx = 0; tx < tilesX_;) {
+      if (!row[tx]) {
+        ++tx;
+        continue;
+      }
+      const int start = tx;
+      while (tx < tilesX_ && row[tx]) ++tx;
+      for (int y = ty * kTile; y < std::min((ty + 1) * kTile, h); ++y)
+        RestoreRow(y, start * kTile, std::min(tx * kTile, w));
+    }
+  }
+  std::fill(inked_.begin(), inked_.end(), 0);
+  Changed();
+}
+
+bool TCanvas::Whole(int x1, int x2, int y1, int y2) const {
+  return x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_;
 }
 
 void TCanvas::BeginDraw() {
+  widened_ = false;
   bits_ = image_->bits();
   stride_ = image_->bytesPerLine();
   indexed_ = image_->format() == QImage::Format_Indexed8;
@@ -200,6 +367,7 @@ void Store(unsigned char* row, int x, std::uint32_t v, bool indexed) {
 
 void TCanvas::Plot(int x, int y, std::uint32_t v) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Mark(x, y, x + 1, y + 1);
   Store(bits_ + y * stride_, x, v, indexed_);
 }
 
@@ -209,7 +377,8 @@ void TCanvas::FillBlock(int x1, int x2, int y1, int y2, std::uint32_t v) {
   x2 = std::min(x2, width_);
   y1 = std::max(y1, 0);
   y2 = std::min(y2, height_);
-  if (x1 >= x2) return;
+  if (x1 >= x2 || y1 >= y2) return;
+  Mark(x1, y1, x2, y2);
   for (int y = y1; y < y2; ++y) {
     unsigned char* row = bits_ + y * stride_;
     if (indexed_)
@@ -224,12 +393,16 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (record_)
     record_->push_back(
         {.Kind = TCanvasOp::Rectangle, .Rect = {x1, y1, x2, y2}, .Pen = Pen, .Brush = Brush});
+  Begin();
   const int w = std::max(1, Pen.Width);
   // The border lies inside the area, w pixels thick.
   const bool allBorder = x2 - x1 <= 2 * w || y2 - y1 <= 2 * w;
-  if (allBorder || (Brush.Solid && Brush.Color == Pen.Color)) ForgetColoursUnder(x1, x2, y1, y2);
+  const bool flat = allBorder || (Brush.Solid && Brush.Color == Pen.Color);
+  if (flat) ForgetColoursUnder(x1, x2, y1, y2);
   const std::uint32_t pen = Ink(Pen.Color);
   const std::uint32_t brush = allBorder || !Brush.Solid ? 0 : Ink(Brush.Color);
+  const bool whole = flat && Whole(x1, x2, y1, y2);
+  if (whole && RefillWhole(pen)) return Changed();
   BeginDraw();
   if (allBorder) {
     FillBlock(x1, x2, y1, y2, pen);
@@ -240,6 +413,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     FillBlock(x2 - w, x2, y1 + w, y2 - w, pen);
     FillBlock(x1, x2, y2 - w, y2, pen);
   }
+  if (whole) std::fill(inked_.begin(), inked_.end(), 0);
   Changed();
 }
 
@@ -247,10 +421,14 @@ void TCanvas::FillRect(const TRect& r) {
   if (record_ && Brush.Solid)
     record_->push_back({.Kind = TCanvasOp::FillRect, .Rect = r, .Brush = Brush});
   if (Brush.Solid) {
+    Begin();
     ForgetColoursUnder(r.Left, r.Right, r.Top, r.Bottom);
     const std::uint32_t v = Ink(Brush.Color);
+    const bool whole = Whole(r.Left, r.Right, r.Top, r.Bottom);
+    if (whole && RefillWhole(v)) return Changed();
     BeginDraw();
     FillBlock(r.Left, r.Right, r.Top, r.Bottom, v);
+    if (whole) std::fill(inked_.begin(), inked_.end(), 0);
   }
   Changed();
 }
@@ -263,12 +441,27 @@ void TCanvas::MoveTo(int x, int y) {
 // Pen width w: each pixel (x, y) of the 1-pixel line is painted as the block
 // x..x+w-1, y..y+w-1, i.e. the line widens to the right and downwards.
 void TCanvas::LineTo(int x, int y) {
-  const int x0 = penX_, y0 = penY_;
+  const TPoint to{x, y};
+  Polyline(&to, 1);
+}
+
+void TCanvas::Polyline(const TPoint* points, std::size_t count) {
   const int w = std::max(1, Pen.Width);
-  if (record_ && (x0 != x || y0 != y))
-    record_->push_back({.Kind = TCanvasOp::Line, .Rect = {x0, y0, x, y}, .Pen = Pen});
+  Begin();
   const std::uint32_t c = Ink(Pen.Color);
   BeginDraw();
+  for (std::size_t i = 0; i < count; ++i) {
+    const int x = points[i].x, y = points[i].y;
+    if (record_ && (penX_ != x || penY_ != y))
+      record_->push_back({.Kind = TCanvasOp::Line, .Rect = {penX_, penY_, x, y}, .Pen = Pen});
+    Segment(penX_, penY_, x, y, w, c);
+    penX_ = x;
+    penY_ = y;
+  }
+  Changed();
+}
+
+void TCanvas::Segment(int x0, int y0, int x, int y, int w, std::uint32_t c) {
   if (y0 == y && x0 != x) {
     // Columns from x0 towards x, x itself left out.
     const int a = x > x0 ? x0 : x + 1;
@@ -283,6 +476,7 @@ void TCanvas::LineTo(int x, int y) {
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
     int err = dx + dy;
     int px = x0, py = y0;
+    Mark(std::min(x0, x), std::min(y0, y), std::max(x0, x) + w, std::max(y0, y) + w);
     while (px != x || py != y) {
       if (w == 1) {
         Plot(px, py, c);
@@ -304,9 +498,6 @@ void TCanvas::LineTo(int x, int y) {
       }
     }
   }
-  penX_ = x;
-  penY_ = y;
-  Changed();
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -328,10 +519,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
                         .Brush = Brush,
                         .Font = Font,
                         .Text = text});
+  Begin();
   const std::uint32_t ink = Ink(Font.Color), ground = Brush.Solid ? Ink(Brush.Color) : 0;
   BeginDraw();
   const int x0 = std::max(x, 0), x1 = std::min(x + cellWidth, width_);
   const int y0 = std::max(y, 0), y1 = std::min(y + mask.height(), height_);
+  Mark(x0, y0, x1, y1);
   for (int row = y0; row < y1; ++row) {
     const uchar* in = mask.constScanLine(row - y);
     unsigned char* out = bits_ + row * stride_;

@@ -2,6 +2,7 @@
 // Colours, fonts and the drawing surface of a picture. The surface has its own
 // exact raster rules (half-open rectangles, lines without their end pixel);
 // glyphs come from Qt without antialiasing.
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,10 @@ struct TBrush {
   bool Solid = true;  // false: TextOut leaves the cell unfilled
 };
 
+struct TPoint {
+  int x = 0, y = 0;
+};
+
 struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;  // half-open: Right and Bottom are outside
 };
@@ -84,6 +89,8 @@ class TCanvas {
   void MoveTo(int x, int y);
   // From the pen position to (x, y), without the end pixel; (x, y) becomes the pen position.
   void LineTo(int x, int y);
+  // LineTo to each point in turn, in one call: a curve of thousands of points.
+  void Polyline(const TPoint* points, std::size_t count);
   // Top-left of the text cell at (x, y); a solid brush fills the cell first.
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
@@ -97,12 +104,38 @@ class TCanvas {
 
   // Called after every line, rectangle or text; moving the pen calls nothing.
   void SetOnChange(std::function<void()> onChange);
+  // Where the picture changed since the last call, as rectangles of whole tiles
+  // of kTile x kTile pixels (clipped to the picture), in rows from the top and
+  // left to right in a row, a row's neighbours joined.
+  static constexpr int kTile = 16;
+  std::vector<TRect> TakeChangedTiles();
+  // Counts the drawing calls: whoever drew last can tell whether another has
+  // drawn since.
+  std::uint64_t Serial() const { return serial_; }
+  bool Recording() const { return record_ != nullptr; }
+  // Keeps the picture as it is now as its ground (in runs of a colour: a few
+  // kilobytes for a chart's axes and labels); RestoreGround puts the ground
+  // back in an area, or everywhere drawn on since it was kept.
+  void KeepAsGround();
+  bool HasGround() const { return !ground_.empty(); }
+  void RestoreGround(const TRect& r);
+  void RestoreGround();
   // While set, every line, rectangle and text is also written down there, as
   // drawn, for a vector copy of the picture (see Metafile.h); null stops it.
   void SetRecord(std::vector<TCanvasOp>* record) { record_ = record; }
 
  private:
   void Changed();
+  // Every drawing call starts here: a picture changed behind the canvas's back
+  // (replaced, loaded, drawn into by another) forgets what the canvas knew of it.
+  void Begin();
+  // The area a call drew on, clipped: for the repaint and for the next clear.
+  void Mark(int x1, int y1, int x2, int y2);
+  // A fill of the whole picture in the colour of the last one only needs to
+  // cover what was drawn since.
+  bool RefillWhole(std::uint32_t v);
+  bool Whole(int x1, int x2, int y1, int y2) const;
+  void RestoreRow(int y, int x1, int x2);
   // The stored value of a colour: the pixel itself, or its place in the colour
   // table. Before BeginDraw, as a new colour may detach or widen the picture.
   std::uint32_t Ink(TColor c);
@@ -112,6 +145,8 @@ class TCanvas {
   // have been shared (and so detached) in between.
   void BeginDraw();
   void Plot(int x, int y, std::uint32_t v);
+  // One LineTo's pixels, after BeginDraw.
+  void Segment(int x0, int y0, int x, int y, int w, std::uint32_t c);
   // Columns x1..x2-1, rows y1..y2-1, in a value from Ink.
   void FillBlock(int x1, int x2, int y1, int y2, std::uint32_t v);
 
@@ -129,4 +164,28 @@ class TCanvas {
   // The Qt font and its metrics for the current Font: building them costs more
   // than drawing a short label.
   mutable std::unique_ptr<FontCache> fonts_;
+
+  std::uint64_t serial_ = 0;
+  bool widened_ = false;  // Ink widened the picture to 32 bits since BeginDraw
+  qint64 key_ = 0;        // the picture's cache key as the canvas left it
+  int tilesX_ = 0, tilesY_ = 0;
+  std::vector<std::uint8_t> changed_;  // per tile: changed since TakeChangedTiles
+  std::vector<std::uint8_t> inked_;  // per tile: drawn on since the last whole fill or kept ground
+  bool filled_ = false;              // the picture outside the inked tiles holds fillValue_
+  std::uint32_t fillValue_ = 0;
+  TColor fillColour_ = 0;
+  bool fillIndexed_ = false;
+  // Ink's answers while the colour table stays as it is.
+  struct InkEntry {
+    TColor colour;
+    std::uint32_t value;
+  };
+  InkEntry inks_[8] = {};
+  int inkCount_ = 0;
+  // The ground, row by row: the columns where a run of one colour starts, and its colour.
+  struct Run {
+    int x;
+    TColor colour;
+  };
+  std::vector<std::vector<Run>> ground_;
 };

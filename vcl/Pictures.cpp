@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "Controls.h"
+#include "Form.h"
 #include "QtBridge.h"
 
 TBevel::TBevel(TForm* form, const TControlProps& props) : TGraphicControl(form, props) {}
@@ -111,15 +113,32 @@ void TImage::LoadPicture(const std::string& path) {
     *picture_ = DrawableForm(loaded);  // the canvas keeps drawing here
   else
     picture_ = std::make_unique<QImage>(DrawableForm(loaded));
+  wholeChanged_ = true;
   PictureChanged();
 }
 
 void TImage::PictureChanged() {
   keyedStale_ = true;
-  if (!repaintPending_) {
-    repaintPending_ = true;
-    Invalidate();
+  if (!changePending_) {
+    changePending_ = true;
+    form_->PictureChanged(this);
   }
+}
+
+std::vector<TRect> TImage::TakeChanges() {
+  changePending_ = false;
+  std::vector<TRect> tiles = canvas_ ? canvas_->TakeChangedTiles() : std::vector<TRect>{};
+  const TRect own{left_, top_, left_ + width_, top_ + height_};
+  if (!visible_ || width_ <= 0 || height_ <= 0) return {};
+  if (std::exchange(wholeChanged_, false)) return {own};
+  std::vector<TRect> rects;
+  rects.reserve(tiles.size());
+  for (const TRect& t : tiles) {
+    const TRect r{std::max(own.Left, left_ + t.Left), std::max(own.Top, top_ + t.Top),
+                  std::min(own.Right, left_ + t.Right), std::min(own.Bottom, top_ + t.Bottom)};
+    if (r.Left < r.Right && r.Top < r.Bottom) rects.push_back(r);
+  }
+  return rects;
 }
 
 namespace {
@@ -170,11 +189,17 @@ void KeyedRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* colours,
     std::memcpy(&a, in + x, sizeof a);
     const Bytes isKey = a == keys;
     if (AllSet(&isKey)) continue;
-    for (int i = x; i < x + 16; ++i)
-      if (colours[in[i]] != key) out[i] = colours[in[i]];
+    // Without a branch per pixel: where an overlay's line runs, key and line
+    // alternate as no predictor foresees.
+    for (int i = x; i < x + 16; ++i) {
+      const QRgb c = colours[in[i]];
+      out[i] = c != key ? c : out[i];
+    }
   }
-  for (; x < count; ++x)
-    if (colours[in[x]] != key) out[x] = colours[in[x]];
+  for (; x < count; ++x) {
+    const QRgb c = colours[in[x]];
+    out[x] = c != key ? c : out[x];
+  }
 }
 
 // Every pixel through the table; sixteen of one index (the ground, a bar's
@@ -260,7 +285,6 @@ bool TImage::PaintInto(QPainter& painter) {
 }
 
 void TImage::Paint(QPainter& painter) {
-  repaintPending_ = false;
   if (width_ <= 0 || height_ <= 0) return;  // shows nothing: no need to decode it
   Load();
   if (!picture_) return;

@@ -31,6 +31,7 @@
 #include "vcl/Bitmaps.h"
 #include "vcl/Clipboard.h"
 #include "vcl/Dialogs.h"
+#include "vcl/Files.h"
 #include "vcl/Menus.h"
 
 namespace {
@@ -230,6 +231,27 @@ TEST_F(ExportTest, PngHoldsExactlyTheShownPixels) {
   ASSERT_EQ(f->SaveChart(File("chart.PNG")), "");
   EXPECT_TRUE(QImage(dir.filePath("chart.PNG")).convertToFormat(QImage::Format_RGB32) ==
               ShownChart());
+}
+
+// A byte a pixel where the colours fit, in both palettes; a picture of more
+// colours keeps its 32 bits. The pixels read back are the same either way.
+TEST_F(ExportTest, PngHasAColourTableWhereTheColoursFit) {
+  Set(200, 37, 500, 0, 200);
+  Overlays();
+  for (const TChartPalette& palette : {kScreenPalette, kLightPalette}) {
+    f->SetPalette(palette);
+    ASSERT_EQ(f->SaveChart(File("chart.png")), "");
+    const QImage read(dir.filePath("chart.png"));
+    EXPECT_EQ(read.format(), QImage::Format_Indexed8);
+    EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == ShownChart());
+  }
+  QImage many(300, 2, QImage::Format_RGB32);
+  for (int x = 0; x < 300; ++x)
+    many.setPixel(x, 0, qRgb(x % 256, x / 256, 7)), many.setPixel(x, 1, qRgb(1, 2, 3));
+  ASSERT_EQ(SaveBitmapToPng(TBitmap(many), File("many.png")), "");
+  const QImage read(dir.filePath("many.png"));
+  EXPECT_NE(read.format(), QImage::Format_Indexed8);
+  EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == many);
 }
 
 TEST_F(ExportTest, SvgHoldsTheBarsAsRectanglesTheLabelsAsTextAndRendersTheChart) {

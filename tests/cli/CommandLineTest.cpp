@@ -100,7 +100,7 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
       "--poisson, --hell, --sigma, --annahme, --tabelle, --zuruecksetzen, --simulation, --seed, "
-      "--export, "
+      "--export, --stapel, "
       "--vergroessern, --quantil, --mindestens, --sicher.";
   const std::string formSigma =
       "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
@@ -319,6 +319,105 @@ TEST(CommandLine, InverseTasksAnswerInOneLineWithoutAWindow) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(FilesIn(dir.path()), QStringList());
   }
+}
+
+// Several charts in one run: each line of the file writes exactly the file
+// its line would write as a command line of its own, whatever the lines before
+// it left in the windows (a marking, the light palette, both overlays, a
+// simulation), and its words stay words: quotes keep blanks, nothing else is
+// read into them.
+TEST(CommandLine, StapelWritesEachLineAsItsOwnExport) {
+  QTemporaryDir dir;
+  const std::vector<QStringList> lines = {
+      {"-n", "200", "-p", "0,3", "--y-achse", "500", "--gauss", "--poisson", "--bereich", "9-90",
+       "--export", "a.png"},
+      {"-p", "0.7", "--hell", "--export", "c d.png"},
+      {"--export", "g.png"},
+      {"-n", "200", "-p", "0,31", "--bereich", "0-200", "--gauss", "--export", "h.pdf"},
+      {"-n", "50", "--sigma", "2", "--export", "b.png"},
+      {"--annahme", "links,5", "--gauss", "--export", "e;$(x).svg"},
+      {"-n", "20", "-p", "0,3", "--bereich", "4-8", "--simulation", "500", "--seed", "7",
+       "--export", "f.png"},
+      {"--poisson", "--export", "i.png"},
+  };
+
+  QFile stapel(dir.filePath("blatt.txt"));
+  ASSERT_TRUE(stapel.open(QIODevice::WriteOnly));
+  stapel.write("# a worksheet\n\n");
+  for (const QStringList& words : lines) {
+    QStringList quoted;
+    for (const QString& w : words) quoted << (w.contains(' ') ? '"' + w + '"' : w);
+    stapel.write((quoted.join("  ") + "\r\n").toUtf8());
+  }
+  stapel.close();
+  const Result r = Program({"--stapel", "blatt.txt"}, dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto bytes = [&](const QString& name) {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  for (const QStringList& words : lines) {
+    const QString name = words.last();
+    SCOPED_TRACE(name.toStdString());
+    const QByteArray batch = bytes(name);
+    ASSERT_FALSE(batch.isEmpty());
+    QStringList alone = words;
+    alone.last() = "alone-" + name;
+    ASSERT_EQ(Program(alone, dir.path()).status, 0);
+    EXPECT_EQ(batch, bytes("alone-" + name));
+  }
+}
+
+TEST(CommandLine, StapelWithABadLineWritesNothing) {
+  const struct {
+    const char* text;
+    std::string line;
+  } cases[] = {
+      {"-n 20 --export a.png\n-n 500 --export b.png\n",
+       "blatt.txt, Zeile 2: -n „500“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis "
+       "200."},
+      {"# nothing yet\n\n-n 20\n",
+       "blatt.txt, Zeile 3: --export DATEI fehlt; erlaubt ist eine Zeile, die eine Datei "
+       "schreibt."},
+      {"-n 20 --export \"a b.png\n",
+       "blatt.txt, Zeile 1: ein Anführungszeichen \" ist nicht geschlossen; erlaubt sind Wörter, "
+       "getrennt durch Leerzeichen, und \"...\" um ein Wort mit Leerzeichen."},
+      {"--export a.png\n--export b.png --stapel blatt.txt\n",
+       "blatt.txt, Zeile 2: --stapel ist in einer Zeile von --stapel nicht erlaubt; erlaubt sind "
+       "die Optionen eines Diagramms mit --export DATEI."},
+      {"--vergroessern 2 --export a.png\n",
+       "blatt.txt, Zeile 1: --vergroessern ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
+       "sind die Optionen eines Diagramms mit --export DATEI."},
+      {"--export a.png `touch b` $(touch c)\n",
+       "blatt.txt, Zeile 1: unerwartetes Argument „`touch“; das Programm nimmt nur Optionen, siehe "
+       "binomial --help."},
+      {"--export a.bmp\n",
+       "blatt.txt, Zeile 1: --export „a.bmp“ ist nicht erlaubt; erlaubt ist eine Datei mit der "
+       "Endung .png, .svg oder .pdf."},
+      {"# only a comment\n",
+       "--stapel „blatt.txt“ ist nicht erlaubt; erlaubt ist eine Datei mit mindestens einer Zeile, "
+       "die ein Diagramm schreibt."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QTemporaryDir dir;
+    QFile stapel(dir.filePath("blatt.txt"));
+    ASSERT_TRUE(stapel.open(QIODevice::WriteOnly));
+    stapel.write(c.text);
+    stapel.close();
+    const Result r = Program({"--stapel", "blatt.txt"}, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "binomial: " + c.line + "\n");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"blatt.txt"});
+  }
+  QTemporaryDir dir;
+  EXPECT_EQ(Program({"--stapel", "fehlt.txt"}, dir.path()).err,
+            "binomial: --stapel „fehlt.txt“ ist nicht erlaubt; erlaubt ist eine Textdatei, die "
+            "sich lesen lässt.\n");
+  EXPECT_EQ(Program({"--stapel", "fehlt.txt", "-n", "3"}, dir.path()).err,
+            "binomial: --stapel ist nur allein erlaubt; die übrigen Optionen stehen in den Zeilen "
+            "der Datei.\n");
 }
 
 // Permissions as a user meets them: root writes anywhere, so the program runs

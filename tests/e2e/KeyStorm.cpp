@@ -72,15 +72,29 @@ class Sampler {
 
 struct Result {
   double updatesPerSecond, longestStillMs, finalLatencyMs, grabsPerSecond;
+  double cpuMsPerKey;  // the program's main thread, from the first key until the screen settled
   int keys;
 };
 
+// The nanoseconds the thread has run on a processor, as the scheduler counts them.
+double CpuMs(pid_t pid, pid_t tid) {
+  const std::string path =
+      "/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/schedstat";
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return 0;
+  unsigned long long ns = 0;
+  if (std::fscanf(f, "%llu", &ns) != 1) ns = 0;
+  std::fclose(f);
+  return double(ns) / 1e6;
+}
+
 // `p` and `direction` carry over from storm to storm, so that every key is a change.
-Result Storm(XClient& x, const std::string& display, unsigned long main, int rate, double seconds,
-             int& p, int& direction) {
+Result Storm(XClient& x, const std::string& display, unsigned long main, pid_t program, int rate,
+             double seconds, int& p, int& direction) {
   const int keys = int(rate * seconds);
   Sampler sampler(display, main);
   std::this_thread::sleep_for(milliseconds(300));  // the sampler sees the state before
+  const double cpuBefore = CpuMs(program, program);
   const auto start = Clock::now();
   const auto step = nanoseconds(1000000000LL / rate);
   for (int i = 0; i < keys; ++i) {
@@ -92,11 +106,13 @@ Result Storm(XClient& x, const std::string& display, unsigned long main, int rat
   }
   const auto lastKey = Clock::now();
   std::this_thread::sleep_for(milliseconds(1500));  // the screen settles
+  const double cpuAfter = CpuMs(program, program);
   const std::vector<Sample> changes = sampler.Stop();
   const long grabs = sampler.Grabs();
 
   Result r{};
   r.keys = keys;
+  r.cpuMsPerKey = (cpuAfter - cpuBefore) / keys;
   const double stormSeconds = duration<double>(lastKey - start).count();
   int during = 0;
   double still = 0;
@@ -160,23 +176,26 @@ int main(int argc, char** argv) {
   for (int rate : {500, 1000}) {
     std::vector<Result> results;
     for (int i = 0; i < runs; ++i) {
-      results.push_back(Storm(x, server.Name(), main, rate, seconds, p, direction));
+      results.push_back(Storm(x, server.Name(), main, program.Pid(), rate, seconds, p, direction));
       const Result& r = results.back();
       std::printf(
           "%4d keys/s, run %d: %d keys, %5.1f chart updates/s, screen still at most "
-          "%6.1f ms, final state %7.1f ms after the last key (sampling %4.0f grabs/s)\n",
+          "%6.1f ms, final state %7.1f ms after the last key, main thread %.3f ms a key "
+          "(sampling %4.0f grabs/s)\n",
           rate, i + 1, r.keys, r.updatesPerSecond, r.longestStillMs, r.finalLatencyMs,
-          r.grabsPerSecond);
+          r.cpuMsPerKey, r.grabsPerSecond);
       std::this_thread::sleep_for(milliseconds(200));
     }
-    auto stat = [&](double Result::*field) {
+    auto stat = [&](double Result::*field, const char* format = "%.1f [%.1f .. %.1f]") {
       std::vector<double> v;
       for (const Result& r : results) v.push_back(r.*field);
       std::sort(v.begin(), v.end());
       char s[64];
-      std::snprintf(s, sizeof s, "%.1f [%.1f .. %.1f]", v[v.size() / 2], v.front(), v.back());
+      std::snprintf(s, sizeof s, format, v[v.size() / 2], v.front(), v.back());
       return std::string(s);
     };
+    // For bench/run.sh, which sets it beside the drag step's benchmark.
+    std::printf("cpu_per_key %d %s\n", rate, stat(&Result::cpuMsPerKey, "%.4f %.4f %.4f").c_str());
     std::printf(
         "| key storm, %d keys/s to the focused p scroll bar (median of %d) | %s chart "
         "updates/s, final state %s ms after the last key, screen still at most %s ms | "
