@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "vcl/Graphics.h"
+#include "vcl/gfx/Graphics.h"
 
 struct TBarLayer {
   struct Key {

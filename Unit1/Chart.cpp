@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "Unit1/BarLayer.h"
+#include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
-#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
-#include "Unit5/Unit5.h"
+#include "probability/Gezeichnet.h"
 #include "probability/Probability.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 
@@ -162,21 +164,11 @@ void TForm1::zeichnen() {
 
   // The range's sum from the bars' own values (as drawn, in double), in the
   // order of the outcomes.
-  summe = 0;
-  for (int m = lower; m <= upper; ++m)
-    summe = static_cast<double>(Extended(summe) + static_cast<double>(gezeichnet_->binom.werte[m]));
+  summe = BereichsSumme(gezeichnet_->binom.werte, lower, upper);
   Edit5->SetText(ProbabilityText(summe));
   // Under the marking's lines and labels, which stay whole.
   SimulationZeichnen(c, pitch, h, lower, upper, yscale);
   MarkierungZeichnen(pitch);
   layer.barsOnly = c.Serial() == afterBars;
   layer.serial = c.Serial();
-}
-
-// After all three drawing routines: n, p and the limits are settled, and the
-// table takes the values they drew. A hidden table does nothing.
-void TForm1::TabelleNachfuehren() {
-  if (!tabelle_) return;
-  tabelle_->Aktualisieren();
-  SimulationsSpalten();
 }

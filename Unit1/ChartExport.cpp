@@ -5,29 +5,35 @@
 #include <string>
 #include <vector>
 
+#include "Unit1/ChartFiles.h"
 #include "Unit1/ChartMath.h"
 #include "Unit1/Unit1.h"
-#include "vcl/Bitmaps.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/Clipboard.h"
+#include "vcl/Compose.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
-#include "vcl/Metafile.h"
+#include "vcl/Pictures.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
 #include "vcl/core/Translate.h"
+#include "vcl/gfx/Graphics.h"
+#include "vcl/gfx/Metafile.h"
 
-namespace {
-std::string Extension(const std::string& path) {
+ChartFile ChartFileFor(const std::string& path) {
   const auto slash = path.find_last_of('/');
   const auto dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return ChartFile::None;
   std::string ext = path.substr(dot + 1);
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char ch) { return char(std::tolower(ch)); });
-  return ext;
+  return ext == "png"   ? ChartFile::Png
+         : ext == "svg" ? ChartFile::Svg
+         : ext == "pdf" ? ChartFile::Pdf
+                        : ChartFile::None;
 }
-}  // namespace
 
 void TForm1::SetPalette(const TChartPalette& palette) {
   Palette = palette;
@@ -63,11 +69,21 @@ TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
 
   TMetafile drawing(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
   // In the window's painting order.
-  drawing.AddCanvas(*Image1, chart);
-  if (Image2->Visible()) drawing.AddCanvas(*Image2, normal);
-  if (Image3->Visible()) drawing.AddCanvas(*Image3, poisson);
-  if (Image4->Visible()) drawing.AddPicture(*Image4);
-  if (Image5->Visible()) drawing.AddPicture(*Image5);
+  const auto canvas = [&](const TImage& image, const std::vector<TCanvasOp>& ops) {
+    drawing.AddCanvas(
+        ops,
+        {image.Left(), image.Top(), image.Left() + image.Width(), image.Top() + image.Height()},
+        image.Picture(), image.Transparent());
+  };
+  const auto picture = [&](const TImage& image) {
+    if (image.Picture())
+      drawing.AddPicture(*image.Picture(), image.Left(), image.Top(), image.Transparent());
+  };
+  canvas(*Image1, chart);
+  if (Image2->Visible()) canvas(*Image2, normal);
+  if (Image3->Visible()) canvas(*Image3, poisson);
+  if (Image4->Visible()) picture(*Image4);
+  if (Image5->Visible()) picture(*Image5);
   // The marking in words, under the chart.
   std::vector<std::string> zeilen = MarkierungsTeile();
   if (zeilen.size() > 1) zeilen.front() += ",";
@@ -82,17 +98,17 @@ std::string TForm1::ChartTitle() const {
   return "B(" + IntegerText(ScrollBar1->Position()) + "; " +
          GeneralText(Unit1::PFromPosition(ScrollBar3->Position())) + ")   P(" +
          IntegerText(ScrollBar4->Position()) + " ≤ X ≤ " + IntegerText(ScrollBar5->Position()) +
-         ") = " + FixedText(Unit1::summe, 7, 5);
+         ") = " + ProbabilityText(Unit1::summe);
 }
 
 std::string TForm1::SaveChart(const std::string& path) {
-  const std::string ext = Extension(path);
+  const ChartFile kind = ChartFileFor(path);
   std::string reason;
-  if (ext == "png")
+  if (kind == ChartFile::Png)
     reason = SaveBitmapToPng(ChartBitmap(), path);
-  else if (ext == "svg")
+  else if (kind == ChartFile::Svg)
     reason = SaveMetafileToSvg(ChartDrawing(Palette), path, ChartTitle());
-  else if (ext == "pdf")  // paper: always light
+  else if (kind == ChartFile::Pdf)  // paper: always light
     reason = SaveMetafileToPdf(ChartDrawing(kLightPalette), path, ChartTitle());
   else
     reason = Texts::Tr("Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).");

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
-#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Translate.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 

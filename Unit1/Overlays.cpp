@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
-#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
-#include "Unit5/Unit5.h"
 #include "probability/ExpLog.h"
+#include "probability/Gezeichnet.h"
 #include "probability/Probability.h"
+#include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 
@@ -17,6 +19,9 @@ namespace {
 // The variance's place in the normal formula panel, just right of its label.
 constexpr int kVarianceX = 70;
 constexpr int kVarianceY = 78;
+
+// n * p * (1 - p) in the normal formula panel.
+std::string VarianceText(Extended value) { return FixedText(value, 5, 2); }
 
 // The baseline minus v rounded as a whole, not minus Round(v): a half survives the subtraction
 // only where it is exact.

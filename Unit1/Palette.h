@@ -3,7 +3,7 @@
 // poissonzeichnen; the formula panels come in a picture per palette.
 #include <string_view>
 
-#include "vcl/Graphics.h"
+#include "vcl/gfx/DrawingTypes.h"
 
 struct TChartPalette {
   TColor Ground;     // behind the bars

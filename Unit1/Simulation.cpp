@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "Unit1/ChartGeometry.h"
 #include "Unit1/ChartMath.h"
-#include "Unit1/Layout.h"
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
 

@@ -129,3 +129,11 @@ void TForm1::VergroesserungWaehlen(int faktor) {
   if (faktor < 1 || faktor == faktor_ || (faktor > faktor_ && faktor > groessterFaktor_)) return;
   if (OnVergroesserung) OnVergroesserung(faktor);
 }
+
+// After all three drawing routines: n, p and the limits are settled, and the
+// table takes the values they drew. A hidden table does nothing.
+void TForm1::TabelleNachfuehren() {
+  if (!tabelle_) return;
+  tabelle_->Aktualisieren();
+  SimulationsSpalten();
+}

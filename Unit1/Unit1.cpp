@@ -6,6 +6,7 @@
 
 #include "Unit1/BarLayer.h"
 #include "Unit1/ChartMath.h"
+#include "Unit1/Ranges.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
@@ -13,6 +14,7 @@
 #include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Translate.h"
+#include "vcl/gfx/Graphics.h"
 
 TForm1* Form1 = nullptr;
 
@@ -95,13 +97,13 @@ TForm1::TForm1()
   GroupBox2  = new TGroupBox(this,   {.Left = 8,   .Top = 0,   .Width = 137, .Height = 65,  .Caption = Texts::Mark("Anzahl der Stufen"), .TabOrder = 12});
   Label1     = new TLabel(GroupBox2, {.Left = 48,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "n="});
   Edit1      = new TEdit(this,       {.Left = 80,  .Top = 16,  .Width = 41,  .Height = 22,  .TabOrder = 3, .AccessibleName = "n", .Hint = Texts::Mark("Die Anzahl der Stufen n.")});
-  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = 1, .Max = 200, .Position = Unit1::kStartN, .AccessibleName = "n", .Hint = Texts::Mark("Wählt die Anzahl der Stufen n, von 1 bis 200.")});
+  ScrollBar1 = new TScrollBar(this,  {.Left = 24,  .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 1, .Min = Unit1::kMinN, .Max = Unit1::kMaxN, .Position = Unit1::kStartN, .AccessibleName = "n", .Hint = Texts::Mark("Wählt die Anzahl der Stufen n, von 1 bis 200.")});
   GroupBox3  = new TGroupBox(this,   {.Left = 152, .Top = 0,   .Width = 145, .Height = 65,  .Caption = Texts::Mark("Einzelwahrscheinlichkeit"), .TabOrder = 13});
   Label8     = new TLabel(GroupBox3, {.Left = 40,  .Top = 18,  .Width = 13,  .Height = 14,  .Caption = "p="});
   Edit3      = new TEdit(this,       {.Left = 216, .Top = 16,  .Width = 33,  .Height = 22,  .TabOrder = 4, .AccessibleName = "p", .Hint = Texts::Mark("Die Einzelwahrscheinlichkeit p.")});
   ScrollBar3 = new TScrollBar(this,  {.Left = 168, .Top = 40,  .Width = 105, .Height = 17,  .TabOrder = 2, .Min = 0, .Max = 100, .Position = 50, .AccessibleName = "p", .Hint = Texts::Mark("Wählt die Einzelwahrscheinlichkeit p, von 0 bis 1 in Hundertsteln.")});
   GroupBox4  = new TGroupBox(this,   {.Left = 304, .Top = 0,   .Width = 153, .Height = 57,  .Caption = Texts::Mark("y-Achse"), .TabOrder = 14});
-  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = 35, .Max = 500, .Position = Unit1::kStartYScale, .AccessibleName = Texts::Mark("y-Achse"), .Hint = Texts::Mark("Streckt die y-Achse: 0,1 ist 35 bis 500 Pixel hoch.")});
+  ScrollBar2 = new TScrollBar(this,  {.Left = 329, .Top = 24,  .Width = 105, .Height = 17,  .TabOrder = 5, .Min = Unit1::kMinYScale, .Max = Unit1::kMaxYScale, .Position = Unit1::kStartYScale, .AccessibleName = Texts::Mark("y-Achse"), .Hint = Texts::Mark("Streckt die y-Achse: 0,1 ist 35 bis 500 Pixel hoch.")});
   BitBtn3    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = Texts::Mark("Gauss-Verteilung ein"), .TabOrder = 15, .Hint = Texts::Mark("Legt die Gauß-Näherung über die Balken.")});
   BitBtn4    = new TBitBtn(this,     {.Left = 8,   .Top = 72,  .Width = 137, .Height = 25,  .Caption = Texts::Mark("Gauss-Verteilung aus"), .TabOrder = 16, .Hint = Texts::Mark("Nimmt die Gauß-Näherung wieder weg.")});
   BitBtn5    = new TBitBtn(this,     {.Left = 152, .Top = 72,  .Width = 145, .Height = 25,  .Caption = Texts::Mark("Poisson-Verteilung ein"), .TabOrder = 17, .Hint = Texts::Mark("Legt die Poisson-Näherung über die Balken.")});

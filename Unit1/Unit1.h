@@ -9,8 +9,12 @@
 
 #include "Unit1/Palette.h"
 #include "probability/Markings.h"
+#include "vcl/Buttons.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Form.h"
+#include "vcl/Pictures.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 
 class TForm5;
 struct TGezeichnet;

@@ -10,8 +10,10 @@
 
 #include "probability/Anteil.h"
 #include "probability/Inverse.h"
+#include "vcl/Buttons.h"
 #include "vcl/Choices.h"
 #include "vcl/Form.h"
+#include "vcl/TextControls.h"
 
 class TForm12 : public TForm {
  public:

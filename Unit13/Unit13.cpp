@@ -4,7 +4,7 @@
 
 #include "Unit13/VertrauenText.h"
 #include "probability/Vertrauen.h"
-#include "vcl/Graphics.h"
+#include "vcl/gfx/Graphics.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Translate.h"
 

@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "vcl/Buttons.h"
 #include "vcl/Choices.h"
 #include "vcl/Form.h"
+#include "vcl/Pictures.h"
+#include "vcl/TextControls.h"
 
 class TForm13 : public TForm {
  public:

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "probability/Probability.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Translate.h"
 
@@ -74,8 +75,9 @@ Extended Expectation(const Inputs& in) {
 
 Extended StandardDeviation(const Inputs& in) { return sqrtl((1 - P(in.pos)) * Expectation(in)); }
 
-// The two fixed forms of the window's number texts.
-std::string ProbabilityText(Extended value) { return FixedText(value, 7, 5); }
+// The two fixed forms of the window's number texts: a probability as every
+// window writes it, and a deviation.
+using ::ProbabilityText;
 std::string DeviationText(Extended value) { return FixedText(value, 7, 2); }
 
 std::string ProbabilityText(const Inputs& in) {

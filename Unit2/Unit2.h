@@ -2,6 +2,9 @@
 // The calculator window: n!, C(n, k), B(n, p, k), expectation and standard
 // deviation for its own three scroll bars.
 #include "vcl/Form.h"
+#include "vcl/Pictures.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 
 class TForm2 : public TForm {
  public:

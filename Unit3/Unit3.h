@@ -2,6 +2,8 @@
 // The Info window: when the two approximations are good, beside the pictures
 // of the three mathematicians. Stored content only, no handlers of its own.
 #include "vcl/Form.h"
+#include "vcl/Pictures.h"
+#include "vcl/TextControls.h"
 
 class TForm3 : public TForm {
  public:

@@ -2,6 +2,7 @@
 // The about window: the collection the program belongs to and its web address.
 // Stored content only, no handlers of its own.
 #include "vcl/Form.h"
+#include "vcl/TextControls.h"
 
 class TForm4 : public TForm {
  public:

@@ -7,6 +7,7 @@
 #include "probability/Markings.h"
 #include "probability/Normal.h"
 #include "probability/Probability.h"
+#include "probability/ProbabilityText.h"
 #include "probability/Simulation.h"
 #include "vcl/Clipboard.h"
 #include "vcl/core/NumberText.h"
@@ -215,16 +216,14 @@ void TForm5::Kopf() {
 
 void TForm5::SummenZeile() {
   // Summed as the main window sums it, so both show the same digits.
-  double summe = 0;
-  for (int m = untere_; m <= obere_ && m <= static_cast<int>(n_); ++m)
-    summe = static_cast<double>(Extended(summe) + static_cast<double>(binom_[std::size_t(m)]));
+  const double summe = BereichsSumme(binom_, untere_, obere_);
   std::string zeile = Fill(Texts::Tr("Summe P(%1 ≤ X ≤ %2) = %3"),
-                           {IntegerText(untere_), IntegerText(obere_), FixedText(summe, 7, 5)});
+                           {IntegerText(untere_), IntegerText(obere_), ProbabilityText(summe)});
   if (phi_ && !ohneGauss_ && untere_ <= obere_) {
     // Φ((b + 0,5 − μ)/σ) − Φ((a − 0,5 − μ)/σ), the table's column at b less the one at a − 1.
     const Extended oben = phiWerte_[std::size_t(std::min(obere_, static_cast<int>(n_)))];
     const Extended unten = untere_ > 0 ? phiWerte_[std::size_t(untere_ - 1)] : phiVorNull_;
-    zeile = Fill(Texts::Tr("%1, mit Φ genähert %2"), {zeile, FixedText(oben - unten, 7, 5)});
+    zeile = Fill(Texts::Tr("%1, mit Φ genähert %2"), {zeile, ProbabilityText(oben - unten)});
   }
   Label1->SetCaption(zeile);
 }

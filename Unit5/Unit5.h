@@ -7,29 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "probability/Gezeichnet.h"
 #include "vcl/Form.h"
 #include "vcl/Grid.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 #include "vcl/core/Extended.h"
 
 class Simulation;
-
-// What the chart has drawn, outcome by outcome, with the n and p it was drawn
-// for: the table shows the same values and need not form them again. Each
-// drawing routine fills its own column, with the values before their rounding
-// to double, which the table shows down to 1e-4931.
-struct TGezeichnet {
-  struct Spalte {
-    std::uint32_t n = 0;
-    int pos = -1;  // -1: not drawn yet
-    std::vector<Extended> werte;
-    bool Fuer(std::uint32_t n_, int pos_) const { return pos == pos_ && n == n_; }
-    void Setze(std::uint32_t n_, int pos_) {
-      n = n_, pos = pos_;
-      werte.resize(n_ + 1);
-    }
-  };
-  Spalte binom, gauss, poisson;  // binomial, gaussdichte and poisson at each k
-};
 
 // The main window's state, as its scroll bars hold it.
 struct TTabellenQuelle {

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "probability/Markings.h"
+#include "vcl/Buttons.h"
 #include "vcl/Choices.h"
 #include "vcl/Form.h"
+#include "vcl/TextControls.h"
 
 class TForm6 : public TForm {
  public:

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "probability/ExpLog.h"
+#include "probability/ProbabilityText.h"
 #include "vcl/Timer.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Translate.h"
+#include "vcl/gfx/Graphics.h"
 
 const char* const kSeedMeldung =
     Texts::Mark("Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein!");
@@ -55,7 +57,7 @@ std::string Simulationszeile(const Simulation& s, int untere, int obere, double 
   const Extended h = Extended(s.Anzahl(untere, obere)) / Extended(s.Durchgaenge());
   return Fill(Texts::Tr("h(%1 ≤ X ≤ %2) = %3 bei N = %4; P = %5"),
               {IntegerText(untere), IntegerText(obere), FixedText(h, 6, 4),
-               Gruppiert(s.Durchgaenge()), FixedText(summe, 7, 5)});
+               Gruppiert(s.Durchgaenge()), ProbabilityText(summe)});
 }
 
 TForm7::TForm7(TSimulationsQuelle quelle)

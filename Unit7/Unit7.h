@@ -8,7 +8,11 @@
 #include <string>
 
 #include "probability/Simulation.h"
+#include "vcl/Buttons.h"
 #include "vcl/Form.h"
+#include "vcl/Pictures.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 
 class TTimer;
 

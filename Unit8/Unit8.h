@@ -5,6 +5,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
+#include "vcl/TextControls.h"
 
 class TForm8 : public TForm {
  public:

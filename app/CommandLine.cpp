@@ -8,6 +8,8 @@
 #include <map>
 #include <utility>
 
+#include "Unit1/ChartFiles.h"
+#include "Unit1/Ranges.h"
 #include "Unit1/Unit1.h"
 #include "Unit12/Antworten.h"
 #include "Unit2/Unit2.h"
@@ -69,30 +71,34 @@ int WholeNumber(const std::string& option, const std::string& raw, int min, int 
   return v;
 }
 
-int Hundredths(const std::string& raw) {
-  const std::string allowed = Texts::Tr("eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3");
-  static const QRegularExpression form(QStringLiteral("^([0-9]{1,3})(?:[.,]([0-9]{1,2}))?$"));
-  const auto m = form.match(QString::fromStdString(raw));
-  if (!m.hasMatch()) Refuse("-p", raw, allowed);
+// A number with up to `wholeDigits` digits before a comma or point and up to
+// two after it, in hundredths; none for any other form.
+std::optional<int> InHundredths(const std::string& raw, int wholeDigits) {
+  static const QRegularExpression forms[] = {
+      QRegularExpression(QStringLiteral("^([0-9]{1})(?:[.,]([0-9]{1,2}))?$")),
+      QRegularExpression(QStringLiteral("^([0-9]{1,2})(?:[.,]([0-9]{1,2}))?$")),
+      QRegularExpression(QStringLiteral("^([0-9]{1,3})(?:[.,]([0-9]{1,2}))?$"))};
+  const auto m = forms[wholeDigits - 1].match(QString::fromStdString(raw));
+  if (!m.hasMatch()) return std::nullopt;
   QString fraction = m.captured(2);
   while (fraction.size() < 2) fraction += QLatin1Char('0');
-  const int v = m.captured(1).toInt() * 100 + fraction.toInt();
-  if (v > 100) Refuse("-p", raw, allowed);
-  return v;
+  return m.captured(1).toInt() * 100 + fraction.toInt();
+}
+
+int Hundredths(const std::string& raw) {
+  const std::optional<int> v = InHundredths(raw, 3);
+  if (!v || *v > 100)
+    Refuse("-p", raw, Texts::Tr("eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3"));
+  return *v;
 }
 
 // 1, 2, 3, 1,64, 1,96 or 2,58 as c100; the menu offers the same six.
 int SigmaFaktor(const std::string& raw) {
-  const std::string allowed = Texts::Tr("C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt");
-  static const QRegularExpression form(QStringLiteral("^([0-9])(?:[.,]([0-9]{1,2}))?$"));
-  const auto m = form.match(QString::fromStdString(raw));
-  if (!m.hasMatch()) Refuse("--sigma", raw, allowed);
-  QString fraction = m.captured(2);
-  while (fraction.size() < 2) fraction += QLatin1Char('0');
-  const int c100 = m.captured(1).toInt() * 100 + fraction.toInt();
-  for (int known : {100, 200, 300, 164, 196, 258})
-    if (c100 == known) return c100;
-  Refuse("--sigma", raw, allowed);
+  const std::optional<int> c100 = InHundredths(raw, 1);
+  if (c100)
+    for (int known : {100, 200, 300, 164, 196, 258})
+      if (*c100 == known) return *c100;
+  Refuse("--sigma", raw, Texts::Tr("C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt"));
 }
 
 // S,A: the side ends at the first comma, the level may hold another.
@@ -117,12 +123,6 @@ Annahme AnnahmeAus(const std::string& raw) {
   if (!alpha) Refuse("--annahme", raw, allowed);
   a.alpha = *alpha;
   return a;
-}
-
-std::string Extension(const std::string& file) {
-  const std::size_t dot = file.find_last_of('.'), slash = file.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  return QString::fromStdString(file.substr(dot + 1)).toLower().toStdString();
 }
 
 // Each option's value as given, under the option's last name.
@@ -182,13 +182,14 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
   const auto value = [&](const char* name) { return values.at(name); };
   if (given("n"))
-    s.n = WholeNumber("-n", value("n"), 1, 200, Texts::Tr("eine ganze Zahl von 1 bis 200"));
+    s.n = WholeNumber("-n", value("n"), Unit1::kMinN, Unit1::kMaxN,
+                      Texts::Tr("eine ganze Zahl von 1 bis 200"));
   if (given("p")) s.pHundredths = Hundredths(value("p"));
   if (given("y-achse"))
-    s.yScale = WholeNumber("--y-achse", value("y-achse"), 35, 500,
+    s.yScale = WholeNumber("--y-achse", value("y-achse"), Unit1::kMinYScale, Unit1::kMaxYScale,
                            Texts::Tr("eine ganze Zahl von 35 bis 500"));
   if (given("bereich")) {
-    const int n = s.n.value_or(20);
+    const int n = s.n.value_or(Unit1::kStartN);
     const std::string allowed = Fill(
         Texts::Tr("A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = %1"), {std::to_string(n)});
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})-([0-9]{1,9})$"));
@@ -246,8 +247,7 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   if (given("export")) {
     // The name as the system gave it: bytes that are not UTF-8 stay as they are.
     const std::string file = value("export");
-    const std::string ext = Extension(file);
-    if (ext != "png" && ext != "svg" && ext != "pdf")
+    if (ChartFileFor(file) == ChartFile::None)
       Refuse("--export", file, Texts::Tr("eine Datei mit der Endung .png, .svg oder .pdf"));
     if (const std::string obstacle = FileWriteObstacle(file); !obstacle.empty())
       throw Refusal{Fill(Texts::Tr("--export %1 ist nicht erlaubt; erlaubt ist eine Datei, die "

@@ -15,7 +15,7 @@
 
 #include "Unit1/Unit1.h"
 #include "app/CommandLine.h"
-#include "app/Identity.h"
+#include "app/ProgramIdentity.h"
 #include "app/Settings.h"
 #include "app/Stapel.h"
 #include "app/Windows.h"

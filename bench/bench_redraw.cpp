@@ -14,8 +14,8 @@
 #include "Unit1/Unit1.h"
 #include "WindowsBench.h"
 #include "floor_event.h"
-#include "vcl/Bitmaps.h"
 #include "vcl/Files.h"
+#include "vcl/gfx/Bitmaps.h"
 
 namespace {
 

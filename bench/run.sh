@@ -102,8 +102,8 @@ printf '| the same event with the value table open on rows 90..120 (bench_table,
 
 # Under Xvfb: the probes print their own rows; the key storm's main thread
 # time per key is set beside BM_Drag.
-"$build/tests/e2e/startup_probe" "${STARTS:-15}" 2>/dev/null | grep '^|'
-"$build/tests/e2e/key_storm" "${STORMS:-5}" 2>/dev/null >"$out/storm"
+"$build/bench/startup_probe" "${STARTS:-15}" 2>/dev/null | grep '^|'
+"$build/bench/key_storm" "${STORMS:-5}" 2>/dev/null >"$out/storm"
 grep '^|' "$out/storm"
 awk '$1 == "cpu_per_key" { print "cpu" $2, $3; print "cpu" $2 "_lo", $4; print "cpu" $2 "_hi", $5 }' \
   "$out/storm" >>"$out/rows"

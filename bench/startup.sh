@@ -5,4 +5,4 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
-"$build/tests/e2e/startup_probe" "${1:-15}"
+"$build/bench/startup_probe" "${1:-15}"

@@ -193,3 +193,10 @@ Extended GaussKurve::LogOfPeak() const {
 }
 
 double gaussdichte(double n, double x, double p) { return GaussKurve(n, p)(x); }
+
+double BereichsSumme(const std::vector<Extended>& werte, int untere, int obere) {
+  double summe = 0;
+  for (int m = std::max(untere, 0); m <= obere && m < static_cast<int>(werte.size()); ++m)
+    summe = static_cast<double>(Extended(summe) + static_cast<double>(werte[std::size_t(m)]));
+  return summe;
+}

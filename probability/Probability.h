@@ -4,6 +4,7 @@
 // double once, at the end.
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "vcl/core/Extended.h"
 
@@ -33,6 +34,12 @@ Extended poissonExtended(std::uint32_t n, std::uint32_t k, double p);  // before
 void poissonreihe(std::uint32_t n, double p, double* out);
 // The same values before their rounding to double.
 void poissonreiheExtended(std::uint32_t n, double p, Extended* out);
+
+// P(untere <= X <= obere) from the outcomes' values as a chart shows them:
+// each rounded to double and added in the order of the outcomes, one step at a
+// time in extended precision, the sum rounded to double after each step.
+// Outcomes beyond the values count 0.
+double BereichsSumme(const std::vector<Extended>& werte, int untere, int obere);
 
 // The normal density with mean n * p and variance n * p * (1 - p) at x; 0 for p <= 0 or p >= 1.
 double gaussdichte(double n, double x, double p);

@@ -16,10 +16,10 @@
 #include "Form.h"
 #include "LocaleWatcher.h"
 #include "MessageBox.h"
-#include "QtBridge.h"
 #include "Startup.h"
 #include "Style.h"
 #include "Translations.h"
+#include "gfx/QtBridge.h"
 
 TApplication* Application = nullptr;
 

@@ -1,6 +1,7 @@
+#include "Buttons.h"
+
 #include <QPushButton>
 
-#include "Controls.h"
 #include "vcl/core/Translate.h"
 
 TBitBtn::TBitBtn(TWinControl* parent, const TControlProps& props)

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "Bitmaps.h"
 #include "ForeignCode.h"
+#include "gfx/Bitmaps.h"
 
 void ClipboardSetTextAndHtml(const std::string& text, const std::string& html) {
   const ForeignCode hold;

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "Form.h"
-#include "QtBridge.h"
+#include "gfx/QtBridge.h"
 #include "vcl/core/Translate.h"
 
 TControl::TControl(TForm* form, const TControlProps& props)

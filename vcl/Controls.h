@@ -1,15 +1,17 @@
 #pragma once
-// The controls of a window. Each control is created from its stored layout
-// (TControlProps, one designated-initializer line per control) and is owned by
-// its window until the program ends. Real widgets wrap Qt widgets; picture
-// controls and frames are painted by their window, under every widget.
+// The three kinds of control a window holds. Each control is created from its
+// stored layout (TControlProps, one designated-initializer line per control)
+// and is owned by its window until the program ends. Real widgets wrap Qt
+// widgets; picture controls and frames are painted by their window, under
+// every widget. The families have headers of their own: ScrollBar.h,
+// TextControls.h, Buttons.h, Pictures.h.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Events.h"
-#include "Graphics.h"
+#include "gfx/DrawingTypes.h"
 
 class QWidget;
 class QPainter;
@@ -101,137 +103,4 @@ class TGraphicControl : public TControl {
 
  protected:
   TGraphicControl(TForm* form, const TControlProps& props);
-};
-
-class TScrollBar : public TWinControl {
- public:
-  TScrollBar(TWinControl* parent, const TControlProps& props);
-  int Position() const;
-  // Fires OnChange once if the position changes, nothing otherwise.
-  void SetPosition(int position);
-  int Min() const;
-  int Max() const;
-  // Below Min: an EVclError, nothing changes.
-  // A position above the new maximum moves to it and OnChange fires before this returns.
-  void SetMax(int max);
-  void SetMin(int min);
-  TNotifyEvent OnChange;
-
-  void Changed();  // the position changed: runs OnChange
-};
-
-class TEdit : public TWinControl {
- public:
-  TEdit(TWinControl* parent, const TControlProps& props);
-  std::string Text() const;
-  void SetText(const std::string& text);
-  // The whole text selected, so that typing replaces it.
-  void SelectAll();
-  TNotifyEvent OnChange;  // the text changed, by typing or by the program
-};
-
-class TMemo : public TWinControl {
- public:
-  TMemo(TWinControl* parent, const TControlProps& props);
-  std::vector<std::string> Lines() const;
-  std::string Text() const;
-};
-
-class TRichEdit : public TWinControl {
- public:
-  TRichEdit(TWinControl* parent, const TControlProps& props);
-  std::vector<std::string> Lines() const;
-  std::string Text() const;
-};
-
-// HTML pages to read, with their links followed inside the program's
-// resources ("qrc:/handbuch/index.html"); pages are not edited.
-class THtmlView : public TWinControl {
- public:
-  THtmlView(TWinControl* parent, const TControlProps& props);
-  // A name without a scheme is relative to the page shown, as its links are.
-  void SetSource(const std::string& url);
-  std::string Source() const;
-  std::string Text() const;  // the shown page as plain text
-};
-
-class TLabel : public TWinControl {
- public:
-  TLabel(TWinControl* parent, const TControlProps& props);
-  std::string Caption() const;
-  void SetCaption(const std::string& caption);
-
- protected:
-  struct Own {};  // the derived label attaches a widget of its own
-  TLabel(TWinControl* parent, const TControlProps& props, Own);
-};
-
-// A label whose one line changes at every step of a drag (a sum, an error):
-// drawn from glyph pictures rather than laid out and blended anew by Qt each
-// time. Its glyphs sit side by side as the font's advances place them.
-class TValueLabel : public TLabel {
- public:
-  TValueLabel(TWinControl* parent, const TControlProps& props);
-  // Paints anew only from the first glyph that changed.
-  void SetCaption(const std::string& caption);
-};
-
-class TGroupBox : public TWinControl {
- public:
-  TGroupBox(TWinControl* parent, const TControlProps& props);
-  std::string Caption() const;
-};
-
-class TBitBtn : public TWinControl {
- public:
-  TBitBtn(TWinControl* parent, const TControlProps& props);
-  std::string Caption() const;
-  bool Default() const { return default_; }
-  bool Cancel() const { return cancel_; }
-  TNotifyEvent OnClick;
-  void Click();  // as a user's click: runs OnClick
-
- private:
-  bool default_, cancel_;
-};
-
-// Shape bsFrame, lowered: an etched frame, shadow line outside, highlight inside.
-class TBevel : public TGraphicControl {
- public:
-  TBevel(TForm* form, const TControlProps& props);
-  void Paint(QPainter& painter) override;
-};
-
-// Owns its picture: the stored one, or a white bitmap of its own size made at
-// the first use of Canvas() (indexed, a byte a pixel; see TCanvas). Drawn
-// unscaled from its top-left corner, clipped to the control; when Transparent,
-// without the colour of the picture's bottom-left pixel, taken at painting time.
-class TImage : public TGraphicControl {
- public:
-  TImage(TForm* form, const TControlProps& props);
-  ~TImage() override;
-  TCanvas* Canvas();
-  bool HasPicture() const;
-  const QImage* Picture() const;  // null until the control has a picture
-  bool Transparent() const { return transparent_; }
-  void Paint(QPainter& painter) override;
-  // Replaces the picture by a stored one (a Qt resource path); the canvas
-  // draws on into it.
-  void LoadPicture(const std::string& path);
-  // What changed since the last call, in the window's client coordinates: the
-  // canvas's tiles, or the whole control; nothing while hidden.
-  std::vector<TRect> TakeChanges();
-
- private:
-  void PictureChanged();
-  bool PaintInto(QPainter& painter);
-  void Load() const;
-  mutable std::string stored_;  // the stored picture, until it is decoded
-  mutable std::unique_ptr<QImage> picture_;
-  std::unique_ptr<QImage> keyed_;  // the picture with its transparent colour cut out
-  std::unique_ptr<TCanvas> canvas_;
-  bool transparent_;
-  bool keyedStale_ = true;
-  bool changePending_ = false;  // told the window once until it takes the changes, not per stroke
-  bool wholeChanged_ = true;    // a new picture: more than the canvas's tiles
 };

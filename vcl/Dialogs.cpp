@@ -7,9 +7,9 @@
 
 #include "ForeignCode.h"
 #include "Form.h"
-#include "Metafile.h"
 #include "PrintingModule.h"
 #include "core/Messages.h"
+#include "gfx/Metafile.h"
 #include "printing/PrintingApi.h"
 #include "vcl/core/Translate.h"
 

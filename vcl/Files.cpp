@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
 #include <QPageSize>
@@ -16,10 +17,10 @@
 #include <functional>
 #include <random>
 
-#include "Bitmaps.h"
 #include "ForeignCode.h"
-#include "Metafile.h"
 #include "PrintingModule.h"
+#include "gfx/Bitmaps.h"
+#include "gfx/Metafile.h"
 #include "printing/PrintingApi.h"
 #include "vcl/core/Translate.h"
 
@@ -75,12 +76,14 @@ struct Descriptor {
 };
 
 // A new file beside the target, under a short name of its own (the target's
-// may already use up the folder's limit), readable as a new file would be.
+// may already use up the folder's limit) that names the program writing it,
+// readable as a new file would be.
 int CreateBeside(const Place& place, std::string& tempPath, int& error) {
   std::random_device random;
+  const std::string program = QCoreApplication::applicationName().left(16).toStdString();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char name[32];
-    std::snprintf(name, sizeof name, ".binomial-%08x", unsigned(random()));
+    char name[48];
+    std::snprintf(name, sizeof name, ".%s-%08x", program.c_str(), unsigned(random()));
     tempPath = place.folder + "/" + name;
     const int fd =
         ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -151,7 +154,7 @@ std::string WriteSafely(const std::string& path, const std::function<bool(QIODev
 
 QString Title(const std::string& title) { return QString::fromStdString(title); }
 
-// Qt names the time of writing as the creation date, so two files of one chart
+// Qt names the time of writing as the creation date, so two files of one drawing
 // would differ. The entry is blanked in place (the offsets of the file's cross
 // references stay right), or set to SOURCE_DATE_EPOCH where that is given.
 void FixCreationDate(QByteArray& pdf) {
@@ -273,7 +276,7 @@ std::string SaveMetafileToPdf(const TMetafile& drawing, const std::string& path,
                               QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(Title(title));
-    pdf.setCreator(QStringLiteral("binomial"));
+    pdf.setCreator(QCoreApplication::applicationName());  // as the program's identity names it
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
     drawing.Draw(painter);

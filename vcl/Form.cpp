@@ -13,10 +13,13 @@
 #include <functional>
 #include <utility>
 
+#include "Buttons.h"
 #include "Controls.h"
 #include "FormAccessible.h"
 #include "FormWidget.h"
-#include "QtBridge.h"
+#include "Menus.h"
+#include "Pictures.h"
+#include "gfx/QtBridge.h"
 #include "vcl/core/Translate.h"
 
 namespace {
@@ -208,8 +211,8 @@ int TForm::ClientWidth() const { return widget_->width(); }
 int TForm::ClientHeight() const { return widget_->height(); }
 
 void TForm::Paint(QPainter& painter) {
-  // The background only where no opaque picture covers it: the chart alone
-  // would paint over half of it again at every step of a drag.
+  // The background only where no opaque picture covers it: a large picture
+  // would have half the window painted twice at every change.
   QRegion background(0, 0, ClientWidth(), ClientHeight());
   for (const TGraphicControl* g : graphics_) {
     const auto* image = dynamic_cast<const TImage*>(g);
@@ -359,4 +362,32 @@ void TForm::ApplyTabOrder() {
   for (std::size_t i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1]->Handle(), chain[i]->Handle());
   tabOrderApplied_ = true;
+}
+
+bool TForm::PopupAt(int x, int y) {
+  // Of the pictures under the point, the one painted last lies on top.
+  const auto& graphics = Graphics();
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    TGraphicControl* g = *it;
+    if (!g->Visible() || !g->PopupMenu) continue;
+    if (x < g->Left() || y < g->Top() || x >= g->Left() + g->Width() || y >= g->Top() + g->Height())
+      continue;
+    const QPoint at = Handle()->mapToGlobal(QPoint(x, y));
+    g->PopupMenu->Popup(at.x(), at.y());
+    return true;
+  }
+  return false;
+}
+
+void TForm::PopupByKeyboard() {
+  if (!PopupMenu) return;
+  // At the first picture that carries the menu, else at the window's corner.
+  QPoint at(8, 8);
+  for (TGraphicControl* g : Graphics())
+    if (g->PopupMenu == PopupMenu && g->Visible()) {
+      at = QPoint(g->Left() + 16, g->Top() + 16);
+      break;
+    }
+  const QPoint global = Handle()->mapToGlobal(at);
+  PopupMenu->Popup(global.x(), global.y());
 }

@@ -12,6 +12,7 @@
 #include "Controls.h"
 
 class QImage;
+class TImage;
 class QMenuBar;
 class QWidget;
 class FormWidget;
@@ -87,7 +88,7 @@ class TForm : public TWinControl {
   bool KeyClicksButton(bool escape);
   // Opens the PopupMenu of the topmost picture at the point; false if none has one.
   bool PopupAt(int x, int y);
-  void PopupByKeyboard();  // the window's own PopupMenu (see Menus.cpp)
+  void PopupByKeyboard();  // the window's own PopupMenu
   // Puts the bar above the client area (used by TMainMenu). The client area
   // keeps its size and contents; the window grows by the bar's height.
   void SetMenuBar(QMenuBar* bar);

@@ -18,8 +18,8 @@
 #include <limits>
 #include <vector>
 
-#include "GlyphPictures.h"
-#include "QtBridge.h"
+#include "gfx/GlyphPictures.h"
+#include "gfx/QtBridge.h"
 #include "vcl/core/Translate.h"
 
 class GridModel : public QAbstractTableModel {
@@ -125,20 +125,8 @@ class GridView : public QTableView {
         QRect r = room;
         if (sameGround) {
           r = Meet(Join(old_.ink, c.ink), room);
-          if (old_.laidOk && c.laidOk) {
-            std::size_t same = 0;
-            const auto& a = old_.line;
-            const auto& b = c.line;
-            while (same < a.glyphs.size() && same < b.glyphs.size() &&
-                   a.glyphs[same] == b.glyphs[same] &&
-                   old_.x4 + a.quarters[same] == c.x4 + b.quarters[same])
-              ++same;
-            const auto pen = [](const Cell& x, std::size_t i) {
-              return (x.x4 + (i < x.line.quarters.size() ? x.line.quarters[i] : x.line.width)) >> 2;
-            };
-            const int from = std::min(pen(old_, same), pen(c, same)) + glyphs_.LeftReach();
-            r.setLeft(std::max(r.left(), from));
-          }
+          if (old_.laidOk && c.laidOk)
+            r.setLeft(std::max(r.left(), glyphs_.FirstChange(old_.line, old_.x4, c.line, c.x4)));
         }
         if (r.isEmpty()) continue;
         // Without grid lines neighbours may touch: a region's rectangles may not.

@@ -9,8 +9,11 @@ struct ApplicationIdentity {
   std::string organisationDomain;
   std::string version;
   std::string desktopFileName;  // reverse-DNS id of the desktop entry, without ".desktop"
+  // The printing module's file, relative to the program's folder (see
+  // PrintingModule.h); the PDF files it writes name the program as creator.
+  std::string printingModule;
 };
 
-// Hands the identity to Qt. The display name stays unset: Qt would append it
-// to every window title.
+// Hands the identity to Qt and the printing module's place to the layer. The
+// display name stays unset: Qt would append it to every window title.
 void AnnounceIdentity(const ApplicationIdentity& identity);

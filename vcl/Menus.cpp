@@ -173,33 +173,3 @@ void TMainMenu::Add(TMenuItem* item) {
   items_.push_back(item);
   owned_.emplace_back(item);
 }
-
-// ---------------------------------------------------------------- the window's side
-
-bool TForm::PopupAt(int x, int y) {
-  // Of the pictures under the point, the one painted last lies on top.
-  const auto& graphics = Graphics();
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-    TGraphicControl* g = *it;
-    if (!g->Visible() || !g->PopupMenu) continue;
-    if (x < g->Left() || y < g->Top() || x >= g->Left() + g->Width() || y >= g->Top() + g->Height())
-      continue;
-    const QPoint at = Handle()->mapToGlobal(QPoint(x, y));
-    g->PopupMenu->Popup(at.x(), at.y());
-    return true;
-  }
-  return false;
-}
-
-void TForm::PopupByKeyboard() {
-  if (!PopupMenu) return;
-  // At the first picture that carries the menu, else at the window's corner.
-  QPoint at(8, 8);
-  for (TGraphicControl* g : Graphics())
-    if (g->PopupMenu == PopupMenu && g->Visible()) {
-      at = QPoint(g->Left() + 16, g->Top() + 16);
-      break;
-    }
-  const QPoint global = Handle()->mapToGlobal(at);
-  PopupMenu->Popup(global.x(), global.y());
-}

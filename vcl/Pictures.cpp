@@ -1,6 +1,7 @@
 // Controls the window paints itself: the frame and the picture.
+#include "Pictures.h"
+
 #include <QImage>
-#include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
@@ -10,9 +11,10 @@
 #include <cstring>
 #include <utility>
 
-#include "Controls.h"
 #include "Form.h"
-#include "QtBridge.h"
+#include "gfx/Keyed.h"
+#include "gfx/PixelRows.h"
+#include "gfx/QtBridge.h"
 
 TBevel::TBevel(TForm* form, const TControlProps& props) : TGraphicControl(form, props) {}
 
@@ -29,14 +31,6 @@ void TBevel::Paint(QPainter& painter) {
   };
   outline(left_, top_, width_ - 1, height_ - 1, clBtnShadow);
   outline(left_ + 1, top_ + 1, width_ - 1, height_ - 1, clBtnHighlight);
-}
-
-QImage ReadPicture(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  QImage image = reader.read();
-  if (image.isNull()) image.load(path);  // not a PNG after all: let Qt find out
-  return image;
 }
 
 namespace {
@@ -88,8 +82,8 @@ TCanvas* TImage::Canvas() {
   Load();
   if (!canvas_) {
     if (!picture_) {
-      // A byte a pixel: the canvas draws in a few flat colours, and the chart's
-      // three pictures would hold 3.4 MB in 32 bits.
+      // A byte a pixel: the canvas draws in a few flat colours, and a window's
+      // large pictures would hold four times the memory in 32 bits.
       picture_ = std::make_unique<QImage>(std::max(width_, 1), std::max(height_, 1),
                                           QImage::Format_Indexed8);
       picture_->setColorTable({ToQColor(clWhite).rgb()});
@@ -143,91 +137,9 @@ std::vector<TRect> TImage::TakeChanges() {
 
 namespace {
 
-using Quad = std::uint32_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-
-bool AllSet(const void* mask) {
-  std::uint64_t halves[2];
-  std::memcpy(halves, mask, sizeof halves);
-  return (halves[0] & halves[1]) == ~std::uint64_t(0);
-}
-
-// Copies the pixels of `in` that are not `key` (alpha ignored) to `out`, made
-// opaque. Four pixels a turn, and none written where all four are the key: an
-// overlay is mostly its key colour.
-void KeyedRow(const QRgb* in, QRgb* out, int count, QRgb key) {
-  const Quad opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
-  const Quad keys = {key, key, key, key};
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    Quad a;
-    std::memcpy(&a, in + x, sizeof a);
-    a |= opaque;
-    const Quad isKey = a == keys;  // all bits set where the key is
-    if (AllSet(&isKey)) continue;
-    Quad d;
-    std::memcpy(&d, out + x, sizeof d);
-    d = (d & isKey) | (a & ~isKey);
-    std::memcpy(out + x, &d, sizeof d);
-  }
-  for (; x < count; ++x) {
-    const QRgb px = in[x] | 0xFF000000u;
-    if (px != key) out[x] = px;
-  }
-}
-
-// The same for a picture of a byte a pixel, `colours` its table made opaque:
-// sixteen pixels at a glance, skipped where all hold the key's index.
-void KeyedRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* colours,
-              std::uint8_t keyIndex) {
-  const QRgb key = colours[keyIndex];
-  Bytes keys;
-  std::memset(&keys, keyIndex, sizeof keys);
-  int x = 0;
-  for (; x + 16 <= count; x += 16) {
-    Bytes a;
-    std::memcpy(&a, in + x, sizeof a);
-    const Bytes isKey = a == keys;
-    if (AllSet(&isKey)) continue;
-    // Without a branch per pixel: where an overlay's line runs, key and line
-    // alternate as no predictor foresees.
-    for (int i = x; i < x + 16; ++i) {
-      const QRgb c = colours[in[i]];
-      out[i] = c != key ? c : out[i];
-    }
-  }
-  for (; x < count; ++x) {
-    const QRgb c = colours[in[x]];
-    out[x] = c != key ? c : out[x];
-  }
-}
-
-// Every pixel through the table; sixteen of one index (the ground, a bar's
-// width) are stored four at a time.
-void OpaqueRow(const std::uint8_t* in, QRgb* out, int count, const QRgb* colours) {
-  int x = 0;
-  for (; x + 16 <= count; x += 16) {
-    Bytes a, first;
-    std::memcpy(&a, in + x, sizeof a);
-    std::memset(&first, in[x], sizeof first);
-    const Bytes same = a == first;
-    if (AllSet(&same)) {
-      const QRgb v = colours[in[x]];
-      const Quad q = {v, v, v, v};
-      for (int i = 0; i < 16; i += 4) std::memcpy(out + x + i, &q, sizeof q);
-      continue;
-    }
-    for (int i = x; i < x + 16; ++i) out[i] = colours[in[i]];
-  }
-  for (; x < count; ++x) out[x] = colours[in[x]];
-}
-
-// The colour table of an indexed picture made opaque, 256 entries long.
-void OpaqueColours(const QImage& picture, QRgb (&colours)[256]) {
-  const int count = std::min(picture.colorCount(), 256);
-  for (int i = 0; i < count; ++i) colours[i] = picture.color(i) | 0xFF000000u;
-  std::fill(colours + count, colours + 256, 0xFF000000u);
-}
+using PixelRows::KeyedRow;
+using PixelRows::OpaqueColours;
+using PixelRows::OpaqueRow;
 
 }  // namespace
 
@@ -262,7 +174,7 @@ bool TImage::PaintInto(QPainter& painter) {
   const qsizetype bpl = target->bytesPerLine();
   auto out = [&](int y, int x) { return reinterpret_cast<QRgb*>(bits + y * bpl) + x; };
   if (!indexed) {
-    const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
+    const QRgb key = KeyColour(picture);
     for (const QRect& r : area)
       for (int y = r.top(); y <= r.bottom(); ++y)
         KeyedRow(
@@ -272,7 +184,7 @@ bool TImage::PaintInto(QPainter& painter) {
   }
   QRgb colours[256];
   OpaqueColours(picture, colours);
-  const auto keyIndex = std::uint8_t(picture.pixelIndex(0, h - 1));
+  const auto keyIndex = std::uint8_t(KeyIndex(picture));
   for (const QRect& r : area)
     for (int y = r.top(); y <= r.bottom(); ++y) {
       const std::uint8_t* in = picture.constScanLine(y - originY) + r.left() - originX;
@@ -295,25 +207,8 @@ void TImage::Paint(QPainter& painter) {
   const QImage* source = picture_.get();
   if (transparent_) {
     if (keyedStale_ || !keyed_) {
-      const QImage& picture = *picture_;
-      const int w = picture.width(), h = picture.height();
-      if (!keyed_ || keyed_->size() != picture.size())
-        keyed_ = std::make_unique<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
-      // The key colour is the bottom-left pixel as it is now; opaque pixels
-      // are valid premultiplied ones as they stand.
-      const bool indexed = picture.format() == QImage::Format_Indexed8;
-      QRgb colours[256] = {};
-      if (indexed) OpaqueColours(picture, colours);
-      const QRgb key = picture.pixel(0, h - 1) | 0xFF000000u;
-      for (int y = 0; y < h; ++y) {
-        const uchar* line = picture.constScanLine(y);
-        auto out = reinterpret_cast<QRgb*>(keyed_->scanLine(y));
-        for (int x = 0; x < w; ++x) {
-          const QRgb px =
-              indexed ? colours[line[x]] : reinterpret_cast<const QRgb*>(line)[x] | 0xFF000000u;
-          out[x] = px == key ? 0u : px;
-        }
-      }
+      if (!keyed_) keyed_ = std::make_unique<QImage>();
+      KeyedCopy(*picture_, *keyed_, QImage::Format_ARGB32_Premultiplied);
       keyedStale_ = false;
     }
     source = keyed_.get();

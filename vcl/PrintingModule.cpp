@@ -11,9 +11,14 @@
 
 namespace {
 
-std::string& ChosenFolder() {
-  static std::string folder;
-  return folder;
+std::string& ChosenFile() {
+  static std::string file;
+  return file;
+}
+
+std::string& OverriddenFile() {
+  static std::string file;
+  return file;
 }
 
 std::string ProgramFolder() {
@@ -30,10 +35,12 @@ struct Loaded {
 };
 
 Loaded Load() {
-  const std::string folder =
-      ChosenFolder().empty() ? ProgramFolder() + "/" + BINOMIAL_PRINTING_FOLDER : ChosenFolder();
+  const std::string& chosen = OverriddenFile().empty() ? ChosenFile() : OverriddenFile();
+  if (chosen.empty())
+    return {nullptr,
+            Texts::Tr("Der Programmteil für Drucken und SVG ist diesem Programm nicht genannt.")};
   const std::string file =
-      (std::filesystem::path(folder) / kPrintingModuleFile).lexically_normal().string();
+      (std::filesystem::path(ProgramFolder()) / chosen).lexically_normal().string();
   // Kept to the end: the printers it makes may live as long as the program.
   void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module)
@@ -58,4 +65,5 @@ const PrintingApi* PrintingModule(std::string* why) {
   return loaded.api;
 }
 
-void SetPrintingModuleFolder(const std::string& folder) { ChosenFolder() = folder; }
+void SetPrintingModuleFile(const std::string& file) { ChosenFile() = file; }
+void OverridePrintingModuleFile(const std::string& path) { OverriddenFile() = path; }

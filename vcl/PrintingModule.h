@@ -8,7 +8,10 @@ struct PrintingApi;
 // German in `why`.
 const PrintingApi* PrintingModule(std::string* why = nullptr);
 
-// The folder to load the module from instead of the one beside the program:
-// for programs that lie elsewhere in the build tree (the tests). Before the
-// first use.
-void SetPrintingModuleFolder(const std::string& folder);
+// The module's file, relative to the program's folder: the program's identity
+// hands it in (see Identity.h). Before the first use.
+void SetPrintingModuleFile(const std::string& file);
+
+// The module's absolute path, for programs that lie elsewhere in the build
+// tree than the program (the tests); it wins over the identity's.
+void OverridePrintingModuleFile(const std::string& path);

@@ -1,4 +1,6 @@
 // The scroll bar: one change event per change of position, whoever moves it.
+#include "ScrollBar.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -7,7 +9,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "Controls.h"
 #include "HeldControls.h"
 
 namespace {

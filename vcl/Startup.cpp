@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -21,7 +20,7 @@
 #include <optional>
 #include <thread>
 
-#include "QtBridge.h"
+#include "gfx/QtBridge.h"
 #include "vcl/core/Translate.h"
 
 namespace {
@@ -180,15 +179,6 @@ bool PrepareWindowSystem(const char* program) {
   }
   if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
   return true;
-}
-
-const QString& WindowFaceFamily() {
-  static const QString wanted = QStringLiteral("Liberation Sans");
-  // The font database needs the application object; before it, fonts are only named.
-  if (!QGuiApplication::instance()) return wanted;
-  static const QString family =
-      QFontDatabase::families().contains(wanted) ? wanted : QStringLiteral("sans-serif");
-  return family;
 }
 
 void CheckWindowFonts() {

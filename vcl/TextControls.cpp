@@ -1,4 +1,6 @@
 // Fields and captions: edits, memos, rich edits, labels and group boxes.
+#include "TextControls.h"
+
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -10,8 +12,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
-#include "Controls.h"
-#include "GlyphPictures.h"
+#include "gfx/GlyphPictures.h"
 #include "vcl/core/Translate.h"
 
 namespace {
@@ -140,14 +141,7 @@ class ValueLabel : public QLabel {
     const bool laid = glyphs_.Lay(QStringView(value), next);
     int from = 0, to = width() - 1;
     if (wasLaid && laid) {
-      std::size_t same = 0;
-      while (same < line_.glyphs.size() && same < next.glyphs.size() &&
-             line_.glyphs[same] == next.glyphs[same] && line_.quarters[same] == next.quarters[same])
-        ++same;
-      const auto pen = [](const GlyphPictures::Line& l, std::size_t i) {
-        return (i < l.quarters.size() ? l.quarters[i] : l.width) >> 2;
-      };
-      from = std::max(0, std::min(pen(line_, same), pen(next, same)) + glyphs_.LeftReach());
+      from = std::max(0, glyphs_.FirstChange(line_, 0, next, 0));
       // Right of both texts the ground stays.
       to = std::min(to, std::max(glyphs_.Bound(line_, 0, glyphs_.Ascent()).right(),
                                  glyphs_.Bound(next, 0, glyphs_.Ascent()).right()));

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "vcl/Metafile.h"
+#include "vcl/gfx/Graphics.h"
+#include "vcl/gfx/Metafile.h"
 
 namespace {
 

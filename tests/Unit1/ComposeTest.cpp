@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include "MainWindowFixture.h"
+#include "vcl/Pictures.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

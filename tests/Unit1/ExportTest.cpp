@@ -27,12 +27,13 @@
 
 #include "MainWindowFixture.h"
 #include "TestApp.h"
+#include "Unit1/ChartFiles.h"
 #include "Unit5/Unit5.h"
-#include "vcl/Bitmaps.h"
 #include "vcl/Clipboard.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
+#include "vcl/gfx/Bitmaps.h"
 
 namespace {
 
@@ -223,6 +224,20 @@ SvgContents ReadSvg(const QString& path) {
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   return svg;
+}
+
+// The menu's save and the command line's export both go by this one rule.
+TEST(ChartFileTest, TheExtensionAfterTheLastDotOfTheNameInAnyCaseTellsTheKind) {
+  const struct {
+    const char* path;
+    ChartFile kind;
+  } table[] = {
+      {"b.png", ChartFile::Png},     {"B.PNG", ChartFile::Png},   {"a/b.Svg", ChartFile::Svg},
+      {"b.tar.pdf", ChartFile::Pdf}, {".pdf", ChartFile::Pdf},    {"b.pdf.txt", ChartFile::None},
+      {"b.jpeg", ChartFile::None},   {"b", ChartFile::None},      {"ordner.png/b", ChartFile::None},
+      {"b.", ChartFile::None},       {"b.pngx", ChartFile::None}, {"", ChartFile::None},
+  };
+  for (const auto& t : table) EXPECT_EQ(ChartFileFor(t.path), t.kind) << t.path;
 }
 
 TEST_F(ExportTest, PngHoldsExactlyTheShownPixels) {

@@ -30,6 +30,7 @@
 #include "Unit8/Unit8.h"
 #include "probability/Markings.h"
 #include "vcl/Menus.h"
+#include "vcl/ScrollBar.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "app/Windows.h"
 #include "vcl/Application.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

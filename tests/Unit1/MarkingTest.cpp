@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "probability/Markings.h"
+#include "vcl/gfx/Graphics.h"
 
 void PrintTo(const Grenzen& g, std::ostream* os) { *os << g.untere << " .. " << g.obere; }
 

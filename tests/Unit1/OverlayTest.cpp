@@ -7,6 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "probability/Probability.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "vcl/Bitmaps.h"
 #include "vcl/Events.h"
-#include "vcl/Metafile.h"
+#include "vcl/gfx/Bitmaps.h"
+#include "vcl/gfx/Metafile.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
 #include "vcl/Application.h"
-#include "vcl/QtBridge.h"
+#include "vcl/Buttons.h"
+#include "vcl/gfx/QtBridge.h"
 
 namespace {
 

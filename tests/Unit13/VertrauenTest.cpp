@@ -11,6 +11,7 @@
 #include "TestApp.h"
 #include "Unit13/Unit13.h"
 #include "vcl/Menus.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

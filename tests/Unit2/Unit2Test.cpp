@@ -15,6 +15,9 @@
 #include "TestApp.h"
 #include "Unit2/Unit2.h"
 #include "vcl/Application.h"
+#include "vcl/Pictures.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 #include "vcl/core/NumberText.h"
 
 namespace {

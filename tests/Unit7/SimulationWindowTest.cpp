@@ -14,11 +14,13 @@
 
 #include "MainWindowFixture.h"
 #include "TestApp.h"
-#include "Unit1/Layout.h"
+#include "Unit1/ChartGeometry.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "vcl/Buttons.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

@@ -20,11 +20,13 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "Unit1/Ranges.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
 #include "app/CommandLine.h"
 #include "app/Options.h"
 #include "vcl/Menus.h"
+#include "vcl/ScrollBar.h"
 
 namespace {
 
@@ -91,6 +93,32 @@ TEST(CommandLine, ReadmeShowsTheHelpAsTheProgramPrintsIt) {
   EXPECT_TRUE(readme.readAll().contains(QByteArray::fromStdString(Help())))
       << "README.md lacks the output of binomial --help:\n"
       << Help();
+}
+
+// The help, the manual page and the scroll bars' hints write the ranges out
+// in words; they must say the ranges the bars have.
+TEST_F(MainWindowTest, HelpAndHintsNameTheRangesOfTheBars) {
+  const auto fromTo = [](int min, int max) {
+    return " " + std::to_string(min) + " bis " + std::to_string(max);
+  };
+  const auto help = [](const char* name) {
+    for (const OptionText& o : ProgramOptions())
+      if (o.names.back() == name) return o.description;
+    return std::string();
+  };
+  const struct {
+    const char* option;
+    const TScrollBar* bar;
+  } table[] = {{"n", f->ScrollBar1}, {"y-achse", f->ScrollBar2}};
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.option);
+    const std::string range = fromTo(t.bar->Min(), t.bar->Max());
+    EXPECT_NE(help(t.option).find(range), std::string::npos) << help(t.option);
+    EXPECT_NE(t.bar->Hint().find(range), std::string::npos) << t.bar->Hint();
+  }
+  EXPECT_EQ(fromTo(f->ScrollBar1->Min(), f->ScrollBar1->Max()), fromTo(Unit1::kMinN, Unit1::kMaxN));
+  EXPECT_EQ(fromTo(f->ScrollBar2->Min(), f->ScrollBar2->Max()),
+            fromTo(Unit1::kMinYScale, Unit1::kMaxYScale));
 }
 
 TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {

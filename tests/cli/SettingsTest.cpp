@@ -22,7 +22,7 @@
 #include "Unit3/Unit3.h"
 #include "Unit5/Unit5.h"
 #include "Unit8/Unit8.h"
-#include "app/Identity.h"
+#include "app/ProgramIdentity.h"
 #include "app/Settings.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"

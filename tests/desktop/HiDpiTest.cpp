@@ -15,6 +15,7 @@
 #include "Unit1/Unit1.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
+#include "vcl/Pictures.h"
 
 namespace {
 

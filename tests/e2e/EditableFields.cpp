@@ -2,6 +2,7 @@
 // a real X server: the program's own windows hold only read-only memos.
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
+#include "vcl/TextControls.h"
 
 class TFields : public TForm {
  public:

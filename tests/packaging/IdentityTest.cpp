@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
-#include "app/Identity.h"
+#include "app/ProgramIdentity.h"
 
 // Readable failures: gtest finds this through QString's namespace.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -410,3 +410,23 @@ TEST(PinnedValues, EachRoutineGivesTheseBitsWithinAnUlpOfTheExactValue) {
 }
 
 }  // namespace
+
+// Each value is rounded to double before it is added, and the sum after each
+// step: 0.1 + 0.2 in that order gives the double next to 0.3, not 0.3 itself,
+// and values that double cannot hold apart from 1 are lost.
+TEST(BereichsSumme, AddsTheRoundedValuesInOrderWithinTheRange) {
+  const std::vector<Extended> werte = {0.1L, 0.2L, 1.0L, 1e-17L, 1e-17L, 0.25L};
+  const struct {
+    int untere, obere;
+    double summe;
+  } table[] = {
+      {0, 1, 0.1 + 0.2},               // 0.30000000000000004
+      {1, 1, 0.2},       {2, 4, 1.0},  // 1 + 1e-17 rounds back to 1 at each step
+      {3, 4, 2e-17},     {3, 2, 0.0},  // an empty range
+      {5, 9, 0.25},                    // outcomes beyond the values count 0
+      {-3, 0, 0.1},
+  };
+  for (const auto& t : table)
+    EXPECT_EQ(BereichsSumme(werte, t.untere, t.obere), t.summe) << t.untere << ".." << t.obere;
+  EXPECT_NE(BereichsSumme(werte, 0, 1), 0.3);
+}

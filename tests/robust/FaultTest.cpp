@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "OneBarWindow.h"
 #include "TestApp.h"
+#include "vcl/Buttons.h"
 #include "vcl/Form.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 
 namespace {
 
@@ -32,20 +36,14 @@ struct FaultCase {
   const char* box;
 };
 
-// A window with a button, a scroll bar at 5 in 0..10, a second one at 8 in 0..10
-// whose change handler the fault cases may use, and a field for the results.
-struct FaultWindow {
-  FaultWindow() : form({.Caption = "Fehler", .Left = 40, .Top = 40, .Width = 300, .Height = 140}) {
+// The bar window with a button, a second bar at 8 in 0..10 whose change
+// handler the fault cases may use, and a field for the results.
+struct FaultWindow : OneBarWindow {
+  FaultWindow()
+      : OneBarWindow({.top = 40, .width = 200, .tabOrder = 1},
+                     {.Caption = "Fehler", .Left = 40, .Top = 40, .Width = 300, .Height = 140}) {
     button = new TBitBtn(
         &form, {.Left = 8, .Top = 8, .Width = 80, .Height = 25, .Caption = "Los", .TabOrder = 0});
-    bar = new TScrollBar(&form, {.Left = 8,
-                                 .Top = 40,
-                                 .Width = 200,
-                                 .Height = 17,
-                                 .TabOrder = 1,
-                                 .Min = 0,
-                                 .Max = 10,
-                                 .Position = 5});
     limit = new TScrollBar(&form, {.Left = 8,
                                    .Top = 60,
                                    .Width = 200,
@@ -56,9 +54,7 @@ struct FaultWindow {
                                    .Position = 8});
     edit = new TEdit(&form, {.Left = 8, .Top = 80, .Width = 200, .Height = 21, .TabOrder = 3});
   }
-  TForm form;
   TBitBtn* button;
-  TScrollBar* bar;
   TScrollBar* limit;
   TEdit* edit;
 };

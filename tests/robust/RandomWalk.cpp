@@ -17,7 +17,12 @@
 #include "app/Windows.h"
 #include "probability/Probability.h"
 #include "vcl/Application.h"
+#include "vcl/Buttons.h"
+#include "vcl/Pictures.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/TextControls.h"
 #include "vcl/core/NumberText.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

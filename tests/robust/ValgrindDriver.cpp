@@ -19,6 +19,8 @@
 #include "Unit4/Unit4.h"
 #include "app/Windows.h"
 #include "vcl/Application.h"
+#include "vcl/Buttons.h"
+#include "vcl/ScrollBar.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 

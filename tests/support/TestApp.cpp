@@ -20,7 +20,7 @@ int MessageCount(MessageKind kind) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  SetPrintingModuleFolder(BINOMIAL_PRINTING_MODULE_FOLDER);
+  OverridePrintingModuleFile(BINOMIAL_PRINTING_MODULE);
   TApplication app(argc, argv);
   app.Initialize();
   SetMessageHandler([](MessageKind kind, const std::string& text) {

@@ -15,8 +15,9 @@
 #include "TestApp.h"
 #include "vcl/Controls.h"
 #include "vcl/Form.h"
-#include "vcl/GlyphPictures.h"
-#include "vcl/QtBridge.h"
+#include "vcl/TextControls.h"
+#include "vcl/gfx/GlyphPictures.h"
+#include "vcl/gfx/QtBridge.h"
 
 namespace {
 
@@ -236,17 +237,19 @@ TEST(GlyphPicturesTest, AValueLabelShowsEachNewCaptionWhole) {
                             "Gauß-Näherung: größte Abweichung 0,0504205 bei k = 1",
                             "Gauß-Näherung: größte Abweichung 1 bei k = 0",
                             "Gauß-Näherung: größte Abweichung 0,0504205 bei k = 100",
-                            "Summe P(8 ≤ X ≤ 12) = 0,73682",
-                            "Summe P(8 ≤ X ≤ 12) = 0,73682",
-                            "",
+                            "Summe P(8 ≤ X ≤ 12) = 0,73682", "Summe P(8 ≤ X ≤ 12) = 0,73682", "",
                             "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 25, erfüllt",
                             "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 1,98, nicht erfüllt",
                             "x 漢字",  // a character the face lacks
-                            "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 5, nicht erfüllt"};
+                            "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 5, nicht erfüllt",
+                            // Glyphs that reach left of their pen, first to change:
+                            // a combining accent is drawn over the letter before it.
+                            "Wert 1e", "Wert 1e\u0301", "Wert 1e", "Wert 1ƒ", "Wert 1j"};
   shown();
+  TLabel* asLabel = label;  // the partial repaint also through the base class
   for (const char* caption : captions) {
     SCOPED_TRACE(caption);
-    label->SetCaption(caption);
+    asLabel->SetCaption(caption);
     EXPECT_EQ(label->Caption(), caption);
     ASSERT_EQ(shown(), whole());
   }

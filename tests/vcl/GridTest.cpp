@@ -17,7 +17,7 @@
 #include "TestApp.h"
 #include "vcl/Application.h"
 #include "vcl/Grid.h"
-#include "vcl/QtBridge.h"
+#include "vcl/gfx/QtBridge.h"
 
 namespace {
 
@@ -170,9 +170,11 @@ TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
   grid_->OnGetMarked = [&](int row) { return marked.count(row) > 0; };
   std::mt19937 random(20261230);
   const auto number = [&] {
-    static const char* forms[] = {"0,0%d", "0,%d", "%dE-7", "%d", "-%d,5", "0,00%d"};
+    // The last two begin with glyphs that reach left of their pen: what is
+    // painted anew must start that far left of the first changed glyph.
+    static const char* forms[] = {"0,0%d", "0,%d", "%dE-7", "%d", "-%d,5", "0,00%d", "j%d", "ƒ%d"};
     char buf[32];
-    std::snprintf(buf, sizeof buf, forms[random() % 6], int(random() % 200000));
+    std::snprintf(buf, sizeof buf, forms[random() % 8], int(random() % 200000));
     return std::string(buf);
   };
   grid_->SetTopRow(40);

@@ -17,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "OneBarWindow.h"
 #include "TestApp.h"
 #include "vcl/Form.h"
 #include "vcl/MessageBox.h"
+#include "vcl/ScrollBar.h"
 
 namespace {
 
@@ -44,15 +46,7 @@ class RealBoxes : public ::testing::Test {
 // Qt's 500 ms before a held press repeats.
 class HeldBarTest : public RealBoxes {
  protected:
-  HeldBarTest() : form_({.Caption = "bar", .Left = 10, .Top = 10, .Width = 208, .Height = 77}) {
-    bar_ = new TScrollBar(&form_, {.Left = 8,
-                                   .Top = 8,
-                                   .Width = 160,
-                                   .Height = 17,
-                                   .TabOrder = 0,
-                                   .Min = 0,
-                                   .Max = 10,
-                                   .Position = 5});
+  HeldBarTest() {
     bar_->OnChange = [this](TObject*) {
       seen_.push_back(bar_->Position());
       if (boxes_) {
@@ -75,8 +69,9 @@ class HeldBarTest : public RealBoxes {
     return {arrow + span / 2, bar->height() / 2};
   }
 
-  TForm form_;
-  TScrollBar* bar_;
+  OneBarWindow window_{{.width = 160}};
+  TForm& form_ = window_.form;
+  TScrollBar* const bar_ = window_.bar;
   std::vector<int> seen_;
   bool boxes_ = true, fault_ = false;
   int shown_ = 0;

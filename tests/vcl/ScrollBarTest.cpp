@@ -12,8 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "OneBarWindow.h"
 #include "TestApp.h"
 #include "vcl/Form.h"
+#include "vcl/ScrollBar.h"
 
 namespace {
 
@@ -21,15 +23,7 @@ namespace {
 // position it saw.
 class ScrollBarTest : public testing::Test {
  protected:
-  ScrollBarTest() : form_({.Caption = "bar", .Left = 10, .Top = 10, .Width = 208, .Height = 77}) {
-    bar_ = new TScrollBar(&form_, {.Left = 8,
-                                   .Top = 8,
-                                   .Width = 120,
-                                   .Height = 17,
-                                   .TabOrder = 0,
-                                   .Min = 0,
-                                   .Max = 10,
-                                   .Position = 5});
+  ScrollBarTest() {
     bar_->OnChange = [this](TObject* sender) {
       EXPECT_EQ(sender, bar_);
       seen_.push_back(bar_->Position());
@@ -39,8 +33,9 @@ class ScrollBarTest : public testing::Test {
 
   QScrollBar* Widget() const { return static_cast<QScrollBar*>(bar_->Handle()); }
 
-  TForm form_;
-  TScrollBar* bar_;
+  OneBarWindow window_;
+  TForm& form_ = window_.form;
+  TScrollBar* const bar_ = window_.bar;
   std::vector<int> seen_;
 };
 

@@ -75,6 +75,6 @@ const PrintingApi kApi{NewPrinter, DeletePrinter, SetPdfOutput, PrintPage, ExecD
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const PrintingApi* BinomialPrintingApi1() {
+extern "C" __attribute__((visibility("default"))) const PrintingApi* PrintingModuleApi1() {
   return &kApi;
 }

@@ -30,5 +30,4 @@ struct PrintingApi {
 
 // The module's one entry; its name carries the interface's version, so that a
 // module of another build is refused rather than called wrongly.
-inline constexpr char kPrintingEntry[] = "BinomialPrintingApi1";
-inline constexpr char kPrintingModuleFile[] = "libbinomial-printing.so";
+inline constexpr char kPrintingEntry[] = "PrintingModuleApi1";

@@ -1,10 +1,10 @@
 #pragma once
-// The main window's numbers that stand for a role: where the chart lies in its
-// picture, and the forms its number texts take.
-#include <string>
+// Where the chart lies in its picture: the numbers that stand for a role, and
+// the places of the outcomes.
+#include <cstdint>
 
+#include "Unit1/ChartMath.h"
 #include "vcl/core/Extended.h"
-#include "vcl/core/NumberText.h"
 
 namespace Unit1 {
 
@@ -17,10 +17,6 @@ constexpr int kGridLabelRise = 7;     // a grid label's top above its line
 constexpr int kTickLength = 3;        // below the axis, at a labelled outcome
 constexpr int kOutcomeLabelDrop = 5;  // an outcome label's top below the axis
 
-// n and the y scale as the window starts.
-constexpr int kStartN = 20;
-constexpr int kStartYScale = 150;
-
 // The y scale above which the grid also gets lines every 0.05, and every 0.01.
 constexpr int kHalfGridFrom = 150;
 constexpr int kFineGridFrom = 300;
@@ -28,9 +24,12 @@ constexpr int kFineGridFrom = 300;
 // The normal curve's vertices per outcome.
 constexpr int kCurveStepsPerOutcome = 10;
 
-// A probability, as the sum field shows it.
-inline std::string ProbabilityText(Extended value) { return FixedText(value, 7, 5); }
-// n * p * (1 - p) in the normal formula panel.
-inline std::string VarianceText(Extended value) { return FixedText(value, 5, 2); }
+// Pixels between neighbouring outcomes: 325 for n = 1, 30 for n = 20, 3 for n = 200.
+inline int Pitch(std::uint32_t n) { return Trunc(Extended(650) / (Extended(n) + 1)); }
+
+// The chart's x of outcome k.
+inline int OutcomeX(int pitch, std::uint32_t k) {
+  return kFirstOutcomeX + pitch * static_cast<int>(k);
+}
 
 }  // namespace Unit1

@@ -1,9 +1,5 @@
 #include "GlyphPictures.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <QGlyphRun>
 #include <QImage>
 #include <QPaintEngine>
@@ -14,72 +10,14 @@
 #include <cstring>
 #include <limits>
 
+#include "PixelRows.h"
+
 namespace {
 
-// Qt's blend of an opaque pen over an opaque pixel by a glyph's coverage, for
-// all four bytes at once: (pen * a + pixel * (255 - a)) / 255, rounded.
-QRgb Blend(QRgb pen, QRgb pixel, std::uint32_t a) {
-  const std::uint32_t b = 255 - a;
-  std::uint32_t lo = (pen & 0xff00ffu) * a + (pixel & 0xff00ffu) * b;
-  lo = ((lo + ((lo >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-  std::uint32_t hi = ((pen >> 8) & 0xff00ffu) * a + ((pixel >> 8) & 0xff00ffu) * b;
-  hi = (hi + ((hi >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-  return hi | lo;
-}
-
-// Rows of a few pixels, as glyphs have: a library call per row costs more than
-// the pixels. SSE2 is part of every x86-64.
-inline void CopyRow(QRgb* to, const QRgb* from, int n) {
-#if defined(__SSE2__)
-  if (n >= 4) {
-    int x = 0;
-    for (; x + 4 <= n; x += 4)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
-    if (x < n)  // the last four again, overlapping
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)));
-    return;
-  }
-#endif
-  for (int x = 0; x < n; ++x) to[x] = from[x];
-}
-
-#if defined(__SSE2__)
-// Rows of four to eight pixels, as most glyphs have: four from the left and
-// four from the right of each, overlapping.
-inline void CopyShortRows(QRgb* to, qsizetype down, const QRgb* from, int across, int n, int rows) {
-  for (int y = 0; y < rows; ++y, to += down, from += across) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), b);
-  }
-}
-#endif
-
-inline void FillRow(QRgb* to, int n, QRgb colour) {
-#if defined(__SSE2__)
-  if (n >= 4) {
-    // Stores may overlap: the rest of a row is its last pixels written again.
-    const __m128i four = _mm_set1_epi32(int(colour));
-    const auto put = [&](int x) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four); };
-    if (n <= 8) {
-      put(0), put(n - 4);
-      return;
-    }
-    if (n <= 16) {
-      put(0), put(4), put(n - 8), put(n - 4);
-      return;
-    }
-    int x = 0;
-    for (; x + 16 <= n; x += 16) put(x), put(x + 4), put(x + 8), put(x + 12);
-    if (x < n) put(n - 16), put(n - 12), put(n - 8), put(n - 4);
-    return;
-  }
-#endif
-  for (int x = 0; x < n; ++x) to[x] = colour;
-}
+using PixelRows::Blend;
+using PixelRows::CopyRow;
+using PixelRows::CopyShortRows;
+using PixelRows::FillRow;
 
 // Room around a glyph's box in its picture, so that nothing Qt draws is cut off.
 constexpr int kMargin = 4;
@@ -153,7 +91,7 @@ void GlyphPictures::Use(const QFont& font) {
   descent_ = qRound(raw_.descent());
   std::fill(std::begin(ascii_), std::end(ascii_), Glyph{});
   others_.clear();
-  palettes_.clear();
+  shadings_.clear();
   pictureCount_ = 0;
   reach_ = 0;
   outlines_ = Box{};
@@ -256,15 +194,15 @@ void GlyphPictures::Fill(QPainter& painter, const Target& target, const QRect& r
     FillRow(reinterpret_cast<QRgb*>(row), d.width(), colour);
 }
 
-GlyphPictures::Palette& GlyphPictures::PaletteFor(QRgb pen, QRgb ground, int format) {
-  for (auto& p : palettes_)
+GlyphPictures::Shading& GlyphPictures::ShadingFor(QRgb pen, QRgb ground, int format) {
+  for (auto& p : shadings_)
     if (p.pen == pen && p.ground == ground && p.format == format) return p;
-  if (palettes_.size() >= 16) {
-    palettes_.clear();
+  if (shadings_.size() >= 16) {
+    shadings_.clear();
     pictureCount_ = 0;
   }
-  palettes_.push_back(Palette{pen, ground, format});
-  Palette& p = palettes_.back();
+  shadings_.push_back(Shading{pen, ground, format});
+  Shading& p = shadings_.back();
   // Whether Qt blends by coverage alone shows in any glyph with edges between
   // pixels; decided before the first glyph can fall on another.
   const Glyph probe = Find(U'0');
@@ -272,17 +210,17 @@ GlyphPictures::Palette& GlyphPictures::PaletteFor(QRgb pen, QRgb ground, int for
   return p;
 }
 
-const GlyphPictures::Picture& GlyphPictures::PictureMade(Palette& palette, quint32 glyph,
+const GlyphPictures::Picture& GlyphPictures::PictureMade(Shading& shading, quint32 glyph,
                                                          int quarter) {
   const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
-  auto& recent = palette.recent[key & 255];
+  auto& recent = shading.recent[key & 255];
   if (pictureCount_ >= kMostPictures) {
-    for (auto& p : palettes_) p.pictures.clear(), p.recent.fill({});
+    for (auto& p : shadings_) p.pictures.clear(), p.recent.fill({});
     pictureCount_ = 0;
   }
-  auto [it, fresh] = palette.pictures.try_emplace(key);
+  auto [it, fresh] = shading.pictures.try_emplace(key);
   if (fresh) {
-    it->second = Draw(palette, glyph, quarter);
+    it->second = Draw(shading, glyph, quarter);
     ++pictureCount_;
     const Picture& p = it->second;
     reach_ = std::min(reach_, p.usable ? (p.width ? p.left : 0)
@@ -292,7 +230,7 @@ const GlyphPictures::Picture& GlyphPictures::PictureMade(Palette& palette, quint
   return it->second;
 }
 
-GlyphPictures::Picture GlyphPictures::Draw(Palette& palette, quint32 glyph, int quarter) const {
+GlyphPictures::Picture GlyphPictures::Draw(Shading& shading, quint32 glyph, int quarter) const {
   Picture p;
   const QRectF box = raw_.boundingRect(glyph);
   const int left = int(std::floor(box.left())), top = int(std::floor(box.top()));
@@ -302,15 +240,15 @@ GlyphPictures::Picture GlyphPictures::Draw(Palette& palette, quint32 glyph, int 
   const QPoint pen(kMargin - left, kMargin - top);
   const auto draw = [&](QImage& image) {
     QPainter painter(&image);
-    painter.setPen(QColor::fromRgba(palette.pen));
+    painter.setPen(QColor::fromRgba(shading.pen));
     QGlyphRun run;
     run.setRawFont(raw_);
     run.setGlyphIndexes({glyph});
     run.setPositions({QPointF(pen.x() + quarter / 4.0, pen.y())});
     painter.drawGlyphRun(QPointF(0, 0), run);
   };
-  QImage onGround(w, h, QImage::Format(palette.format));
-  onGround.fill(QColor::fromRgba(palette.ground));
+  QImage onGround(w, h, QImage::Format(shading.format));
+  onGround.fill(QColor::fromRgba(shading.ground));
   draw(onGround);
   // On a transparent ground the alpha that Qt writes is the coverage itself.
   QImage coverage(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -324,7 +262,7 @@ GlyphPictures::Picture GlyphPictures::Draw(Palette& palette, quint32 glyph, int 
     for (int x = 0; x < w; ++x) {
       if (qAlpha(a[x])) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        if (Blend(palette.pen, ground, qAlpha(a[x])) != c[x]) palette.blends = false;
+        if (Blend(shading.pen, ground, qAlpha(a[x])) != c[x]) shading.blends = false;
       } else if (c[x] != ground) {
         return p;  // drawn where nothing is covered: not a blend by coverage
       }
@@ -388,7 +326,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     DrawLineByQt(painter, line, x4, baseline, pen, plain);
     return;
   }
-  Palette& palette = PaletteFor(pen, ground, target.format);
+  Shading& shading = ShadingFor(pen, ground, target.format);
   // Everything the loop reads is held here: the pixels it writes are ints to
   // the compiler, which could otherwise alias the pictures' and lines' fields.
   const qsizetype down = target.stride / qsizetype(sizeof(QRgb));
@@ -398,7 +336,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
   const int roomRight = room.right(), roomBottom = room.bottom();
   QRgb* const bits = reinterpret_cast<QRgb*>(target.bits);
   const int dx = target.offset.x(), dy = target.offset.y();
-  const QRgb paletteGround = palette.ground;
+  const QRgb shadingGround = shading.ground;
   // A glyph whose pen stands left of this covers nothing in the room, as the
   // first glyphs of a changed text, which stay, need not: no picture is asked for.
   const int firstPen = outlines_.left <= outlines_.right ? roomLeft - outlines_.right
@@ -411,12 +349,12 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const quint32 glyph = glyphs[i];
     const int at = x4 + quarters[i];
     if ((at >> 2) < firstPen) continue;
-    const Picture& p = PictureFor(palette, glyph, at & 3);
+    const Picture& p = PictureFor(shading, glyph, at & 3);
     const int width = p.width, height = p.height;
     const int left = (at >> 2) + p.left, top = baseline + p.top;
     const bool over = left < reached;
     // A picture made just now may have shown that Qt does not blend.
-    if (!p.usable || (over && !palette.blends)) {
+    if (!p.usable || (over && !shading.blends)) {
       DrawByQt(painter, {glyph}, {position(i)}, pen, plain);
       const QRect drawn = QtBox(glyph, position(i));
       reached = std::max(reached, drawn.right() + 1);
@@ -425,7 +363,6 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     if (width == 0) continue;
     const int before = reached;
     reached = std::max(reached, left + width);
-#if defined(__SSE2__)
     // Most glyphs: wholly inside the room, on the ground alone, four to eight
     // pixels wide: no clipping to work out.
     if (left >= before && left >= roomLeft && left + width - 1 <= roomRight && top >= roomTop &&
@@ -434,7 +371,6 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
                     height);
       continue;
     }
-#endif
     // The picture's part inside the room.
     const int x0 = std::max(left, roomLeft), x1 = std::min(left + width - 1, roomRight);
     const int y0 = std::max(top, roomTop), y1 = std::min(top + height - 1, roomBottom);
@@ -453,7 +389,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
       for (int y = y0; y <= y1; ++y, d += down, c += width, coverage += width)
         for (int x = 0; x < blended; ++x) {
           const std::uint32_t a = coverage[x];
-          if (a) d[x] = d[x] == paletteGround ? c[x] : Blend(pen, d[x], a);
+          if (a) d[x] = d[x] == shadingGround ? c[x] : Blend(pen, d[x], a);
         }
     }
     const int skip = std::max(blended, 0), n = x1 - x0 + 1 - skip;
@@ -461,12 +397,10 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const QRgb* source = colour + skip;
     QRgb* d = to + skip;
     const int rows = y1 - y0 + 1;
-#if defined(__SSE2__)
     if (n >= 4 && n <= 8) {
       CopyShortRows(d, down, source, width, n, rows);
       continue;
     }
-#endif
     for (int y = 0; y < rows; ++y, d += down, source += width) CopyRow(d, source, n);
   }
 }

@@ -1,9 +1,8 @@
 #include "Bitmaps.h"
 
 #include <QImage>
-#include <QPainter>
+#include <QImageReader>
 
-#include "Form.h"
 #include "QtBridge.h"
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}
@@ -21,13 +20,10 @@ TColor TBitmap::Pixel(int x, int y) const {
   return TColor(image_->pixel(x, y) & 0xFFFFFFu);
 }
 
-TBitmap ComposePictures(TForm& form, const TRect& area) {
-  QImage image(area.Right - area.Left, area.Bottom - area.Top, QImage::Format_RGB32);
-  image.fill(ToQColor(form.Color()));
-  QPainter painter(&image);
-  painter.translate(-area.Left, -area.Top);
-  for (TGraphicControl* g : form.Graphics())
-    if (g->Visible() && !dynamic_cast<TBevel*>(g)) g->Paint(painter);
-  painter.end();
-  return TBitmap(image);
+QImage ReadPicture(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) image.load(path);  // not a PNG after all: let Qt find out
+  return image;
 }

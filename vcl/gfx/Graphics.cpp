@@ -1,6 +1,8 @@
 #include "Graphics.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -9,7 +11,17 @@
 #include <unordered_map>
 
 #include "Metafile.h"
+#include "PixelRows.h"
 #include "QtBridge.h"
+
+const QString& WindowFaceFamily() {
+  static const QString wanted = QStringLiteral("Liberation Sans");
+  // The font database needs the application object; before it, fonts are only named.
+  if (!QGuiApplication::instance()) return wanted;
+  static const QString family =
+      QFontDatabase::families().contains(wanted) ? wanted : QStringLiteral("sans-serif");
+  return family;
+}
 
 QFont ToQFont(const TFont& font) {
   QString family = QString::fromStdString(font.Name);
@@ -118,8 +130,8 @@ struct TCanvas::FontCache {
   TFont key;
   QFont font;
   QFontMetrics metrics;
-  // Each text's glyph pixels in its cell, rendered once: the chart writes the
-  // same few labels at every step of a dragged scroll bar.
+  // Each text's glyph pixels in its cell, rendered once: a picture drawn anew
+  // at every change mostly writes the texts it wrote before.
   std::unordered_map<QString, QImage> masks;
 };
 
@@ -347,15 +359,7 @@ void TCanvas::BeginDraw() {
 }
 
 namespace {
-// Four pixels a store: the clears and the bars are long spans, and at -O2 a
-// plain loop stores one pixel a turn.
-void FillPixels(std::uint32_t* p, int count, std::uint32_t v) {
-  using Quad = std::uint32_t __attribute__((vector_size(16)));
-  const Quad q = {v, v, v, v};
-  int i = 0;
-  for (; i + 4 <= count; i += 4) std::memcpy(p + i, &q, sizeof q);
-  for (; i < count; ++i) p[i] = v;
-}
+using PixelRows::FillPixels;
 
 void Store(unsigned char* row, int x, std::uint32_t v, bool indexed) {
   if (indexed)
@@ -506,7 +510,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   auto it = fonts.masks.find(s);
   if (it == fonts.masks.end()) {
     if (fonts.masks.size() >= 1024)
-      fonts.masks.clear();  // bounded: the variance text has 5001 values
+      fonts.masks.clear();  // bounded: a text that follows a value may take thousands of forms
     QImage mask = TakePreparedMask(Font, s);
     if (mask.isNull()) mask = RenderMask(fonts.font, fonts.metrics, s);
     it = fonts.masks.emplace(s, std::move(mask)).first;

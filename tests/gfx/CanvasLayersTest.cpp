@@ -7,7 +7,7 @@
 #include <QImage>
 #include <functional>
 
-#include "vcl/Graphics.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 

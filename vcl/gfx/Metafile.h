@@ -12,7 +12,6 @@
 
 class QPainter;
 class QImage;
-class TImage;
 
 // One drawing call of a canvas, with the pen, brush and font it had.
 struct TCanvasOp {
@@ -36,11 +35,14 @@ class TMetafile {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // What the picture's canvas drew, at the picture's place. A transparent
-  // picture leaves out what was drawn in its key colour, as on screen.
-  void AddCanvas(const TImage& image, const std::vector<TCanvasOp>& ops);
-  // The picture's pixels as they are now, as an image; transparent ones keyed.
-  void AddPicture(const TImage& image);
+  // What a picture's canvas drew, clipped to `place` (window coordinates, the
+  // picture's top-left at its top-left). Keyed: what was drawn in the colour of
+  // the picture's bottom-left pixel is left out, as on screen.
+  void AddCanvas(const std::vector<TCanvasOp>& ops, const TRect& place, const QImage* picture,
+                 bool keyed);
+  // The picture's pixels as they are now, its top-left at (left, top); keyed
+  // as above.
+  void AddPicture(const QImage& picture, int left, int top, bool keyed);
   // Lines of text under the drawing, in `font` on `ground`: the drawing grows
   // by their height.
   void AddCaption(const std::vector<std::string>& lines, const TFont& font, TColor ground);

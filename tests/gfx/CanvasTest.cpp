@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "vcl/Graphics.h"
-#include "vcl/QtBridge.h"
+#include "vcl/gfx/Graphics.h"
+#include "vcl/gfx/QtBridge.h"
 
 namespace {
 

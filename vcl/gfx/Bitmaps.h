@@ -1,12 +1,11 @@
 #pragma once
-// Pixel pictures outside a window: an area of a window as it composes it.
+// Pixel pictures held by value, outside any control.
 #include <memory>
 #include <string>
 
 #include "Graphics.h"
 
 class QImage;
-class TForm;
 
 class TBitmap {
  public:
@@ -23,7 +22,3 @@ class TBitmap {
  private:
   std::unique_ptr<QImage> image_;
 };
-
-// The area of the window's client coordinates as the window paints it under
-// its widgets, with its pictures but without its frames (TBevel).
-TBitmap ComposePictures(TForm& form, const TRect& area);

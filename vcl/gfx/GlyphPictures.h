@@ -19,40 +19,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Rects.h"
+
 class QPainter;
 class QImage;
 
-// QRect's intersection and union are calls into the library, and these views
-// take thousands a step; the same results for rectangles of no negative size,
-// except that an empty intersection is always QRect().
-inline QRect Meet(const QRect& a, const QRect& b) {
-  const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
-  const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
-  return left > right || top > bottom ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-inline QRect Join(const QRect& a, const QRect& b) {
-  if (a.isNull()) return b;
-  if (b.isNull()) return a;
-  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
 class GlyphPictures {
  public:
-  // A rectangle grown glyph by glyph; QRect's union is a call into the library.
-  struct Box {
-    int left = std::numeric_limits<int>::max(), top = left;
-    int right = std::numeric_limits<int>::min(), bottom = right;  // inclusive
-    void Add(int l, int t, int w, int h) {
-      left = std::min(left, l), top = std::min(top, t);
-      right = std::max(right, l + w - 1), bottom = std::max(bottom, t + h - 1);
-    }
-    void Add(const QRect& r) { Add(r.left(), r.top(), r.width(), r.height()); }
-    QRect Rect() const {
-      return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-    }
-  };
-
   // One line, its glyphs side by side from the pen at 0 as the font's advances
   // place them (no shaping: the texts of these views need none), each pen
   // position at a quarter pixel, where Qt places glyphs anyway.
@@ -109,6 +82,20 @@ class GlyphPictures {
   // of glyph i's pen by more.
   int LeftReach() const { return std::min(reach_, outlines_.left); }
 
+  // The first pixel column in which line `b` drawn with its pen at bx4 may
+  // differ from line `a` at ax4 (quarter pixels): left of it both are the
+  // same glyphs at the same places, so their pixels are the same.
+  int FirstChange(const Line& a, int ax4, const Line& b, int bx4) const {
+    std::size_t same = 0;
+    while (same < a.glyphs.size() && same < b.glyphs.size() && a.glyphs[same] == b.glyphs[same] &&
+           ax4 + a.quarters[same] == bx4 + b.quarters[same])
+      ++same;
+    const auto pen = [](const Line& l, int x4, std::size_t i) {
+      return (x4 + (i < l.quarters.size() ? l.quarters[i] : l.width)) >> 2;
+    };
+    return std::min(pen(a, ax4, same), pen(b, bx4, same)) + LeftReach();
+  }
+
   // The pixels any drawing of the line may cover, from the outlines of the
   // glyphs laid out so far: known without their pictures.
   QRect Bound(const Line& line, int x4, int baseline) const {
@@ -127,7 +114,8 @@ class GlyphPictures {
     std::vector<std::uint8_t> coverage;
     bool usable = false;  // false: Qt draws this glyph itself, every time
   };
-  struct Palette {
+  // The pictures of every glyph in one pen on one ground, in one pixel format.
+  struct Shading {
     QRgb pen, ground;
     int format;
     // Qt's pixels are the plain blend of pen and ground by coverage, so a glyph
@@ -138,17 +126,17 @@ class GlyphPictures {
     // dozen glyphs, and the map costs more than their pixels.
     std::array<std::pair<std::uint32_t, const Picture*>, 256> recent{};
   };
-  Palette& PaletteFor(QRgb pen, QRgb ground, int format);
+  Shading& ShadingFor(QRgb pen, QRgb ground, int format);
   // Asked for every glyph drawn: the last pictures answer without a call.
-  const Picture& PictureFor(Palette& palette, quint32 glyph, int quarter) {
+  const Picture& PictureFor(Shading& shading, quint32 glyph, int quarter) {
     const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
-    const auto& recent = palette.recent[key & 255];
+    const auto& recent = shading.recent[key & 255];
     if (recent.second && recent.first == key) [[likely]]
       return *recent.second;
-    return PictureMade(palette, glyph, quarter);
+    return PictureMade(shading, glyph, quarter);
   }
-  [[gnu::noinline]] const Picture& PictureMade(Palette& palette, quint32 glyph, int quarter);
-  Picture Draw(Palette& palette, quint32 glyph, int quarter) const;
+  [[gnu::noinline]] const Picture& PictureMade(Shading& shading, quint32 glyph, int quarter);
+  Picture Draw(Shading& shading, quint32 glyph, int quarter) const;
   void DrawByQt(QPainter& painter, const QList<quint32>& glyphs, const QList<QPointF>& at, QRgb pen,
                 const QRect& plain) const;
   QRect QtBox(quint32 glyph, QPointF at) const;
@@ -165,7 +153,7 @@ class GlyphPictures {
   Glyph Find(char32_t c);
   Glyph ascii_[128];
   std::unordered_map<char32_t, Glyph> others_;
-  std::vector<Palette> palettes_;
+  std::vector<Shading> shadings_;
   std::size_t pictureCount_ = 0;
   int reach_ = 0;
   // What every glyph found may cover, relative to its pen's whole pixel and

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "Controls.h"
+#include "Keyed.h"
 #include "QtBridge.h"
 
 struct TMetafile::Item {
@@ -117,11 +117,12 @@ TMetafile::~TMetafile() = default;
 TMetafile::TMetafile(TMetafile&&) noexcept = default;
 TMetafile& TMetafile::operator=(TMetafile&&) noexcept = default;
 
-void TMetafile::AddCanvas(const TImage& image, const std::vector<TCanvasOp>& ops) {
-  Item item{image.Left() - left_, image.Top() - top_, {}, std::nullopt, nullptr};
+void TMetafile::AddCanvas(const std::vector<TCanvasOp>& ops, const TRect& place,
+                          const QImage* picture, bool keyed) {
+  Item item{place.Left - left_, place.Top - top_, {}, std::nullopt, nullptr};
   // What the picture clipped away stays out of the file too; a line's end
   // points may lie outside while it crosses the picture.
-  const QRect inside(0, 0, image.Width(), image.Height());
+  const QRect inside(0, 0, place.Right - place.Left, place.Bottom - place.Top);
   for (const TCanvasOp& op : ops) {
     const TRect& r = op.Rect;
     const int w = std::max(1, op.Pen.Width);
@@ -132,29 +133,18 @@ void TMetafile::AddCanvas(const TImage& image, const std::vector<TCanvasOp>& ops
             : QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     if (box.intersects(inside)) item.ops.push_back(op);
   }
-  if (image.Transparent() && image.Picture()) {
-    const QImage& pic = *image.Picture();
-    item.key = TColor(pic.pixel(0, pic.height() - 1) & 0xFFFFFFu);
-  }
+  if (keyed && picture) item.key = TColor(KeyColour(*picture) & 0xFFFFFFu);
   items_.push_back(std::move(item));
 }
 
-void TMetafile::AddPicture(const TImage& image) {
-  if (!image.Picture()) return;
-  QImage pic = image.Picture()->convertToFormat(QImage::Format_ARGB32);
-  if (image.Transparent()) {
-    const QRgb key = pic.pixel(0, pic.height() - 1);
-    for (int y = 0; y < pic.height(); ++y) {
-      auto line = reinterpret_cast<QRgb*>(pic.scanLine(y));
-      for (int x = 0; x < pic.width(); ++x)
-        if (line[x] == key) line[x] = 0;
-    }
-  }
-  items_.push_back({image.Left() - left_,
-                    image.Top() - top_,
-                    {},
-                    std::nullopt,
-                    std::make_shared<QImage>(std::move(pic))});
+void TMetafile::AddPicture(const QImage& picture, int left, int top, bool keyed) {
+  QImage pic;
+  if (keyed)
+    KeyedCopy(picture, pic, QImage::Format_ARGB32);
+  else
+    pic = picture.convertToFormat(QImage::Format_ARGB32);
+  items_.push_back(
+      {left - left_, top - top_, {}, std::nullopt, std::make_shared<QImage>(std::move(pic))});
 }
 
 void TMetafile::AddCaption(const std::vector<std::string>& lines, const TFont& font,

@@ -1,7 +1,0 @@
-#include "app/Identity.h"
-
-const ApplicationIdentity& ProgramIdentity() {
-  static const ApplicationIdentity identity{"binomial", "the Binomial team", "quorvantel.de",
-                                            BINOMIAL_VERSION, BINOMIAL_APP_ID};
-  return identity;
-}
