@@ -4,9 +4,9 @@
 
 #include "Unit13/VertrauenText.h"
 #include "probability/Vertrauen.h"
-#include "vcl/gfx/Graphics.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Translate.h"
+#include "vcl/gfx/Graphics.h"
 
 namespace {
 struct Stufe {
