@@ -4,11 +4,15 @@
 #include <cstdint>
 
 #include "Unit1/Unit1.h"
+#include "Unit12/Antworten.h"
+#include "Unit12/Unit12.h"
+#include "Unit13/Unit13.h"
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 #include "Unit8/Unit8.h"
 #include "probability/Probability.h"
 #include "vcl/Menus.h"
+#include "vcl/core/Translate.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
@@ -33,6 +37,8 @@ TForm1::~TForm1() = default;
 void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm6* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm8* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm12* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm13* f) const { delete f; }
 
 void TForm1::ZeigeHandbuch(const std::string& seite) {
   if (!handbuch_) handbuch_.reset(new TForm8());
@@ -87,6 +93,7 @@ void TForm1::ZeigeTabelle() {
                                [this] { return MarkierungsTeile(); }, [this] { return genauesP_; },
                                [this] { return markierung_.p1; }}));
   tabelle_->Show();
+  tabelle_->SetzeStetigkeitskorrektur(Stetigkeit1->Checked());
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
   SimulationsSpalten();
   if (markierung_.art != Markierung::keine) tabelle_->ZeigeBereich();
@@ -103,6 +110,31 @@ void TForm1::ZeigeAnderesAlpha() {
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }
 void TForm1::Alpha1Click(TObject*) { ZeigeAnderesAlpha(); }
+
+void TForm1::ZeigeUmkehraufgaben() {
+  if (!umkehr_) {
+    umkehr_.reset(new TForm12());
+    umkehr_->OnZeigen = [this](const TForm12::Ziel& z) -> std::string {
+      // The p scroll bar holds hundredths only.
+      if (100 % z.p.nenner != 0)
+        return Fill(Texts::Tr("Das Diagramm stellt p nur in Hundertsteln ein, p = %1 nicht."),
+                    {AnteilGeschrieben(z.p)});
+      ScrollBar1->SetPosition(static_cast<int>(z.n));
+      ScrollBar3->SetPosition(z.p.Hundertstel());
+      ScrollBar5->SetPosition(z.obere);
+      ScrollBar4->SetPosition(z.untere);
+      return {};
+    };
+  }
+  umkehr_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()), Edit3->Text());
+}
+
+void TForm1::ZeigeVertrauensintervall() {
+  if (!vertrauen_) vertrauen_.reset(new TForm13());
+  const int n = ScrollBar1->Position();
+  vertrauen_->ZeigeFuer(static_cast<std::uint32_t>(n),
+                        static_cast<std::uint32_t>((n * ScrollBar3->Position() + 50) / 100));
+}
 
 void TForm1::SetzeVergroesserung(int faktor, int groesster) {
   faktor_ = faktor;

@@ -124,6 +124,8 @@ TForm1::TForm1()
   Tabelle1   = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Wertetabelle …"),               .ShortCut = "Ctrl+T"});
   Sigma1     = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("σ-Umgebung markieren")});
   Annahme1   = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Annahmebereich markieren")});
+  Umkehr1    = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Umkehraufgaben …")});
+  Vertrauen1 = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Vertrauensintervall …")});
   Versuche1  = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Simulation …"),                 .ShortCut = "Ctrl+M"});
   // p beyond hundredths, a test's error of the second kind, the cumulated view.
   Fehler2Art1 = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Fehler 2. Art …")});
@@ -155,6 +157,7 @@ TForm1::TForm1()
   Originalgroesse1  = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Originalgröße"), .ShortCut = "Ctrl+0"});
                       new TMenuItem(Ansicht1, {.Caption = "-"});
                       new TMenuItem(Ansicht1, *Tabelle1);
+  Stetigkeit1       = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Wertetabelle mit Φ-Näherung"), .AutoCheck = true});
   Markieren1        = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Markieren")});
                       new TMenuItem(Markieren1, *Sigma1);
                       new TMenuItem(Markieren1, *Annahme1);
@@ -162,6 +165,9 @@ TForm1::TForm1()
                       new TMenuItem(Markieren1, *OC1);
                       new TMenuItem(Markieren1, {.Caption = "-"});
                       new TMenuItem(Markieren1, *GenauP1);
+                      new TMenuItem(Markieren1, {.Caption = "-"});
+                      new TMenuItem(Markieren1, *Umkehr1);
+                      new TMenuItem(Markieren1, *Vertrauen1);
   Fenster1          = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Fenster")});
   Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = Texts::Mark("Einzelberechnung …")});
   Info1             = new TMenuItem(Fenster1, {.Caption = Texts::Mark("Info …")});
@@ -204,6 +210,14 @@ TForm1::TForm1()
   Ueber1->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   Handbuch1->OnClick = [this](TObject*) { ZeigeHandbuch(); };
   Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
+  Umkehr1->OnClick = [this](TObject*) { ZeigeUmkehraufgaben(); };
+  Stetigkeit1->OnClick = [this](TObject*) {
+    if (Stetigkeit1->Checked())
+      ZeigeTabelle();  // it takes the choice as it is made or shown
+    else if (tabelle_)
+      tabelle_->SetzeStetigkeitskorrektur(false);
+  };
+  Vertrauen1->OnClick = [this](TObject*) { ZeigeVertrauensintervall(); };
   Vergroessern1->OnClick = [this](TObject*) { VergroesserungWaehlen(faktor_ + 1); };
   Verkleinern1->OnClick = [this](TObject*) { VergroesserungWaehlen(faktor_ - 1); };
   Originalgroesse1->OnClick = [this](TObject*) { VergroesserungWaehlen(1); };

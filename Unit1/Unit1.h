@@ -26,6 +26,8 @@ class TForm8;
 class TForm7;
 class TForm9;
 class TForm10;
+class TForm12;
+class TForm13;
 class TPopupMenu;
 class TMainMenu;
 class TMenuItem;
@@ -87,6 +89,8 @@ class TForm1 : public TForm {
   TMenuItem* Fehler2Art1;  // "Fehler 2. Art …": the true p1 for the marked test
   TMenuItem* OC1;          // "Operationscharakteristik …", the window of beta(p)
   TMenuItem* Kumuliert1;   // "Kumuliert": the bars show P(X <= k), a check item
+  TMenuItem* Umkehr1;      // "Umkehraufgaben …"
+  TMenuItem* Vertrauen1;   // "Vertrauensintervall …"
 
   // The menu bar: every action of the window, the context menu's own shared
   // with it (one action each: the same keys, check mark and handler).
@@ -94,6 +98,7 @@ class TForm1 : public TForm {
   TMenuItem* Datei1;             // "Datei": copy, save, print, quit
   TMenuItem* Beenden1;           // "Beenden"
   TMenuItem* Ansicht1;           // "Ansicht": the palette, the value table
+  TMenuItem* Stetigkeit1;        // "Wertetabelle mit Φ-Näherung", a check item
   TMenuItem* Markieren1;         // "Markieren": the markings' submenus
   TMenuItem* Fenster1;           // "Fenster": the calculator, the Info window
   TMenuItem* Einzelberechnung1;  // "Einzelberechnung …", as BitBtn1
@@ -214,6 +219,15 @@ class TForm1 : public TForm {
   // first use; `fenster` false applies it without showing it (an export).
   void ZeigeOC(bool fenster = true);
   TForm9* OCFenster() const { return oc_.get(); }
+  // The inverse tasks, made at their first use, with n and p of the chart.
+  // Their answer is shown by moving n, p and the limits as a user would; the
+  // German reason where the chart cannot show it, else empty.
+  void ZeigeUmkehraufgaben();
+  TForm12* Umkehraufgaben() const { return umkehr_.get(); }
+  // The confidence interval, made at its first use, with the chart's n and
+  // the outcome nearest μ as k.
+  void ZeigeVertrauensintervall();
+  TForm13* Vertrauensintervall() const { return vertrauen_.get(); }
 
   ~TForm1() override;
 
@@ -252,6 +266,8 @@ class TForm1 : public TForm {
     void operator()(TForm7* f) const;
     void operator()(TForm9* f) const;
     void operator()(TForm10* f) const;
+    void operator()(TForm12* f) const;
+    void operator()(TForm13* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
   // The values the drawing routines drew, for the table. The table follows
@@ -262,6 +278,8 @@ class TForm1 : public TForm {
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
   std::unique_ptr<TForm8, Loescher> handbuch_;
   std::unique_ptr<TForm7, Loescher> simulation_;
+  std::unique_ptr<TForm12, Loescher> umkehr_;
+  std::unique_ptr<TForm13, Loescher> vertrauen_;
   bool simulationGezeigt_ = false;
   std::optional<Anteil> genauesP_;
   std::string genauesPText_;

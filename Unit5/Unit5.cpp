@@ -5,6 +5,7 @@
 #include <string>
 
 #include "probability/Markings.h"
+#include "probability/Normal.h"
 #include "probability/Probability.h"
 #include "probability/ProbabilityText.h"
 #include "probability/Simulation.h"
@@ -21,6 +22,9 @@ std::string Wert(Extended v) { return GeneralText(v, 6); }
 const std::vector<std::string> kSpalten = {
     "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)", Texts::Mark("φ (Dichte)"), Texts::Mark("Poisson")};
 const std::vector<int> kBreiten = {48, 92, 92, 92, 92, 92};
+// Beside P(X ≤ k) while it is chosen; its logical number in OnGetText.
+const char* const kPhiSpalte = Texts::Mark("Φ mit Stetigkeitskorrektur");
+constexpr int kPhi = 100, kPhiNach = 2, kPhiBreite = 160;
 }  // namespace
 
 TForm5::TForm5(TTabellenQuelle quelle)
@@ -40,11 +44,13 @@ TForm5::TForm5(TTabellenQuelle quelle)
   Label3      = new TValueLabel(this, {.Left = 8, .Top = 509, .Width = 536, .Height = 16});
   Label4      = new TValueLabel(this, {.Left = 8, .Top = 527, .Width = 536, .Height = 16});
   Label5      = new TLabel(this,      {.Left = 8, .Top = 545, .Width = 536, .Height = kMarkierungHoehe, .Visible = false});
+  Label6      = new TValueLabel(this, {.Left = 8, .Top = 545, .Width = 536, .Height = 16, .Visible = false});
   // clang-format on
   StringGrid1->SetColumns(kSpalten, kBreiten);
   StringGrid1->SetCopyCaption(Texts::Mark("Tabelle kopieren"));
-  StringGrid1->OnGetText = [this](int col, int row) -> std::string {
+  StringGrid1->OnGetText = [this](int shown, int row) -> std::string {
     const auto k = std::size_t(row);
+    int col = Logisch(shown);
     switch (col) {
       case 0:
         return IntegerText(row);
@@ -58,6 +64,8 @@ TForm5::TForm5(TTabellenQuelle quelle)
         return ohneGauss_ ? "–" : Wert(gauss_[k]);
       case 5:
         return Wert(poisson_[k]);
+      case kPhi:
+        return ohneGauss_ ? "–" : Wert(phiWerte_[k]);
       default: {
         if (p1_ && col < 8) return Wert(col == 6 ? binom1_[k] : bis1_[k]);
         if (p1_) col -= 2;
@@ -80,11 +88,12 @@ TForm5::TForm5(TTabellenQuelle quelle)
 void TForm5::FormResize(TObject*) {
   const int w = ClientWidth() - 2 * kRand, h = ClientHeight();
   const int markierung = Label5->Visible() ? kMarkierungHoehe : 0;
-  const int unten = h - kRand - kZeilen * kZeile - markierung;
+  const int zahl = kZeilen + (phi_ ? 1 : 0);
+  const int unten = h - kRand - zahl * kZeile - markierung;
   StringGrid1->SetBounds(kRand, kRand, w, unten - 2 * kRand);
-  TLabel* zeilen[kZeilen] = {Label1, Label2, Label3, Label4};
-  for (int i = 0; i < kZeilen; ++i) zeilen[i]->SetBounds(kRand, unten + i * kZeile, w, 16);
-  Label5->SetBounds(kRand, unten + kZeilen * kZeile, w, kMarkierungHoehe);
+  TLabel* zeilen[kZeilen + 1] = {Label1, Label2, Label3, Label4, Label6};
+  for (int i = 0; i < zahl; ++i) zeilen[i]->SetBounds(kRand, unten + i * kZeile, w, 16);
+  Label5->SetBounds(kRand, unten + zahl * kZeile, w, kMarkierungHoehe);
 }
 
 void TForm5::StringGrid1Copy(TObject*) {
@@ -95,8 +104,9 @@ void TForm5::StringGrid1Copy(TObject*) {
       "B(" + IntegerText(static_cast<std::int32_t>(n_)) + "; " +
       (genau_ ? AnteilText(*genau_) : GeneralText(Extended(pos_) / 100)) + ")"};
   if (!markierung.empty()) davor.push_back(markierung);
-  const std::vector<std::string> danach = {Label1->Caption(), Label2->Caption(), Label3->Caption(),
-                                           Label4->Caption()};
+  std::vector<std::string> danach = {Label1->Caption(), Label2->Caption(), Label3->Caption(),
+                                     Label4->Caption()};
+  if (phi_) danach.push_back(Label6->Caption());
   std::string text;
   for (const std::string& l : davor) text += l + "\n";
   text += StringGrid1->AsTabText(Texts::Tr("Bereich"), "×");
@@ -176,6 +186,75 @@ void TForm5::Spalten() {
       Fill(erfuellt ? Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, erfüllt")
                     : Texts::Tr("Faustregel n·p·(1−p) > 9: n·p·(1−p) = %1, nicht erfüllt"),
            {Wert(varianz)}));
+
+  if (phi_) PhiSpalte();
+}
+
+void TForm5::PhiSpalte() {
+  const double p = P().Wert();
+  phiWerte_.assign(n_ + 1, 0);
+  phiVorNull_ = 0;
+  if (!ohneGauss_) {
+    const Extended mu = Extended(n_) * p, sigma = std::sqrt(Extended(n_) * p * (1 - Extended(p)));
+    for (std::size_t k = 0; k <= n_; ++k) phiWerte_[k] = Phi80((Extended(k) + 0.5L - mu) / sigma);
+    phiVorNull_ = Phi80((-0.5L - mu) / sigma);
+  }
+  // The rule of thumb most German school books give for the Poisson
+  // approximation, n >= 50 and p <= 0,1, decided in whole numbers.
+  const bool poisson = n_ >= 50 && std::uint64_t(P().zaehler) * 10 <= P().nenner;
+  Label6->SetCaption(Fill(
+      poisson ? Texts::Tr("Faustregel Poisson n ≥ 50 und p ≤ 0,1: n = %1, p = %2, erfüllt")
+              : Texts::Tr("Faustregel Poisson n ≥ 50 und p ≤ 0,1: n = %1, p = %2, nicht erfüllt"),
+      {IntegerText(static_cast<std::int32_t>(n_)),
+       genau_ ? AnteilText(*genau_) : GeneralText(Extended(pos_) / 100)}));
+}
+
+int TForm5::Logisch(int col) const {
+  if (!phi_ || col <= kPhiNach) return col;
+  return col == kPhiNach + 1 ? kPhi : col - 1;
+}
+
+void TForm5::Kopf() {
+  std::vector<std::string> kopf = kSpalten;
+  std::vector<int> breiten = kBreiten;
+  if (phi_) {
+    kopf.insert(kopf.begin() + kPhiNach + 1, kPhiSpalte);
+    breiten.insert(breiten.begin() + kPhiNach + 1, kPhiBreite);
+  }
+  if (p1_) {
+    kopf.insert(kopf.end(), {"P₁(X = k)", "P₁(X ≤ k)"});
+    breiten.insert(breiten.end(), {92, 92});
+  }
+  if (simulation_) {
+    kopf.insert(kopf.end(), {"H(k)", "h(k)"});
+    breiten.insert(breiten.end(), {64, 92});
+  }
+  StringGrid1->SetColumns(kopf, breiten);
+}
+
+void TForm5::SummenZeile() {
+  // Summed as the main window sums it, so both show the same digits.
+  const double summe = BereichsSumme(binom_, untere_, obere_);
+  std::string zeile = Fill(Texts::Tr("Summe P(%1 ≤ X ≤ %2) = %3"),
+                           {IntegerText(untere_), IntegerText(obere_), ProbabilityText(summe)});
+  if (phi_ && !ohneGauss_ && untere_ <= obere_) {
+    // Φ((b + 0,5 − μ)/σ) − Φ((a − 0,5 − μ)/σ), the table's column at b less the one at a − 1.
+    const Extended oben = phiWerte_[std::size_t(std::min(obere_, static_cast<int>(n_)))];
+    const Extended unten = untere_ > 0 ? phiWerte_[std::size_t(untere_ - 1)] : phiVorNull_;
+    zeile = Fill(Texts::Tr("%1, mit Φ genähert %2"), {zeile, ProbabilityText(oben - unten)});
+  }
+  Label1->SetCaption(zeile);
+}
+
+void TForm5::SetzeStetigkeitskorrektur(bool an) {
+  if (an == phi_) return;
+  phi_ = an;
+  if (phi_ && pos_ >= 0) PhiSpalte();  // formed only while shown
+  Label6->SetVisible(phi_);
+  Kopf();
+  FormResize(this);
+  SummenZeile();
+  if (Visible()) StringGrid1->Refresh();
 }
 
 void TForm5::Aktualisieren() {
@@ -211,10 +290,7 @@ void TForm5::Aktualisieren() {
   }
   untere_ = untere;
   obere_ = obere;
-  // Summed as the main window sums it, so both show the same digits.
-  const double summe = BereichsSumme(binom_, untere, obere);
-  Label1->SetCaption(Fill(Texts::Tr("Summe P(%1 ≤ X ≤ %2) = %3"),
-                          {IntegerText(untere), IntegerText(obere), ProbabilityText(summe)}));
+  SummenZeile();
   StringGrid1->Refresh();
 }
 
@@ -226,18 +302,4 @@ void TForm5::SetzeSimulation(const Simulation* simulation) {
   simulationRuns_ = runs;
   if (spalten) Kopf();
   if (Visible()) StringGrid1->Refresh();
-}
-
-void TForm5::Kopf() {
-  std::vector<std::string> kopf = kSpalten;
-  std::vector<int> breiten = kBreiten;
-  if (p1_) {
-    kopf.insert(kopf.end(), {"P₁(X = k)", "P₁(X ≤ k)"});
-    breiten.insert(breiten.end(), {92, 92});
-  }
-  if (simulation_) {
-    kopf.insert(kopf.end(), {"H(k)", "h(k)"});
-    breiten.insert(breiten.end(), {64, 92});
-  }
-  StringGrid1->SetColumns(kopf, breiten);
 }

@@ -11,6 +11,7 @@
 #include "Unit1/ChartFiles.h"
 #include "Unit1/Ranges.h"
 #include "Unit1/Unit1.h"
+#include "Unit12/Antworten.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
@@ -23,6 +24,7 @@
 #include "vcl/Application.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
+#include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
 #include "vcl/core/Translate.h"
 
@@ -285,6 +287,69 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   return s;
 }
 
+// --quantil and --mindestens answer on stdout without a window: only the
+// values they take may come with them.
+std::string InverseAntwort(const QCommandLineParser& parser, const Values& values) {
+  const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+  const auto value = [&](const char* name) { return values.at(name); };
+  const bool quantil = given("quantil"), mindestens = given("mindestens");
+  if (!quantil && !mindestens)
+    throw Refusal{
+        Texts::Tr("--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit "
+                  "--mindestens.")};
+  const std::string task = quantil ? "--quantil" : "--mindestens";
+  for (const OptionText& o : ProgramOptions()) {
+    const std::string& name = o.names.back();
+    const bool companion = name == "p" || (quantil ? name == "n" : name == "sicher");
+    if (Written(name) != task && !companion && given(name.c_str()))
+      throw Refusal{Fill(quantil ? Texts::Tr("%1 ist mit %2 nicht erlaubt; erlaubt ist %2 nur mit "
+                                             "-n und -p.")
+                                 : Texts::Tr("%1 ist mit %2 nicht erlaubt; erlaubt ist %2 nur mit "
+                                             "-p und --sicher."),
+                         {Written(name), task})};
+  }
+  const std::string prozent = Texts::Tr(
+      "eine Wahrscheinlichkeit in Prozent über 0 und unter 100, mit Komma oder Punkt, etwa 90 "
+      "oder 97,5");
+  Anteil p = AnteilAusHundertsteln(50);
+  if (given("p")) {
+    const auto typed = AnteilAusText(value("p"));
+    if (!typed)
+      Refuse("-p", value("p"),
+             Texts::Tr("eine Zahl von 0 bis 1 mit bis zu vier Stellen oder ein Bruch a/b mit "
+                       "1 ≤ b ≤ 1000, etwa 0,3 oder 1/6"));
+    p = *typed;
+  }
+  // German digits whatever the system's locale: the line is the answer itself.
+  const std::string separator = DecimalSeparatorText();
+  SetDecimalSeparator(',');
+  std::vector<std::string> teile;
+  try {
+    if (quantil) {
+      const int n = given("n") ? WholeNumber("-n", value("n"), 1, 200,
+                                             Texts::Tr("eine ganze Zahl von 1 bis 200"))
+                               : 20;
+      const auto q = SicherheitAusProzent(value("quantil"));
+      if (!q) Refuse("--quantil", value("quantil"), prozent);
+      teile = QuantilAntwort(std::uint32_t(n), p, *q);
+    } else {
+      const int k = WholeNumber("--mindestens", value("mindestens"), 1, int(kGroesstesN),
+                                Texts::Tr("eine ganze Zahl von 1 bis 10000"));
+      if (!given("sicher"))
+        throw Refusal{
+            Texts::Tr("--mindestens braucht --sicher Q: die Wahrscheinlichkeit in Prozent.")};
+      const auto q = SicherheitAusProzent(value("sicher"));
+      if (!q) Refuse("--sicher", value("sicher"), prozent);
+      teile = MindestanzahlAntwort(std::uint32_t(k), p, *q);
+    }
+  } catch (...) {
+    SetDecimalSeparator(separator);
+    throw;
+  }
+  SetDecimalSeparator(separator);
+  return EineZeile(teile) + "\n";
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -354,6 +419,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(QStringLiteral("help"))) return {CommandLine::Help, HelpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
       return {CommandLine::Version, "binomial " BINOMIAL_VERSION "\n", {}};
+    if (parser.isSet(QStringLiteral("quantil")) || parser.isSet(QStringLiteral("mindestens")) ||
+        parser.isSet(QStringLiteral("sicher")))
+      return {CommandLine::Answer, InverseAntwort(parser, values), {}};
     result.state = Check(parser, values);
   } catch (const Refusal& r) {
     return {CommandLine::Error, "binomial: " + r.line + "\n", {}};

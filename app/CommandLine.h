@@ -48,8 +48,9 @@ struct StartState {
 };
 
 struct CommandLine {
-  enum Kind { Start, Help, Version, Error } kind = Start;
-  std::string text;  // Help, Version: what to print; Error: the one line for stderr
+  enum Kind { Start, Help, Version, Answer, Error } kind = Start;
+  // Help, Version, Answer: what to print; Error: the one line for stderr
+  std::string text;
   StartState state;
 };
 

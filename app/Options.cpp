@@ -32,6 +32,9 @@ const std::vector<OptionText>& ProgramOptions() {
       {{"export"},        Texts::Mark("DATEI"), Texts::Mark("Speichert das Diagramm als PNG, SVG oder PDF (nach der Endung der Datei) und endet, ohne ein Fenster zu zeigen.")},
       {{"stapel"},        Texts::Mark("DATEI"), Texts::Mark("Schreibt viele Diagramme in einem Lauf: jede Zeile der Datei hält die Optionen für eine Datei wie auf der Befehlszeile, mit --export DATEI; leere Zeilen und Zeilen mit # am Anfang zählen nicht.")},
       {{"vergroessern"},  "F",     Texts::Mark("Vergrößert das ganze Programm um den Faktor F, eine ganze Zahl von 1 bis 4, etwa für den Beamer; auto wählt den größten Faktor, mit dem das Hauptfenster auf den Bildschirm passt.")},
+      {{"quantil"},       "Q",     Texts::Mark("Gibt das kleinste k mit P(X ≤ k) ≥ Q und das größte k mit P(X ≤ k) ≤ Q für B(n; p) aus, Q in Prozent (mit -n und -p, p auch als Bruch wie 1/6), und endet, ohne ein Fenster zu zeigen.")},
+      {{"mindestens"},    "K",     Texts::Mark("Gibt das kleinste n bis 10000 mit P(X ≥ K) ≥ Q aus, K eine ganze Zahl von 1 bis 10000 (mit -p und --sicher Q), und endet, ohne ein Fenster zu zeigen.")},
+      {{"sicher"},        "Q",     Texts::Mark("Die Wahrscheinlichkeit Q für --mindestens in Prozent, über 0 und unter 100, mit Komma oder Punkt, etwa 90 oder 97,5.")},
   };
   // clang-format on
   return options;

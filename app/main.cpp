@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   switch (line.kind) {
     case CommandLine::Help:
     case CommandLine::Version:
+    case CommandLine::Answer:
       std::fputs(line.text.c_str(), stdout);
       return 0;
     case CommandLine::Error:

@@ -10,7 +10,10 @@
 # board), docs/handbook.png (the handbook on F1); docs/exactp.png (p typed as
 # 1/6 in its dialog), docs/beta.png (a test with its true p1 on the chart),
 # docs/oc.png (its operating characteristic), docs/cumulative.png (the
-# cumulated bars); and docs/light.png, the chart exported in the light palette.
+# cumulated bars); docs/umkehr.png (the inverse tasks: the least n of the die),
+# docs/vertrauen.png (the confidence interval), docs/table_phi.png (the value
+# table with the normal approximation's column); and docs/light.png, the chart
+# exported in the light palette.
 # There is no window manager, so the pictures show the client areas only (the
 # main window's with its menu bar). The
 # screen is wide enough for the value table beside the main window.
@@ -167,6 +170,47 @@ xdotool windowfocus "$main"
 sleep 0.3
 xdotool key F1
 shot "$(find_window 'Handbuch$')" handbook.png 600x520
+
+# The inverse tasks from the context menu, the classic die typed in; the last
+# click chooses the task, so that no caret blinks in the picture.
+restart -n 20 -p 0,5
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key shift+F10
+sleep 0.4
+xdotool key Down Down Down Down Down Down Down Down Return
+dialog=$(find_window '^Umkehraufgaben$')
+xdotool mousemove --window "$dialog" 180 19 click --repeat 3 1
+xdotool type --delay 80 "1/6"
+xdotool mousemove --window "$dialog" 288 19 click --repeat 3 1
+xdotool type --delay 80 "1"
+click "$dialog" 20 83   # Mindestanzahl
+shot "$dialog" umkehr.png 632x303
+
+# The confidence interval of 40 hits out of 100; the click on the chosen level
+# takes the focus out of the field.
+restart -n 100 -p 0,4
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key shift+F10
+sleep 0.4
+xdotool key Down Down Down Down Down Down Down Down Down Return
+dialog=$(find_window '^Vertrauensintervall$')
+click "$dialog" 150 65   # 95 %
+shot "$dialog" vertrauen.png 632x345
+
+# The value table with the normal approximation's column, chosen in the menu bar.
+restart -n 20 -p 0,3 --bereich 4-8 --tabelle
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+table=$(find_window '^Wertetabelle$')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key alt+a
+sleep 0.4
+xdotool key Down Down Return
+shot "$table" table_phi.png 552x553
 
 # Exported, not photographed: the same pixels, no display needed.
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" --export "$docs/light.png" \

@@ -132,7 +132,8 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
       "--poisson, --hell, --kumuliert, --sigma, --annahme, --alternative, --oc, --tabelle, "
-      "--zuruecksetzen, --simulation, --seed, --export, --stapel, --vergroessern.";
+      "--zuruecksetzen, --simulation, --seed, --export, --stapel, --vergroessern, --quantil, "
+      "--mindestens, --sicher.";
   const std::string formSigma =
       "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
   const std::string formAnnahme =
@@ -281,6 +282,88 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
     const QStringList args =
         c.args.contains("--export") ? c.args : QStringList{"--export", "out.png"} + c.args;
     const Result r = Program(args, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "binomial: " + c.line + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList());
+  }
+}
+
+// The inverse tasks answer on stdout in one German line and open no window;
+// what they cannot take is refused as every other option is.
+TEST(CommandLine, InverseTasksAnswerInOneLineWithoutAWindow) {
+  const struct {
+    QStringList args;
+    std::string out;
+  } answers[] = {
+      {{"--mindestens", "1", "--sicher", "90", "-p", "1/6"},
+       "p = 1/6, mindestens 1 Treffer, q = 90 %; kleinstes n mit P(X ≥ 1) ≥ q: n = 13 "
+       "(P(X ≥ 1) = 0,906536, bei n = 12 nur 0,887843)"},
+      {{"--quantil", "90", "-n", "20", "-p", "0.3"},
+       "B(20; 0,3), q = 90 %; kleinstes k mit P(X ≤ k) ≥ q: k = 9 (P(X ≤ 9) = 0,952038, "
+       "P(X ≤ 8) = 0,886669); größtes k mit P(X ≤ k) ≤ q: k = 8 (P(X ≤ 8) = 0,886669, "
+       "P(X ≤ 9) = 0,952038)"},
+      // A tie: F(0) = 1/4 is q itself and answers both.
+      {{"--quantil", "25", "-n", "2", "-p", "1/2"},
+       "B(2; 0,5), q = 25 %; kleinstes k mit P(X ≤ k) ≥ q: k = 0 (P(X ≤ 0) = 0,25); größtes k "
+       "mit P(X ≤ k) ≤ q: k = 0 (P(X ≤ 0) = 0,25, P(X ≤ 1) = 0,75)"},
+      // Far beyond the chart's n; digits enough to tell both from q.
+      {{"-p", "0,001", "--mindestens", "1", "--sicher", "99,99 %"},
+       "p = 0,001, mindestens 1 Treffer, q = 99,99 %; kleinstes n mit P(X ≥ 1) ≥ q: n = 9206 "
+       "(P(X ≥ 1) = 0,99990003, bei n = 9205 nur 0,99989993)"},
+      {{"--mindestens", "3", "--sicher", "50"},
+       "p = 0,5, mindestens 3 Treffer, q = 50 %; kleinstes n mit P(X ≥ 3) ≥ q: n = 5 "
+       "(P(X ≥ 3) = 0,5, bei n = 4 nur 0,3125)"},
+  };
+  for (const auto& c : answers) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QTemporaryDir dir;
+    const Result r = Program(c.args, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList());
+  }
+
+  const std::string prozent =
+      "erlaubt ist eine Wahrscheinlichkeit in Prozent über 0 und unter 100, mit Komma oder "
+      "Punkt, etwa 90 oder 97,5.";
+  const struct {
+    QStringList args;
+    std::string line;
+  } refused[] = {
+      {{"--quantil", "0"}, "--quantil „0“ ist nicht erlaubt; " + prozent},
+      {{"--quantil", "100"}, "--quantil „100“ ist nicht erlaubt; " + prozent},
+      {{"--quantil", "neunzig"}, "--quantil „neunzig“ ist nicht erlaubt; " + prozent},
+      {{"--quantil", "90", "-n", "201"},
+       "-n „201“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 200."},
+      {{"--quantil", "90", "-p", "1/0"},
+       "-p „1/0“ ist nicht erlaubt; erlaubt ist eine Zahl von 0 bis 1 mit bis zu vier Stellen "
+       "oder ein Bruch a/b mit 1 ≤ b ≤ 1000, etwa 0,3 oder 1/6."},
+      {{"--quantil", "90", "--gauss"},
+       "--gauss ist mit --quantil nicht erlaubt; erlaubt ist --quantil nur mit -n und -p."},
+      {{"--quantil", "90", "--export", "bild.png"},
+       "--export ist mit --quantil nicht erlaubt; erlaubt ist --quantil nur mit -n und -p."},
+      {{"--quantil", "90", "--mindestens", "1", "--sicher", "90"},
+       "--mindestens ist mit --quantil nicht erlaubt; erlaubt ist --quantil nur mit -n und -p."},
+      {{"--mindestens", "1", "--sicher", "90", "-n", "5"},
+       "-n ist mit --mindestens nicht erlaubt; erlaubt ist --mindestens nur mit -p und --sicher."},
+      {{"--mindestens", "3"},
+       "--mindestens braucht --sicher Q: die Wahrscheinlichkeit in Prozent."},
+      {{"--sicher", "90"},
+       "--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit "
+       "--mindestens."},
+      {{"--mindestens", "0", "--sicher", "90"},
+       "--mindestens „0“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 10000."},
+      {{"--mindestens", "10001", "--sicher", "90"},
+       "--mindestens „10001“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 10000."},
+      {{"--mindestens", "2", "--sicher", "90,0000001"},
+       "--sicher „90,0000001“ ist nicht erlaubt; " + prozent},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QTemporaryDir dir;
+    const Result r = Program(c.args, dir.path());
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "binomial: " + c.line + "\n");
     EXPECT_EQ(r.out, "");
