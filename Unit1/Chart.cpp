@@ -10,6 +10,7 @@
 #include "probability/Gezeichnet.h"
 #include "probability/Probability.h"
 #include "probability/ProbabilityText.h"
+#include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/gfx/Graphics.h"
 
@@ -49,7 +50,9 @@ void TForm1::zeichnen() {
   ScrollBar4->SetMax(ScrollBar5->Position());
   const int lower = ScrollBar4->Position();
   const int upper = ScrollBar5->Position();
-  const int yscale = ScrollBar2->Position();
+  // Cumulated, 0 to 1 fills the chart's height whatever the y scale.
+  const bool kumuliert = Kumuliert1->Checked();
+  const int yscale = kumuliert ? kKumuliertYScale : ScrollBar2->Position();
 
   TCanvas& c = *Image1->Canvas();
   // The axis spans exactly the columns of the bars.
@@ -57,13 +60,17 @@ void TForm1::zeichnen() {
   const int left = kFirstOutcomeX - h;
   const int right = OutcomeX(pitch, n) + h;
 
-  gezeichnet_->binom.Setze(n, ScrollBar3->Position());
+  // A test's region may have formed the terms for this n and p already.
+  const bool gebildet = gezeichnet_->binom.Fuer(n, p);
+  gezeichnet_->binom.Setze(n, p);
   std::vector<int> tops(n + 1);
+  Extended bis = 0;  // P(X <= k)
   for (std::uint32_t k = 0; k <= n; ++k) {
-    const Extended ungerundet = binomialExtended(n, k, p);
+    const Extended ungerundet = gebildet ? gezeichnet_->binom.werte[k] : binomialExtended(n, k, p);
     const double wert = static_cast<double>(ungerundet);  // binomial(n, k, p)
     gezeichnet_->binom.werte[k] = ungerundet;
-    const Extended height = Extended(wert) * yscale * 10;
+    bis += ungerundet;
+    const Extended height = Extended(kumuliert ? static_cast<double>(bis) : wert) * yscale * 10;
     tops[k] = kBaseline - Round(height);
   }
   const auto colourOf = [&](std::uint32_t k) {
@@ -161,6 +168,8 @@ void TForm1::zeichnen() {
     }
   }
   const std::uint64_t afterBars = c.Serial();
+  // Over the bars only where B(n; p1) stands above them, as if drawn under them.
+  AlternativeZeichnen(c, pitch, h, yscale, tops);
 
   // The range's sum from the bars' own values (as drawn, in double), in the
   // order of the outcomes.
@@ -171,4 +180,9 @@ void TForm1::zeichnen() {
   MarkierungZeichnen(pitch);
   layer.barsOnly = c.Serial() == afterBars;
   layer.serial = c.Serial();
+}
+
+void TForm1::Kumuliert1Click(TObject*) {
+  zeichnen();
+  TabelleNachfuehren();
 }

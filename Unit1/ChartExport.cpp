@@ -86,7 +86,7 @@ TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
   if (Image5->Visible()) picture(*Image5);
   // The marking in words, under the chart.
   std::vector<std::string> zeilen = MarkierungsTeile();
-  if (zeilen.size() > 1) zeilen.front() += ",";
+  for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) zeilen[i] += ",";
   drawing.AddCaption(zeilen,
                      TFont{.Name = "Arial", .Height = 11, .Bold = true, .Color = palette.Axis},
                      palette.Ground);
@@ -95,8 +95,7 @@ TMetafile TForm1::ChartDrawing(const TChartPalette& palette) {
 }
 
 std::string TForm1::ChartTitle() const {
-  return "B(" + IntegerText(ScrollBar1->Position()) + "; " +
-         GeneralText(Unit1::PFromPosition(ScrollBar3->Position())) + ")   P(" +
+  return "B(" + IntegerText(ScrollBar1->Position()) + "; " + PText() + ")   P(" +
          IntegerText(ScrollBar4->Position()) + " ≤ X ≤ " + IntegerText(ScrollBar5->Position()) +
          ") = " + ProbabilityText(Unit1::summe);
 }

@@ -17,6 +17,9 @@ constexpr int kGridLabelRise = 7;     // a grid label's top above its line
 constexpr int kTickLength = 3;        // below the axis, at a labelled outcome
 constexpr int kOutcomeLabelDrop = 5;  // an outcome label's top below the axis
 
+// The y scale of the cumulated bars: 1 is 360 pixels high, up to the chart's top.
+constexpr int kKumuliertYScale = 36;
+
 // The y scale above which the grid also gets lines every 0.05, and every 0.01.
 constexpr int kHalfGridFrom = 150;
 constexpr int kFineGridFrom = 300;

@@ -70,7 +70,7 @@ void TForm1::gausszeichnen() {
   const GaussKurve density(n, p);
   c.MoveTo(kFirstOutcomeX, CurveY(density(0), ScrollBar2->Position()));
   TGezeichnet::Spalte& spalte = gezeichnet_->gauss;
-  spalte.Setze(n, ScrollBar3->Position());
+  spalte.Setze(n, p);
   // Beyond this z^2 the density lies below a quarter of a pixel, e^(1/2) times
   // over, so its point is on the baseline whatever its last bits: between the
   // outcomes (whose values the table shows) it is not formed.
@@ -113,7 +113,7 @@ void TForm1::poissonzeichnen() {
   ReadDistribution();
   const int pitch = Pitch(n);
   TGezeichnet::Spalte& spalte = gezeichnet_->poisson;
-  spalte.Setze(n, ScrollBar3->Position());
+  spalte.Setze(n, p);
   // poisson(n, k, p) for every k, kept for the table before its rounding: e^mu
   // once and k! carried along, the same bits.
   poissonreiheExtended(n, p, spalte.werte.data());

@@ -14,7 +14,9 @@ struct TChartPalette {
   TColor Poisson;    // the Poisson polyline
   std::string_view NormalPanel;
   std::string_view PoissonPanel;
-  TColor Frequencies;  // a simulation's relative frequencies and their line
+  TColor Frequencies;      // a simulation's relative frequencies and their line
+  TColor Alternative;      // the outlines of B(n; p1), a test's true distribution
+  TColor AlternativeFill;  // its bars in the acceptance region, filled lightly
   bool operator==(const TChartPalette&) const = default;
 };
 
@@ -27,7 +29,9 @@ inline constexpr TChartPalette kScreenPalette{clBlack,
                                               clFuchsia,
                                               ":/images/normal_panel.png",
                                               ":/images/poisson_panel.png",
-                                              clWhite};
+                                              clWhite,
+                                              RGB(255, 160, 0),
+                                              RGB(96, 64, 0)};
 
 // For paper and for a projector in a bright room.
 inline constexpr TChartPalette kLightPalette{clWhite,
@@ -38,4 +42,6 @@ inline constexpr TChartPalette kLightPalette{clWhite,
                                              RGB(160, 0, 160),
                                              ":/images/normal_panel_light.png",
                                              ":/images/poisson_panel_light.png",
-                                             RGB(230, 120, 0)};
+                                             RGB(230, 120, 0),
+                                             RGB(0, 150, 150),
+                                             RGB(200, 235, 235)};

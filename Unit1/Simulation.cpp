@@ -9,6 +9,7 @@
 #include "Unit1/Unit1.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "vcl/Menus.h"
 #include "vcl/gfx/Graphics.h"
 
 using namespace Unit1;
@@ -21,7 +22,8 @@ void TForm1::Loescher::operator()(TForm7* f) const { delete f; }
 
 void TForm1::ZeigeSimulation(bool fenster) {
   if (!simulation_) {
-    simulation_.reset(new TForm7({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5}));
+    simulation_.reset(
+        new TForm7({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, [this] { return genauesP_; }}));
     simulation_->OnGelaufen = [this] { SimulationNachfuehren(); };
     simulation_->OnVerborgen = [this] {
       simulationGezeigt_ = false;
@@ -57,8 +59,12 @@ void TForm1::SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower,
   const int half = std::clamp(halfWidth, 1, 2);
   c.Pen.Color = Palette.Frequencies;
   c.Brush.Color = Palette.Frequencies;
+  // Cumulated bars: the runs with at most k hits, beside P(X <= k).
+  const bool kumuliert = Kumuliert1->Checked();
+  std::uint64_t bis = 0;
   for (std::uint32_t k = 0; k <= s.n(); ++k) {
-    const std::uint64_t anzahl = s.Anzahlen()[k];
+    bis += s.Anzahlen()[k];
+    const std::uint64_t anzahl = kumuliert ? bis : s.Anzahlen()[k];
     if (anzahl == 0) continue;
     const Extended h = Extended(anzahl) / Extended(s.Durchgaenge());
     const int x = OutcomeX(pitch, k), y = kBaseline - Round(h * yscale * 10);
@@ -70,7 +76,8 @@ void TForm1::SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower,
   int x = kZeileX;
   if (markierung_.art != Markierung::keine) {
     // Beside a marking's μ at the top (see MarkierungZeichnen), not under it.
-    const int muX = kFirstOutcomeX + Round(Extended(pitch) * n * ScrollBar3->Position() / 100);
+    const Anteil p0 = PGenau() ? PAnteil() : Anteil{std::uint32_t(ScrollBar3->Position()), 100};
+    const int muX = kFirstOutcomeX + Round(Extended(pitch) * n * p0.zaehler / p0.nenner);
     const int muLinks = muX + 3, muRechts = muLinks + c.TextWidth("μ");
     if (muRechts >= x && muLinks <= x + c.TextWidth(zeile))
       x = Image1->Width() - 4 - c.TextWidth(zeile);

@@ -4,10 +4,15 @@
 #include <cstdint>
 
 #include "Unit1/Unit1.h"
+#include "Unit12/Antworten.h"
+#include "Unit12/Unit12.h"
+#include "Unit13/Unit13.h"
 #include "Unit5/Unit5.h"
 #include "Unit6/Unit6.h"
 #include "Unit8/Unit8.h"
+#include "probability/Probability.h"
 #include "vcl/Menus.h"
+#include "vcl/core/Translate.h"
 
 // Upper first: the lower limit's maximum is the upper limit, so lowering the
 // upper limit may carry the lower one down, and raising it makes room for it.
@@ -17,17 +22,23 @@ void TForm1::SetzeGrenzen(Grenzen g) {
   ScrollBar4->SetPosition(g.untere);
 }
 
-namespace {
-Grenzen GrenzenFuer(const TForm1::Markierung& m, std::uint32_t n, int pos) {
-  return m.art == TForm1::Markierung::sigma ? SigmaUmgebung(n, pos, m.c100)
-                                            : Annahmebereich(n, pos, m.seite, m.alpha);
+Grenzen TForm1::GrenzenFuer(std::uint32_t n) const {
+  if (markierung_.art == Markierung::sigma) return SigmaUmgebung(n, PAnteil(), markierung_.c100);
+  // The terms of B(n; p), formed once for the region and the chart that follows.
+  TGezeichnet::Spalte& b = gezeichnet_->binom;
+  if (const double p = PWert(); !b.Fuer(n, p)) {
+    b.Setze(n, p);
+    for (std::uint32_t k = 0; k <= n; ++k) b.werte[k] = binomialExtended(n, k, p);
+  }
+  return Annahmebereich(b.werte, markierung_.seite, markierung_.alpha);
 }
-}  // namespace
 
 TForm1::~TForm1() = default;
 void TForm1::Loescher::operator()(TForm5* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm6* f) const { delete f; }
 void TForm1::Loescher::operator()(TForm8* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm12* f) const { delete f; }
+void TForm1::Loescher::operator()(TForm13* f) const { delete f; }
 
 void TForm1::ZeigeHandbuch(const std::string& seite) {
   if (!handbuch_) handbuch_.reset(new TForm8());
@@ -46,8 +57,7 @@ void TForm1::MarkiereAnnahme(Seite seite, Alpha alpha) {
 
 void TForm1::MarkierungAnwenden(bool neu) {
   if (markierung_.art == Markierung::keine) return;
-  const Grenzen g = GrenzenFuer(markierung_, static_cast<std::uint32_t>(ScrollBar1->Position()),
-                                ScrollBar3->Position());
+  const Grenzen g = GrenzenFuer(static_cast<std::uint32_t>(ScrollBar1->Position()));
   if (g != Grenzen{ScrollBar4->Position(), ScrollBar5->Position()}) {
     SetzeGrenzen(g);
   } else if (neu) {
@@ -56,17 +66,34 @@ void TForm1::MarkierungAnwenden(bool neu) {
     TabelleNachfuehren();
   }
   if (neu && tabelle_) tabelle_->ZeigeBereich();
+  OCNachfuehren();
+}
+
+void TForm1::MarkierungVorab() {
+  if (markierung_.art == Markierung::keine) return;
+  const auto n = static_cast<std::uint32_t>(ScrollBar1->Position());
+  const Grenzen g = GrenzenFuer(n);
+  if (g == Grenzen{ScrollBar4->Position(), ScrollBar5->Position()}) return;
+  const VomProgramm vorab(grenzenVorab_);
+  // The maxima zeichnen would set, so that the new limits fit under them.
+  ScrollBar5->SetMax(static_cast<int>(n));
+  ScrollBar4->SetMax(ScrollBar5->Position());
+  SetzeGrenzen(g);
 }
 
 void TForm1::GrenzeBewegt() {
-  if (grenzenVomProgramm_ == 0) markierung_ = {};
+  if (grenzenVomProgramm_ != 0 || markierung_.art == Markierung::keine) return;
+  markierung_ = {};
+  OCNachfuehren();
 }
 
 void TForm1::ZeigeTabelle() {
   if (!tabelle_)
     tabelle_.reset(new TForm5({ScrollBar1, ScrollBar3, ScrollBar4, ScrollBar5, gezeichnet_.get(),
-                               [this] { return MarkierungsTeile(); }}));
+                               [this] { return MarkierungsTeile(); }, [this] { return genauesP_; },
+                               [this] { return markierung_.p1; }}));
   tabelle_->Show();
+  tabelle_->SetzeStetigkeitskorrektur(Stetigkeit1->Checked());
   tabelle_->Aktualisieren();  // it did nothing while it was hidden
   SimulationsSpalten();
   if (markierung_.art != Markierung::keine) tabelle_->ZeigeBereich();
@@ -78,12 +105,36 @@ void TForm1::ZeigeAnderesAlpha() {
     anderesAlpha_.reset(new TForm6());
     anderesAlpha_->OnAnnehmen = [this](Seite seite, Alpha alpha) { MarkiereAnnahme(seite, alpha); };
   }
-  anderesAlpha_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()),
-                           ScrollBar3->Position());
+  anderesAlpha_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()), PText());
 }
 
 void TForm1::Tabelle1Click(TObject*) { ZeigeTabelle(); }
 void TForm1::Alpha1Click(TObject*) { ZeigeAnderesAlpha(); }
+
+void TForm1::ZeigeUmkehraufgaben() {
+  if (!umkehr_) {
+    umkehr_.reset(new TForm12());
+    umkehr_->OnZeigen = [this](const TForm12::Ziel& z) -> std::string {
+      // The p scroll bar holds hundredths only.
+      if (100 % z.p.nenner != 0)
+        return Fill(Texts::Tr("Das Diagramm stellt p nur in Hundertsteln ein, p = %1 nicht."),
+                    {AnteilGeschrieben(z.p)});
+      ScrollBar1->SetPosition(static_cast<int>(z.n));
+      ScrollBar3->SetPosition(z.p.Hundertstel());
+      ScrollBar5->SetPosition(z.obere);
+      ScrollBar4->SetPosition(z.untere);
+      return {};
+    };
+  }
+  umkehr_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()), Edit3->Text());
+}
+
+void TForm1::ZeigeVertrauensintervall() {
+  if (!vertrauen_) vertrauen_.reset(new TForm13());
+  const int n = ScrollBar1->Position();
+  vertrauen_->ZeigeFuer(static_cast<std::uint32_t>(n),
+                        static_cast<std::uint32_t>((n * ScrollBar3->Position() + 50) / 100));
+}
 
 void TForm1::SetzeVergroesserung(int faktor, int groesster) {
   faktor_ = faktor;

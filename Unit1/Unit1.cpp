@@ -124,7 +124,15 @@ TForm1::TForm1()
   Tabelle1   = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Wertetabelle …"),               .ShortCut = "Ctrl+T"});
   Sigma1     = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("σ-Umgebung markieren")});
   Annahme1   = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Annahmebereich markieren")});
+  Umkehr1    = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Umkehraufgaben …")});
+  Vertrauen1 = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Vertrauensintervall …")});
   Versuche1  = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Simulation …"),                 .ShortCut = "Ctrl+M"});
+  // p beyond hundredths, a test's error of the second kind, the cumulated view.
+  Fehler2Art1 = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Fehler 2. Art …")});
+  OC1         = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Operationscharakteristik …")});
+                new TMenuItem(PopupMenu1, {.Caption = "-"});
+  GenauP1     = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("p genau eingeben …")});
+  Kumuliert1  = new TMenuItem(PopupMenu1, {.Caption = Texts::Mark("Kumuliert"), .AutoCheck = true});
   // clang-format on
   for (const SigmaZeile& z : kSigmaZeilen) new TMenuItem(Sigma1, {.Caption = z.caption});
   for (const AnnahmeZeile& z : kAnnahmeZeilen) new TMenuItem(Annahme1, {.Caption = z.caption});
@@ -142,15 +150,24 @@ TForm1::TForm1()
   Beenden1          = new TMenuItem(Datei1, {.Caption = Texts::Mark("Beenden"), .ShortCut = "Ctrl+Q"});
   Ansicht1          = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Ansicht")});
                       new TMenuItem(Ansicht1, *Farben1);
+                      new TMenuItem(Ansicht1, *Kumuliert1);
                       new TMenuItem(Ansicht1, {.Caption = "-"});
   Vergroessern1     = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Vergrößern"), .ShortCut = "Ctrl++"});
   Verkleinern1      = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Verkleinern"), .ShortCut = "Ctrl+-"});
   Originalgroesse1  = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Originalgröße"), .ShortCut = "Ctrl+0"});
                       new TMenuItem(Ansicht1, {.Caption = "-"});
                       new TMenuItem(Ansicht1, *Tabelle1);
+  Stetigkeit1       = new TMenuItem(Ansicht1, {.Caption = Texts::Mark("Wertetabelle mit Φ-Näherung"), .AutoCheck = true});
   Markieren1        = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Markieren")});
                       new TMenuItem(Markieren1, *Sigma1);
                       new TMenuItem(Markieren1, *Annahme1);
+                      new TMenuItem(Markieren1, *Fehler2Art1);
+                      new TMenuItem(Markieren1, *OC1);
+                      new TMenuItem(Markieren1, {.Caption = "-"});
+                      new TMenuItem(Markieren1, *GenauP1);
+                      new TMenuItem(Markieren1, {.Caption = "-"});
+                      new TMenuItem(Markieren1, *Umkehr1);
+                      new TMenuItem(Markieren1, *Vertrauen1);
   Fenster1          = new TMenuItem(MainMenu1, {.Caption = Texts::Mark("&Fenster")});
   Einzelberechnung1 = new TMenuItem(Fenster1, {.Caption = Texts::Mark("Einzelberechnung …")});
   Info1             = new TMenuItem(Fenster1, {.Caption = Texts::Mark("Info …")});
@@ -183,12 +200,24 @@ TForm1::TForm1()
   Farben1->OnClick = [this](TObject* s) { Farben1Click(s); };
   Tabelle1->OnClick = [this](TObject* s) { Tabelle1Click(s); };
   Alpha1->OnClick = [this](TObject* s) { Alpha1Click(s); };
+  GenauP1->OnClick = [this](TObject* s) { GenauP1Click(s); };
+  Fehler2Art1->OnClick = [this](TObject* s) { Fehler2Art1Click(s); };
+  OC1->OnClick = [this](TObject* s) { OC1Click(s); };
+  Kumuliert1->OnClick = [this](TObject* s) { Kumuliert1Click(s); };
   Beenden1->OnClick = [this](TObject*) { Close(); };
   Einzelberechnung1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   Info1->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   Ueber1->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   Handbuch1->OnClick = [this](TObject*) { ZeigeHandbuch(); };
   Versuche1->OnClick = [this](TObject* s) { Versuche1Click(s); };
+  Umkehr1->OnClick = [this](TObject*) { ZeigeUmkehraufgaben(); };
+  Stetigkeit1->OnClick = [this](TObject*) {
+    if (Stetigkeit1->Checked())
+      ZeigeTabelle();  // it takes the choice as it is made or shown
+    else if (tabelle_)
+      tabelle_->SetzeStetigkeitskorrektur(false);
+  };
+  Vertrauen1->OnClick = [this](TObject*) { ZeigeVertrauensintervall(); };
   Vergroessern1->OnClick = [this](TObject*) { VergroesserungWaehlen(faktor_ + 1); };
   Verkleinern1->OnClick = [this](TObject*) { VergroesserungWaehlen(faktor_ - 1); };
   Originalgroesse1->OnClick = [this](TObject*) { VergroesserungWaehlen(1); };
@@ -203,7 +232,8 @@ TForm1::TForm1()
 
 void TForm1::ReadDistribution() {
   Unit1::n = static_cast<std::uint32_t>(ScrollBar1->Position());
-  Unit1::p = static_cast<double>(Unit1::PFromPosition(ScrollBar3->Position()));
+  Unit1::p = genauesP_ ? genauesP_->Wert()
+                       : static_cast<double>(Unit1::PFromPosition(ScrollBar3->Position()));
 }
 
 void TForm1::BitBtn1Click(TObject*) { Form2->Show(); }
@@ -211,20 +241,30 @@ void TForm1::BitBtn1Click(TObject*) { Form2->Show(); }
 void TForm1::ScrollBar1Change(TObject*) {
   const VomProgramm vomProgramm(grenzenVomProgramm_);  // a lower n carries the limits down
   Edit1->SetText(IntegerText(ScrollBar1->Position()));
+  MarkierungVorab();
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
-  MarkierungAnwenden(false);
+  OCNachfuehren();
   TabelleNachfuehren();
 }
 
 void TForm1::ScrollBar3Change(TObject*) {
+  if (pVomProgramm_ == 0) genauesP_.reset();  // the user's move: back to hundredths
+  PGeaendert();
+}
+
+void TForm1::PGeaendert() {
   const VomProgramm vomProgramm(grenzenVomProgramm_);
-  Edit3->SetText(GeneralText(Unit1::PFromPosition(ScrollBar3->Position())));
+  // Room for "0,1667" while a typed p holds; the hundredths' field as it always was.
+  if (const int breite = genauesP_ ? 57 : 33; Edit3->Width() != breite)
+    Edit3->SetBounds(Edit3->Left(), Edit3->Top(), breite, Edit3->Height());
+  Edit3->SetText(PText());
+  MarkierungVorab();
   zeichnen();
   gausszeichnen();
   poissonzeichnen();
-  MarkierungAnwenden(false);
+  OCNachfuehren();
   TabelleNachfuehren();
 }
 
@@ -238,6 +278,7 @@ void TForm1::ScrollBar2Change(TObject*) {
 void TForm1::ScrollBar4Change(TObject*) {
   GrenzeBewegt();
   Edit2->SetText(IntegerText(ScrollBar4->Position()));
+  if (grenzenVorab_ > 0) return;  // the chart is drawn once both limits stand
   zeichnen();
   TabelleNachfuehren();
 }
@@ -245,6 +286,10 @@ void TForm1::ScrollBar4Change(TObject*) {
 void TForm1::ScrollBar5Change(TObject*) {
   GrenzeBewegt();
   Edit4->SetText(IntegerText(ScrollBar5->Position()));
+  if (grenzenVorab_ > 0) {
+    ScrollBar4->SetMax(ScrollBar5->Position());  // as zeichnen sets it
+    return;
+  }
   zeichnen();
   TabelleNachfuehren();
 }

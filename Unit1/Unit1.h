@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Unit1/Palette.h"
+#include "probability/Anteil.h"
 #include "probability/Markings.h"
 #include "vcl/Buttons.h"
 #include "vcl/Dialogs.h"
@@ -22,6 +24,10 @@ struct TBarLayer;
 class TForm6;
 class TForm8;
 class TForm7;
+class TForm9;
+class TForm10;
+class TForm12;
+class TForm13;
 class TPopupMenu;
 class TMainMenu;
 class TMenuItem;
@@ -77,12 +83,22 @@ class TForm1 : public TForm {
   TMenuItem* Sigma1;      // "σ-Umgebung markieren", a submenu of the six neighbourhoods
   TMenuItem* Annahme1;    // "Annahmebereich markieren", a submenu of five levels and:
   TMenuItem* Alpha1;      // "anderes α …"
+
+  // p beyond hundredths, a test's error of the second kind, the cumulated view.
+  TMenuItem* GenauP1;      // "p genau eingeben …": a fraction or four decimal places
+  TMenuItem* Fehler2Art1;  // "Fehler 2. Art …": the true p1 for the marked test
+  TMenuItem* OC1;          // "Operationscharakteristik …", the window of beta(p)
+  TMenuItem* Kumuliert1;   // "Kumuliert": the bars show P(X <= k), a check item
+  TMenuItem* Umkehr1;      // "Umkehraufgaben …"
+  TMenuItem* Vertrauen1;   // "Vertrauensintervall …"
+
   // The menu bar: every action of the window, the context menu's own shared
   // with it (one action each: the same keys, check mark and handler).
   TMainMenu* MainMenu1;
   TMenuItem* Datei1;             // "Datei": copy, save, print, quit
   TMenuItem* Beenden1;           // "Beenden"
   TMenuItem* Ansicht1;           // "Ansicht": the palette, the value table
+  TMenuItem* Stetigkeit1;        // "Wertetabelle mit Φ-Näherung", a check item
   TMenuItem* Markieren1;         // "Markieren": the markings' submenus
   TMenuItem* Fenster1;           // "Fenster": the calculator, the Info window
   TMenuItem* Einzelberechnung1;  // "Einzelberechnung …", as BitBtn1
@@ -128,6 +144,22 @@ class TForm1 : public TForm {
   void Farben1Click(TObject* Sender);
   void Tabelle1Click(TObject* Sender);
   void Alpha1Click(TObject* Sender);
+  void GenauP1Click(TObject* Sender);
+  void Fehler2Art1Click(TObject* Sender);
+  void OC1Click(TObject* Sender);
+  void Kumuliert1Click(TObject* Sender);
+
+  // p as every routine takes it: a typed one while it holds, else the scroll
+  // bar's hundredths. PWert() is its nearest double, the p of the drawing.
+  Anteil PAnteil() const;
+  double PWert() const { return PAnteil().Wert(); }
+  bool PGenau() const { return genauesP_.has_value(); }
+  // p set exactly, shown in the p field as typed; the scroll bar goes to the
+  // nearest hundredth, and its first move returns to hundredths. A hundredth
+  // is simply the scroll bar's position.
+  void SetzeP(Anteil p, const std::string& text);
+  // p as the texts name it: as typed while a typed p holds.
+  std::string PText() const;
 
   // Draws everything again in these colours, the formula panels included.
   void SetPalette(const TChartPalette& palette);
@@ -147,11 +179,16 @@ class TForm1 : public TForm {
   // limit touched ends it and leaves the range as it stands.
   void MarkiereSigma(int c100);  // 100, 200, 300, 164, 196 or 258: c = c100 / 100
   void MarkiereAnnahme(Seite seite, Alpha alpha);
+  // For the marked test (false without one): the error of the second kind at
+  // the true p1, until the marking ends.
+  bool MarkiereAlternative(Anteil p1);
   struct Markierung {
     enum Art { keine, sigma, test } art = keine;
     int c100 = 0;
     Seite seite = Seite::zweiseitig;
     Alpha alpha = {0, 1};
+    // A test's alternative: beta = P_p1(X in A), B(n; p1) drawn beside B(n; p0).
+    std::optional<Anteil> p1 = {};
   };
   const Markierung& AktiveMarkierung() const { return markierung_; }
   // What the active marking is, in words, for the limits as they stand: one or
@@ -173,6 +210,24 @@ class TForm1 : public TForm {
   void ZeigeSimulation(bool fenster = true);
   TForm7* SimulationsFenster() const { return simulation_.get(); }
   void Versuche1Click(TObject* Sender);
+  // The dialog for a probability: p itself, or p1 of the marked test.
+  void ZeigePEingabe();
+  // `dannOC`: the OC window opens once p1 is taken.
+  void ZeigeAlternativeEingabe(bool dannOC = false);
+  TForm10* PEingabe() const { return pEingabe_.get(); }
+  // The window of the marked test's operating characteristic, made at its
+  // first use; `fenster` false applies it without showing it (an export).
+  void ZeigeOC(bool fenster = true);
+  TForm9* OCFenster() const { return oc_.get(); }
+  // The inverse tasks, made at their first use, with n and p of the chart.
+  // Their answer is shown by moving n, p and the limits as a user would; the
+  // German reason where the chart cannot show it, else empty.
+  void ZeigeUmkehraufgaben();
+  TForm12* Umkehraufgaben() const { return umkehr_.get(); }
+  // The confidence interval, made at its first use, with the chart's n and
+  // the outcome nearest μ as k.
+  void ZeigeVertrauensintervall();
+  TForm13* Vertrauensintervall() const { return vertrauen_.get(); }
 
   ~TForm1() override;
 
@@ -195,6 +250,11 @@ class TForm1 : public TForm {
   // The marking formed for n and p as they stand: `neu` when it was just chosen.
   void MarkierungAnwenden(bool neu);
   void GrenzeBewegt();  // a limit moved: by the user, that ends the marking
+  // n or p moved: the marking's limits set first, the chart drawn only after
+  // (once, not once for each limit as well).
+  void MarkierungVorab();
+  Grenzen GrenzenFuer(std::uint32_t n) const;  // the active marking's limits at this n and p
+  int grenzenVorab_ = 0;                       // above 0 while MarkierungVorab sets them
   // Draws the marking's lines into the chart and shows its words under it.
   void MarkierungZeichnen(int pitch);
   // Deletes the windows where they are complete types, so this header needs
@@ -204,6 +264,10 @@ class TForm1 : public TForm {
     void operator()(TForm6* f) const;
     void operator()(TForm8* f) const;
     void operator()(TForm7* f) const;
+    void operator()(TForm9* f) const;
+    void operator()(TForm10* f) const;
+    void operator()(TForm12* f) const;
+    void operator()(TForm13* f) const;
   };
   std::unique_ptr<TForm5, Loescher> tabelle_;
   // The values the drawing routines drew, for the table. The table follows
@@ -214,7 +278,26 @@ class TForm1 : public TForm {
   std::unique_ptr<TForm6, Loescher> anderesAlpha_;
   std::unique_ptr<TForm8, Loescher> handbuch_;
   std::unique_ptr<TForm7, Loescher> simulation_;
+  std::unique_ptr<TForm12, Loescher> umkehr_;
+  std::unique_ptr<TForm13, Loescher> vertrauen_;
   bool simulationGezeigt_ = false;
+  std::optional<Anteil> genauesP_;
+  std::string genauesPText_;
+  int pVomProgramm_ = 0;  // above 0 while SetzeP moves the p scroll bar
+  void PGeaendert();      // everything that follows p
+  std::unique_ptr<TForm10, Loescher> pEingabe_;
+  std::unique_ptr<TForm9, Loescher> oc_;
+  void OCNachfuehren();  // the OC window follows the marking, where it is open
+  // B(n; p1) as outlines beside the bars, its acceptance region filled
+  // lightly; drawn after the bars (at their tops `tops`) but only where they
+  // are not, so that B(n; p0) keeps its colours.
+  void AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale,
+                           const std::vector<int>& tops);
+  // B(n; p1) term by term, formed anew only when n or p1 changed (not while p0 is dragged).
+  const std::vector<Extended>& Alternativwerte() const;
+  mutable std::vector<Extended> alternativwerte_;
+  mutable std::uint32_t alternativN_ = 0;
+  mutable double alternativP_ = -1;
   // The relative frequencies over the bars and their line at the top.
   void SimulationZeichnen(TCanvas& c, int pitch, int halfWidth, int lower, int upper, int yscale);
   void SimulationNachfuehren();  // the counts changed or were hidden

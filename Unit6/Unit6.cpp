@@ -39,9 +39,10 @@ TForm6::TForm6()
   Edit1->OnChange = [this](TObject* s) { Edit1Change(s); };
 }
 
-void TForm6::ZeigeFuer(std::uint32_t n, int pos) {
-  Label2->SetCaption("H₀: p = " + GeneralText(Extended(pos) / 100) +
-                     "; n = " + IntegerText(static_cast<std::int32_t>(n)));
+void TForm6::ZeigeFuer(std::uint32_t n, int pos) { ZeigeFuer(n, GeneralText(Extended(pos) / 100)); }
+
+void TForm6::ZeigeFuer(std::uint32_t n, const std::string& p) {
+  Label2->SetCaption("H₀: p = " + p + "; n = " + IntegerText(static_cast<std::int32_t>(n)));
   Show();
   Edit1->SetFocus();
   Edit1->SelectAll();

@@ -34,6 +34,7 @@ class TForm6 : public TForm {
 
   // Shows the dialog for B(n, pos / 100), the level's text selected.
   void ZeigeFuer(std::uint32_t n, int pos);
+  void ZeigeFuer(std::uint32_t n, const std::string& p);  // p as the main window names it
   Seite GewaehlteSeite() const;
 
   // A valid choice, after the dialog has closed.

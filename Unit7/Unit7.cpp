@@ -211,8 +211,10 @@ bool TForm7::Schritt(std::uint64_t runs) {
 
 void TForm7::Beginnen(std::uint64_t seed) {
   pos_ = quelle_.pos->Position();
+  genau_ = quelle_.genau ? quelle_.genau() : std::nullopt;
   lauf_ = Simulation(static_cast<std::uint32_t>(quelle_.n->Position()),
-                     static_cast<std::uint64_t>(pos_), 100, seed);
+                     genau_ ? genau_->zaehler : static_cast<std::uint64_t>(pos_),
+                     genau_ ? genau_->nenner : 100, seed);
   brettBis_ = 0;
 }
 
@@ -225,7 +227,7 @@ void TForm7::Gelaufen() {
 
 const Simulation& TForm7::Nachfuehren(double summe) {
   if (lauf_.n() != static_cast<std::uint32_t>(quelle_.n->Position()) ||
-      pos_ != quelle_.pos->Position())
+      pos_ != quelle_.pos->Position() || genau_ != (quelle_.genau ? quelle_.genau() : std::nullopt))
     Beginnen(lauf_.Seed());
   summe_ = summe;
   Zeigen();

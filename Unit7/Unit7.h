@@ -5,8 +5,10 @@
 // the value table show its counts beside the distribution.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "probability/Anteil.h"
 #include "probability/Simulation.h"
 #include "vcl/Buttons.h"
 #include "vcl/Form.h"
@@ -22,6 +24,8 @@ struct TSimulationsQuelle {
   const TScrollBar* pos;  // p in hundredths
   const TScrollBar* untere;
   const TScrollBar* obere;
+  // p where it is no hundredth (a typed 1/6); none: the scroll bar's.
+  std::function<std::optional<Anteil>()> genau = {};
 };
 
 class TForm7 : public TForm {
@@ -89,6 +93,7 @@ class TForm7 : public TForm {
   TSimulationsQuelle quelle_;
   Simulation lauf_;
   int pos_ = -1;
+  std::optional<Anteil> genau_;
   double summe_ = 0;
   std::uint64_t brettBis_ = 0;  // the runs the board showed last
 };

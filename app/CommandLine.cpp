@@ -11,18 +11,21 @@
 #include "Unit1/ChartFiles.h"
 #include "Unit1/Ranges.h"
 #include "Unit1/Unit1.h"
+#include "Unit12/Antworten.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
 #include "Unit8/Unit8.h"
+#include "Unit9/Unit9.h"
 #include "app/Options.h"
 #include "app/Zoom.h"
 #include "vcl/Application.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
 #include "vcl/Translations.h"
+#include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
 #include "vcl/core/Translate.h"
 
@@ -91,11 +94,14 @@ std::optional<int> InHundredths(const std::string& raw, int wholeDigits) {
   return m.captured(1).toInt() * 100 + fraction.toInt();
 }
 
-int Hundredths(const std::string& raw) {
-  const std::optional<int> v = InHundredths(raw, 3);
-  if (!v || *v > 100)
-    Refuse("-p", raw, Texts::Tr("eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3"));
-  return *v;
+// A probability as the p dialog takes it, without blanks around it.
+Anteil Probability(const std::string& option, const std::string& raw) {
+  const std::string allowed = Texts::Tr(
+      "eine Zahl von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder Punkt, "
+      "oder ein Bruch a/b mit b von 1 bis 1000, etwa 0,3, 0.1667 oder 1/6");
+  const std::optional<Anteil> p = AnteilAusText(raw);
+  if (!p || raw.find_first_of(" \t") != std::string::npos) Refuse(option, raw, allowed);
+  return *p;
 }
 
 // 1, 2, 3, 1,64, 1,96 or 2,58 as c100; the menu offers the same six.
@@ -190,7 +196,15 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   if (given("n"))
     s.n = WholeNumber("-n", value("n"), Unit1::kMinN, Unit1::kMaxN,
                       Texts::Tr("eine ganze Zahl von 1 bis 200"));
-  if (given("p")) s.pHundredths = Hundredths(value("p"));
+  if (given("p")) {
+    const Anteil p = Probability("-p", value("p"));
+    if (AnteilAusHundertsteln(p.Hundertstel()) == p) {
+      s.pHundredths = p.Hundertstel();
+    } else {
+      s.pGenau = p;
+      s.pText = value("p");
+    }
+  }
   if (given("y-achse"))
     s.yScale = WholeNumber("--y-achse", value("y-achse"), Unit1::kMinYScale, Unit1::kMaxYScale,
                            Texts::Tr("eine ganze Zahl von 35 bis 500"));
@@ -210,12 +224,25 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
   s.gauss = given("gauss");
   s.poisson = given("poisson");
   s.light = given("hell");
+  s.kumuliert = given("kumuliert");
   if (given("sigma")) s.sigma100 = SigmaFaktor(value("sigma"));
   if (given("annahme")) s.annahme = AnnahmeAus(value("annahme"));
   if (s.sigma100 && s.annahme)
     throw Refusal{Fill(Texts::Tr("--sigma %1 und --annahme %2 sind zusammen nicht erlaubt; "
                                  "erlaubt ist eine der beiden Markierungen."),
                        {Quoted(value("sigma")), Quoted(value("annahme"))})};
+  if (given("alternative")) {
+    if (!s.annahme)
+      throw Refusal{Fill(Texts::Tr("--alternative %1 ist ohne --annahme nicht erlaubt; erlaubt ist "
+                                   "--alternative nur mit --annahme."),
+                         {Quoted(value("alternative"))})};
+    s.alternative = Probability("--alternative", value("alternative"));
+  }
+  s.oc = given("oc");
+  if (s.oc && !s.alternative)
+    throw Refusal{Texts::Tr(
+        "--oc ist ohne --alternative nicht erlaubt; erlaubt ist --oc nur mit --annahme und "
+        "--alternative.")};
   s.tabelle = given("tabelle");
   s.reset = given("zuruecksetzen");
   if (given("simulation")) {
@@ -271,6 +298,69 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                     "Programm Fenster zeigt.")};
   }
   return s;
+}
+
+// --quantil and --mindestens answer on stdout without a window: only the
+// values they take may come with them.
+std::string InverseAntwort(const QCommandLineParser& parser, const Values& values) {
+  const auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+  const auto value = [&](const char* name) { return values.at(name); };
+  const bool quantil = given("quantil"), mindestens = given("mindestens");
+  if (!quantil && !mindestens)
+    throw Refusal{
+        Texts::Tr("--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit "
+                  "--mindestens.")};
+  const std::string task = quantil ? "--quantil" : "--mindestens";
+  for (const OptionText& o : ProgramOptions()) {
+    const std::string& name = o.names.back();
+    const bool companion = name == "p" || (quantil ? name == "n" : name == "sicher");
+    if (Written(name) != task && !companion && given(name.c_str()))
+      throw Refusal{Fill(quantil ? Texts::Tr("%1 ist mit %2 nicht erlaubt; erlaubt ist %2 nur mit "
+                                             "-n und -p.")
+                                 : Texts::Tr("%1 ist mit %2 nicht erlaubt; erlaubt ist %2 nur mit "
+                                             "-p und --sicher."),
+                         {Written(name), task})};
+  }
+  const std::string prozent = Texts::Tr(
+      "eine Wahrscheinlichkeit in Prozent über 0 und unter 100, mit Komma oder Punkt, etwa 90 "
+      "oder 97,5");
+  Anteil p = AnteilAusHundertsteln(50);
+  if (given("p")) {
+    const auto typed = AnteilAusText(value("p"));
+    if (!typed)
+      Refuse("-p", value("p"),
+             Texts::Tr("eine Zahl von 0 bis 1 mit bis zu vier Stellen oder ein Bruch a/b mit "
+                       "1 ≤ b ≤ 1000, etwa 0,3 oder 1/6"));
+    p = *typed;
+  }
+  // German digits whatever the system's locale: the line is the answer itself.
+  const std::string separator = DecimalSeparatorText();
+  SetDecimalSeparator(',');
+  std::vector<std::string> teile;
+  try {
+    if (quantil) {
+      const int n = given("n") ? WholeNumber("-n", value("n"), 1, 200,
+                                             Texts::Tr("eine ganze Zahl von 1 bis 200"))
+                               : 20;
+      const auto q = SicherheitAusProzent(value("quantil"));
+      if (!q) Refuse("--quantil", value("quantil"), prozent);
+      teile = QuantilAntwort(std::uint32_t(n), p, *q);
+    } else {
+      const int k = WholeNumber("--mindestens", value("mindestens"), 1, int(kGroesstesN),
+                                Texts::Tr("eine ganze Zahl von 1 bis 10000"));
+      if (!given("sicher"))
+        throw Refusal{
+            Texts::Tr("--mindestens braucht --sicher Q: die Wahrscheinlichkeit in Prozent.")};
+      const auto q = SicherheitAusProzent(value("sicher"));
+      if (!q) Refuse("--sicher", value("sicher"), prozent);
+      teile = MindestanzahlAntwort(std::uint32_t(k), p, *q);
+    }
+  } catch (...) {
+    SetDecimalSeparator(separator);
+    throw;
+  }
+  SetDecimalSeparator(separator);
+  return EineZeile(teile) + "\n";
 }
 
 }  // namespace
@@ -348,6 +438,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(QStringLiteral("help"))) return {CommandLine::Help, HelpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
       return {CommandLine::Version, "binomial " BINOMIAL_VERSION "\n", {}};
+    if (parser.isSet(QStringLiteral("quantil")) || parser.isSet(QStringLiteral("mindestens")) ||
+        parser.isSet(QStringLiteral("sicher")))
+      return {CommandLine::Answer, InverseAntwort(parser, values), {}};
     result.state = Check(parser, values);
   } catch (const Refusal& r) {
     return {CommandLine::Error, "binomial: " + r.line + "\n", {}};
@@ -380,14 +473,18 @@ std::vector<std::string> WordsOfLine(const std::string& line, bool& error) {
 void ApplyStartState(TForm1& f, const StartState& s) {
   if (s.n) f.ScrollBar1->SetPosition(*s.n);
   if (s.pHundredths) f.ScrollBar3->SetPosition(*s.pHundredths);
+  if (s.pGenau) f.SetzeP(*s.pGenau, s.pText);
   if (s.yScale) f.ScrollBar2->SetPosition(*s.yScale);
   if (s.upper) f.ScrollBar5->SetPosition(*s.upper);
   if (s.lower) f.ScrollBar4->SetPosition(*s.lower);
   if (s.gauss) f.BitBtn3->Click();
   if (s.poisson) f.BitBtn5->Click();
   if (s.light && !f.Farben1->Checked()) f.Farben1->Click();  // a setting may have chosen it
+  if (s.kumuliert) f.Kumuliert1->Click();
   if (s.sigma100) f.MarkiereSigma(*s.sigma100);
   if (s.annahme) f.MarkiereAnnahme(s.annahme->seite, s.annahme->alpha);
+  if (s.alternative) f.MarkiereAlternative(*s.alternative);
+  if (s.oc) f.ZeigeOC(s.exportFile.empty());
   if (s.simulation) {
     f.ZeigeSimulation(s.exportFile.empty());
     TForm7& w = *f.SimulationsFenster();
@@ -433,14 +530,17 @@ const char* SideName(Seite s) {
 }  // namespace
 
 std::vector<std::string> StateArguments(const TForm1& f) {
-  std::vector<std::string> a = {"-n",        std::to_string(f.ScrollBar1->Position()),
-                                "-p",        Hundredths(f.ScrollBar3->Position()),
-                                "--y-achse", std::to_string(f.ScrollBar2->Position())};
+  std::vector<std::string> a = {
+      "-n",        std::to_string(f.ScrollBar1->Position()),
+      "-p",        f.PGenau() ? f.PText() : Hundredths(f.ScrollBar3->Position()),
+      "--y-achse", std::to_string(f.ScrollBar2->Position())};
   const TForm1::Markierung& m = f.AktiveMarkierung();
   if (m.art == TForm1::Markierung::sigma) {
     a.insert(a.end(), {"--sigma", Hundredths(m.c100)});
   } else if (m.art == TForm1::Markierung::test) {
     a.insert(a.end(), {"--annahme", std::string(SideName(m.seite)) + "," + Percent(m.alpha)});
+    if (m.p1) a.insert(a.end(), {"--alternative", AnteilText(*m.p1)});
+    if (m.p1 && f.OCFenster() && f.OCFenster()->Visible()) a.push_back("--oc");
   } else {
     a.insert(a.end(), {"--bereich", std::to_string(f.ScrollBar4->Position()) + "-" +
                                         std::to_string(f.ScrollBar5->Position())});
@@ -448,6 +548,7 @@ std::vector<std::string> StateArguments(const TForm1& f) {
   if (f.Image2->Visible()) a.push_back("--gauss");
   if (f.Image3->Visible()) a.push_back("--poisson");
   if (f.Farben1->Checked()) a.push_back("--hell");
+  if (f.Kumuliert1->Checked()) a.push_back("--kumuliert");
   if (const TForm7* w = f.SimulationsFenster(); w && w->Visible() && w->Lauf().Durchgaenge() > 0) {
     const std::uint64_t runs = std::min<std::uint64_t>(w->Lauf().Durchgaenge(), 1000000);
     a.insert(a.end(),

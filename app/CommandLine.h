@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "probability/Anteil.h"
 #include "probability/Markings.h"
 
 class TForm1;
@@ -18,10 +19,16 @@ struct Annahme {
 
 struct StartState {
   std::optional<int> n, pHundredths, yScale, lower, upper;
+  // p beyond hundredths ("1/6") as typed; it replaces pHundredths.
+  std::optional<Anteil> pGenau;
+  std::string pText;
   bool gauss = false, poisson = false, light = false;
+  bool kumuliert = false;  // the cumulated bars, after the palette
   // At most one marking; it sets the limits after everything above.
   std::optional<int> sigma100;
   std::optional<Annahme> annahme;
+  std::optional<Anteil> alternative;  // p1 of the test, with annahme
+  bool oc = false;                    // the OC window; with exportFile, its picture is saved
   bool tabelle = false;
   bool reset = false;  // forget the user's settings first
   // Runs simulated after the markings, before the table opens.
@@ -41,8 +48,9 @@ struct StartState {
 };
 
 struct CommandLine {
-  enum Kind { Start, Help, Version, Error } kind = Start;
-  std::string text;  // Help, Version: what to print; Error: the one line for stderr
+  enum Kind { Start, Help, Version, Answer, Error } kind = Start;
+  // Help, Version, Answer: what to print; Error: the one line for stderr
+  std::string text;
   StartState state;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Unit1/Unit1.h"
+#include "Unit9/Unit9.h"
 #include "app/CommandLine.h"
 #include "app/ProgramIdentity.h"
 #include "app/Settings.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   switch (line.kind) {
     case CommandLine::Help:
     case CommandLine::Version:
+    case CommandLine::Answer:
       std::fputs(line.text.c_str(), stdout);
       return 0;
     case CommandLine::Error:
@@ -162,7 +164,8 @@ int main(int argc, char** argv) {
     return status;
   }
   ApplyStartState(*Form1, state);
-  const std::string message = Form1->SaveChart(state.exportFile);
+  const std::string message = state.oc ? Form1->OCFenster()->Speichern(state.exportFile)
+                                       : Form1->SaveChart(state.exportFile);
   if (message.empty()) return 0;
   std::fputs(("binomial: " + message + "\n").c_str(), stderr);
   return 1;

@@ -12,7 +12,7 @@ build=${BUILD_DIR:-$top/build}
 runs=${RUNS:-5}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_redraw bench_table redraw_floor drag_bound \
-  binomial empty_window startup_probe key_storm >/dev/null
+  binomial empty_window startup_probe key_storm bench_oc >/dev/null
 # The worksheet row's reference draws with matplotlib, from Debian's package.
 if ! /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
   sudo=""
@@ -41,6 +41,17 @@ for ((i = 1; i <= runs; i++)); do
       END { print "drag", m["BM_Drag"], q["BM_Drag"]; print "drag20", m["BM_DragN20"], q["BM_DragN20"]
         print "change", t["BM_ChangeOfP"], t["BM_ChangeOfP"]
         print "floor_in", t["BM_Floor"], t["BM_Floor"] }' >>"$out/rows"
+  # The drag with a test and its true p1 marked, beside today's drag step in the same process.
+  "$build/bench/bench_oc" --benchmark_filter='BM_(DragReference|DragWithTest|DragWithAlternative|DragWithOCWindow|OCKurve/50|OCKurve/99|OCFenster|OCFensterN)$' \
+    --benchmark_format=json 2>/dev/null |
+    awk -F'[:,]' '{ gsub(/[" ]/, "") }
+      $1 == "name" { name = $2 } $1 == "real_time" { t[name] = $2 / 1000 }
+      $1 == "median_ms" { m[name] = $2 }
+      END { print "oc_ref", m["BM_DragReference"]; print "oc_alt", m["BM_DragWithAlternative"]
+        print "oc_test", m["BM_DragWithTest"]
+        print "oc_win", m["BM_DragWithOCWindow"]; print "oc_curve", t["BM_OCKurve/50"]
+        print "oc_curve_wide", t["BM_OCKurve/99"]; print "oc_window", t["BM_OCFenster"]
+        print "oc_window_n", t["BM_OCFensterN"] }' >>"$out/rows"
   "$build/bench/bench_redraw" --benchmark_filter='BM_ChartPng(32)?$' --benchmark_format=json \
     2>/dev/null |
     awk -F'[:,]' '{ gsub(/[" ]/, "") }
@@ -90,6 +101,20 @@ printf '| the same event at n = 20 (BM_DragN20) beside its bound | %s (p95 %s) |
   "$(stat drag20)" "$(median drag20 3)" "$(stat bound20)" "$(ratio "$(median drag20)" "$(median bound20)")"
 printf '| the same, p alternating 0,50 <-> 0,51 (BM_ChangeOfP) | %s | %s: BM_Floor, the same floor in-process | %s |\n' \
   "$(stat change)" "$(stat floor_in)" "$(ratio "$(median change)" "$(median floor_in)")"
+printf '| a drag of p with a test marked, no p1 (BM_DragWithTest, median per event) | %s | %s: today'"'"'s drag step in the same process (BM_DragReference) | %s |\n' \
+  "$(stat oc_test)" "$(stat oc_ref)" "$(ratio "$(median oc_test)" "$(median oc_ref)")"
+printf '| a drag of p with a test and its true p1 marked (BM_DragWithAlternative, median per event) | %s | %s: today'"'"'s drag step in the same process (BM_DragReference) | %s |\n' \
+  "$(stat oc_alt)" "$(stat oc_ref)" "$(ratio "$(median oc_alt)" "$(median oc_ref)")"
+printf '| the same with the OC window open, its curve formed and painted at every step (BM_DragWithOCWindow) | %s | %s: BM_DragReference | %s |\n' \
+  "$(stat oc_win)" "$(stat oc_ref)" "$(ratio "$(median oc_win)" "$(median oc_ref)")"
+printf '| the OC curve at n = 200, 201 points and p0, p1 (BM_OCKurve/50, A = [86; 114]) | %s | 16 ms: one frame | %s |\n' \
+  "$(stat oc_curve)" "$(ratio "$(median oc_curve)" 16)"
+printf '| the same over the widest region (BM_OCKurve/99, A = [0; 200]) | %s | 16 ms: one frame | %s |\n' \
+  "$(stat oc_curve_wide)" "$(ratio "$(median oc_curve_wide)" 16)"
+printf '| a step of p with the OC window open: the region, the curve formed and drawn, the window painted (BM_OCFenster) | %s | 16 ms: one frame | %s |\n' \
+  "$(stat oc_window)" "$(ratio "$(median oc_window)" 16)"
+printf '| a step of n with the OC window open: its terms for the new n formed anew (BM_OCFensterN) | %s | 16 ms: one frame | %s |\n' \
+  "$(stat oc_window_n)" "$(ratio "$(median oc_window_n)" 16)"
 # Measured once elsewhere, not here.
 printf '| a matplotlib program'"'"'s best redraw trick (blitting, bars as one collection) | - | 3.6 ms, quoted, not measured in this run | - |\n'
 printf '| 100 PNG files of B(200; p), both overlays: `binomial --stapel` (one process) | %s | %s: `mpl_chart.py OUT.png 100`, one process | %s |\n' \

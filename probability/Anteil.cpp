@@ -3,6 +3,8 @@
 #include <cctype>
 #include <numeric>
 
+#include "vcl/core/NumberText.h"
+
 namespace {
 
 Anteil Gekuerzt(std::uint32_t z, std::uint32_t n) {
@@ -50,4 +52,10 @@ std::optional<Anteil> AnteilAusText(const std::string& text) {
   const std::uint64_t z = std::uint64_t(*w) * scale + *f;
   if (z > scale) return std::nullopt;
   return Gekuerzt(std::uint32_t(z), scale);
+}
+
+std::string AnteilText(const Anteil& p) {
+  if (p.nenner != 0 && 10000 % p.nenner == 0)
+    return GeneralText(Extended(p.zaehler * (10000 / p.nenner)) / 10000);
+  return std::to_string(p.zaehler) + "/" + std::to_string(p.nenner);
 }

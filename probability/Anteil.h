@@ -26,3 +26,7 @@ Anteil AnteilAusHundertsteln(int pos);
 // or "1/6" (a fraction a/b with 1 <= b <= 1000 and a <= b), blanks around it
 // allowed. Nothing for anything else or a value above 1.
 std::optional<Anteil> AnteilAusText(const std::string& text);
+
+// As the program writes it: a decimal where it has at most four places
+// ("0,1667", "0,125", with the system's separator), else the fraction ("1/6").
+std::string AnteilText(const Anteil& p);

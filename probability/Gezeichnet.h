@@ -1,6 +1,7 @@
 #pragma once
 // The values a chart drew, shared with the windows that show them again.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "vcl/core/Extended.h"
@@ -12,11 +13,11 @@
 struct TGezeichnet {
   struct Spalte {
     std::uint32_t n = 0;
-    int pos = -1;  // -1: not drawn yet
+    double p = std::numeric_limits<double>::quiet_NaN();  // NaN: not drawn yet
     std::vector<Extended> werte;
-    bool Fuer(std::uint32_t n_, int pos_) const { return pos == pos_ && n == n_; }
-    void Setze(std::uint32_t n_, int pos_) {
-      n = n_, pos = pos_;
+    bool Fuer(std::uint32_t n_, double p_) const { return p == p_ && n == n_; }
+    void Setze(std::uint32_t n_, double p_) {
+      n = n_, p = p_;
       werte.resize(n_ + 1);
     }
   };

@@ -1,22 +1,32 @@
 #include "probability/Markings.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "probability/Probability.h"
 
-Grenzen SigmaUmgebung(std::uint32_t n, int pos, int c100) {
-  // 10^4 * (100k - n*pos)^2 <= (100c)^2 * n * pos * (100 - pos); at most about
-  // 4e12 on the left and 5e10 on the right.
-  const std::int64_t nn = n, c = c100;
-  const std::int64_t rechts = c * c * nn * pos * (100 - pos);
+Grenzen SigmaUmgebung(std::uint32_t n, Anteil p, int c100) {
+  // 10^4 * (b*k - n*a)^2 <= (100c)^2 * n * a * (b - a); b <= 10^4 (four decimal
+  // places), so at most 4e16 on the left and 5e14 on the right.
+  const std::int64_t nn = n, c = c100, a = p.zaehler, b = p.nenner;
+  const std::int64_t rechts = c * c * nn * a * (b - a);
   Grenzen g{-1, -1};
   for (std::int64_t k = 0; k <= nn; ++k) {
-    const std::int64_t d = 100 * k - nn * pos;
+    const std::int64_t d = b * k - nn * a;
     if (10000 * d * d > rechts) continue;
     if (g.untere < 0) g.untere = static_cast<int>(k);
     g.obere = static_cast<int>(k);
   }
   return g;
+}
+
+bool FaustregelErfuellt(std::uint32_t n, Anteil p) {
+  const std::int64_t a = p.zaehler, b = p.nenner;
+  return std::int64_t(n) * a * (b - a) > 9 * b * b;
+}
+
+Grenzen SigmaUmgebung(std::uint32_t n, int pos, int c100) {
+  return SigmaUmgebung(n, Anteil{static_cast<std::uint32_t>(pos), 100}, c100);
 }
 
 bool FaustregelErfuellt(std::uint32_t n, int pos) {
@@ -25,7 +35,13 @@ bool FaustregelErfuellt(std::uint32_t n, int pos) {
 }
 
 Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
-  const double p = static_cast<double>(Extended(pos) / 100);
+  return Annahmebereich(n, static_cast<double>(Extended(pos) / 100), seite, alpha);
+}
+
+namespace {
+// The region from the terms as term(k) gives them, each a double.
+template <class Term>
+Grenzen Bereich(std::uint32_t n, Seite seite, Alpha alpha, const Term& term) {
   const Extended a = Extended(alpha.zaehler) / Extended(alpha.nenner);
   // Each term is rounded to double: a tail that equals its share exactly (n = 1,
   // p = 0,01, 1 %) must not fall out by its last bits.
@@ -36,7 +52,7 @@ Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
   if (seite != Seite::rechts) {
     Extended summe = 0;
     for (int k = 0; k <= last; ++k) {
-      summe += binomial(n, static_cast<std::uint32_t>(k), p);
+      summe += term(k);
       if (summe > anteil) break;
       kL = k;
     }
@@ -45,7 +61,7 @@ Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
   if (seite != Seite::links) {
     Extended summe = 0;
     for (int k = last; k >= 0; --k) {
-      summe += binomial(n, static_cast<std::uint32_t>(k), p);
+      summe += term(k);
       if (summe > anteil) break;
       kR = k;
     }
@@ -53,9 +69,30 @@ Grenzen Annahmebereich(std::uint32_t n, int pos, Seite seite, Alpha alpha) {
   // With alpha <= 1/2 both tails together hold at most 1/2, so kL < kR - 1.
   return {kL + 1, kR - 1};
 }
+}  // namespace
+
+Grenzen Annahmebereich(std::uint32_t n, double p, Seite seite, Alpha alpha) {
+  return Bereich(n, seite, alpha,
+                 [&](int k) { return binomial(n, static_cast<std::uint32_t>(k), p); });
+}
+
+Grenzen Annahmebereich(const std::vector<Extended>& terme, Seite seite, Alpha alpha) {
+  return Bereich(static_cast<std::uint32_t>(terme.size() - 1), seite, alpha,
+                 [&](int k) { return static_cast<double>(terme[std::size_t(k)]); });
+}
 
 Extended Irrtum(std::uint32_t n, int pos, Grenzen g) {
-  const double p = static_cast<double>(Extended(pos) / 100);
+  return Irrtum(n, static_cast<double>(Extended(pos) / 100), g);
+}
+
+Extended FehlerZweiterArt(std::uint32_t n, double p, Grenzen g) {
+  Extended summe = 0;
+  for (int k = std::max(g.untere, 0); k <= g.obere && k <= static_cast<int>(n); ++k)
+    summe += binomialExtended(n, static_cast<std::uint32_t>(k), p);
+  return summe;
+}
+
+Extended Irrtum(std::uint32_t n, double p, Grenzen g) {
   Extended links = 0, rechts = 0;
   for (int k = 0; k < g.untere && k <= static_cast<int>(n); ++k)
     links += binomialExtended(n, static_cast<std::uint32_t>(k), p);

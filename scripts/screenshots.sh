@@ -7,7 +7,12 @@
 # (an acceptance region before and after a drag of p), docs/alpha.png (the
 # level dialog); docs/simulation.png and docs/simulation_chart.png (a
 # simulation's window and its runs on the chart), docs/galton.png (its Galton
-# board), docs/handbook.png (the handbook on F1); docs/marking_en.png and
+# board), docs/handbook.png (the handbook on F1); docs/exactp.png (p typed as
+# 1/6 in its dialog), docs/beta.png (a test with its true p1 on the chart),
+# docs/oc.png (its operating characteristic), docs/cumulative.png (the
+# cumulated bars); docs/umkehr.png (the inverse tasks: the least n of the die),
+# docs/vertrauen.png (the confidence interval), docs/table_phi.png (the value
+# table with the normal approximation's column); docs/marking_en.png and
 # docs/table_en.png (the acceptance region and the table in English); and
 # docs/light.png, the chart exported in the light palette.
 # There is no window manager, so the pictures show the client areas only (the
@@ -137,6 +142,27 @@ sim=$(find_window '^Simulation$')
 click "$sim" 80 388   # Galton-Brett
 shot "$sim" galton.png 460x409
 
+# p typed exactly: the dialog from the end of the context menu, "1/6" typed.
+restart -n 60
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key shift+F10
+sleep 0.4
+xdotool key Up Up Return
+dialog=$(find_window '^p genau eingeben$')
+xdotool type --delay 80 "1/6"
+shot "$dialog" exactp.png 328x133
+
+# A test of p0 = 1/6 and its true p1 = 1/3: on the chart, then the OC window.
+restart -n 60 -p 1/6 --annahme zweiseitig,5 --alternative 1/3
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" beta.png 704x$((553 + bar))
+restart -n 60 -p 1/6 --annahme zweiseitig,5 --alternative 1/3 --oc
+shot "$(find_window '^Operationscharakteristik$')" oc.png 592x473
+
+restart -n 40 --bereich 15-25 --kumuliert
+shot "$(find_window '^Binomialverteilung +QUORVANTEL')" cumulative.png 704x$((553 + bar))
+
 # The handbook, opened with F1 in the main window.
 xdotool key Escape
 restart
@@ -145,6 +171,47 @@ xdotool windowfocus "$main"
 sleep 0.3
 xdotool key F1
 shot "$(find_window 'Handbuch$')" handbook.png 600x520
+
+# The inverse tasks from the context menu, the classic die typed in; the last
+# click chooses the task, so that no caret blinks in the picture.
+restart -n 20 -p 0,5
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key shift+F10
+sleep 0.4
+xdotool key Down Down Down Down Down Down Down Down Return
+dialog=$(find_window '^Umkehraufgaben$')
+xdotool mousemove --window "$dialog" 180 19 click --repeat 3 1
+xdotool type --delay 80 "1/6"
+xdotool mousemove --window "$dialog" 288 19 click --repeat 3 1
+xdotool type --delay 80 "1"
+click "$dialog" 20 83   # Mindestanzahl
+shot "$dialog" umkehr.png 632x303
+
+# The confidence interval of 40 hits out of 100; the click on the chosen level
+# takes the focus out of the field.
+restart -n 100 -p 0,4
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key shift+F10
+sleep 0.4
+xdotool key Down Down Down Down Down Down Down Down Down Return
+dialog=$(find_window '^Vertrauensintervall$')
+click "$dialog" 150 65   # 95 %
+shot "$dialog" vertrauen.png 632x345
+
+# The value table with the normal approximation's column, chosen in the menu bar.
+restart -n 20 -p 0,3 --bereich 4-8 --tabelle
+main=$(find_window '^Binomialverteilung +QUORVANTEL')
+table=$(find_window '^Wertetabelle$')
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key alt+a
+sleep 0.4
+xdotool key Down Down Return
+shot "$table" table_phi.png 552x553
 
 # An English user's start (only LANG says so): the acceptance region of
 # B(20; 0.3) with its caption, and the value table beside it.

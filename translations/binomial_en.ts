@@ -4,7 +4,7 @@
 <context>
     <name>Texts</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+37"/>
+        <location filename="../app/CommandLine.cpp" line="+40"/>
         <source>„%1“</source>
         <extracomment>The quotation marks around a value the user gave.</extracomment>
         <translation>“%1”</translation>
@@ -15,12 +15,12 @@
         <translation>%1 %2 is not allowed; allowed is %3.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3</source>
-        <translation>a number from 0 to 1 in hundredths, such as 0.3 or 0,3</translation>
+        <location line="+31"/>
+        <source>eine Zahl von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder Punkt, oder ein Bruch a/b mit b von 1 bis 1000, etwa 0,3, 0.1667 oder 1/6</source>
+        <translation>a number from 0 to 1 with at most four decimals, with a point or a comma, or a fraction a/b with b from 1 to 1000, such as 0.3, 0,1667 or 1/6</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt</source>
         <translation>C = 1, 2, 3, 1.64, 1.96 or 2.58, with a point or a comma</translation>
     </message>
@@ -62,11 +62,12 @@
     </message>
     <message>
         <location line="+12"/>
+        <location line="+145"/>
         <source>eine ganze Zahl von 1 bis 200</source>
         <translation>a whole number from 1 to 200</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-133"/>
         <source>eine ganze Zahl von 35 bis 500</source>
         <translation>a whole number from 35 to 500</translation>
     </message>
@@ -76,9 +77,19 @@
         <translation>A-B of whole numbers with 0 ≤ A ≤ B ≤ n, here n = %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>--sigma %1 und --annahme %2 sind zusammen nicht erlaubt; erlaubt ist eine der beiden Markierungen.</source>
         <translation>--sigma %1 and --annahme %2 together are not allowed; allowed is one of the two markings.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--alternative %1 ist ohne --annahme nicht erlaubt; erlaubt ist --alternative nur mit --annahme.</source>
+        <translation>--alternative %1 without --annahme is not allowed; allowed is --alternative only with --annahme.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--oc ist ohne --alternative nicht erlaubt; erlaubt ist --oc nur mit --annahme und --alternative.</source>
+        <translation>--oc without --alternative is not allowed; allowed is --oc only with --annahme and --alternative.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -126,7 +137,42 @@
         <translation>--tabelle with --export is not allowed; allowed is --tabelle only when the program shows windows.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
+        <source>--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit --mindestens.</source>
+        <translation>--sicher without --mindestens is not allowed; allowed is --sicher only with --mindestens.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 ist mit %2 nicht erlaubt; erlaubt ist %2 nur mit -n und -p.</source>
+        <translation>%1 with %2 is not allowed; allowed is %2 only with -n and -p.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ist mit %2 nicht erlaubt; erlaubt ist %2 nur mit -p und --sicher.</source>
+        <translation>%1 with %2 is not allowed; allowed is %2 only with -p and --sicher.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>eine Wahrscheinlichkeit in Prozent über 0 und unter 100, mit Komma oder Punkt, etwa 90 oder 97,5</source>
+        <translation>a probability in per cent above 0 and below 100, with a point or a comma, such as 90 or 97.5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>eine Zahl von 0 bis 1 mit bis zu vier Stellen oder ein Bruch a/b mit 1 ≤ b ≤ 1000, etwa 0,3 oder 1/6</source>
+        <translation>a number from 0 to 1 with up to four decimals or a fraction a/b with 1 ≤ b ≤ 1000, such as 0.3 or 1/6</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>eine ganze Zahl von 1 bis 10000</source>
+        <translation>a whole number from 1 to 10000</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--mindestens braucht --sicher Q: die Wahrscheinlichkeit in Prozent.</source>
+        <translation>--mindestens needs --sicher Q: the probability in per cent.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Aufruf: binomial [Optionen]
 %1
 
@@ -189,12 +235,7 @@ Options:
         <translation>Number of trials, a whole number from 1 to 200 (default 20).</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Einzelwahrscheinlichkeit von 0 bis 1 in Hundertsteln, mit Komma oder Punkt: 0,3 oder 0.3 (sonst 0,5).</source>
-        <translation>Probability of success from 0 to 1 in hundredths, with a point or a comma: 0.3 or 0,3 (default 0.5).</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Höhe von 0,1 auf der y-Achse in Pixeln, eine ganze Zahl von 35 bis 500 (sonst 150).</source>
         <translation>Height of 0.1 on the y axis in pixels, a whole number from 35 to 500 (default 150).</translation>
     </message>
@@ -220,6 +261,11 @@ Options:
     </message>
     <message>
         <location line="+1"/>
+        <source>Zeigt die Balken kumuliert, P(X ≤ k), von 0 bis 1 über die ganze Höhe des Diagramms.</source>
+        <translation>Shows the bars cumulated, P(X ≤ k), from 0 to 1 over the chart&apos;s whole height.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Markiert die σ-Umgebung μ ± C·σ als Summationsbereich, C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.</source>
         <translation>Marks the interval μ ± C·σ as the summation range, C = 1, 2, 3, 1.64, 1.96 or 2.58, with a point or a comma.</translation>
     </message>
@@ -227,6 +273,16 @@ Options:
         <location line="+1"/>
         <source>Markiert den Annahmebereich als Summationsbereich: Seite S zweiseitig, links oder rechts, α = A Prozent von 0,1 bis 50, mit Komma oder Punkt, etwa zweiseitig,5 oder links,2,5.</source>
         <translation>Marks the acceptance region as the summation range: side S zweiseitig (two-sided), links (left) or rechts (right), significance level α = A per cent from 0.1 to 50, with a point or a comma, such as zweiseitig,5 or links,2.5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das wahre p₁ zum Annahmebereich von --annahme, geschrieben wie P: zeigt B(n; p₁) und den Fehler 2. Art β.</source>
+        <translation>The true p₁ for the acceptance region of --annahme, written as P: shows B(n; p₁) and the type II error β.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Öffnet die Operationscharakteristik zu --annahme und --alternative; mit --export wird sie statt des Diagramms gespeichert.</source>
+        <translation>Opens the operating characteristic of --annahme and --alternative; with --export it is saved instead of the chart.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -244,12 +300,32 @@ Options:
         <translation>Enlarges the whole program by the factor F, a whole number from 1 to 4, for a projector say; auto chooses the largest factor at which the main window fits the screen.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+1"/>
+        <source>Gibt das kleinste k mit P(X ≤ k) ≥ Q und das größte k mit P(X ≤ k) ≤ Q für B(n; p) aus, Q in Prozent (mit -n und -p, p auch als Bruch wie 1/6), und endet, ohne ein Fenster zu zeigen.</source>
+        <translation>Prints the smallest k with P(X ≤ k) ≥ Q and the largest k with P(X ≤ k) ≤ Q for B(n; p), Q in per cent (with -n and -p, p also as a fraction such as 1/6), and exits without showing a window.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gibt das kleinste n bis 10000 mit P(X ≥ K) ≥ Q aus, K eine ganze Zahl von 1 bis 10000 (mit -p und --sicher Q), und endet, ohne ein Fenster zu zeigen.</source>
+        <translation>Prints the smallest n up to 10000 with P(X ≥ K) ≥ Q, K a whole number from 1 to 10000 (with -p and --sicher Q), and exits without showing a window.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Wahrscheinlichkeit Q für --mindestens in Prozent, über 0 und unter 100, mit Komma oder Punkt, etwa 90 oder 97,5.</source>
+        <translation>The probability Q for --mindestens in per cent, above 0 and below 100, with a point or a comma, such as 90 or 97.5.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
         <source>Simuliert N Wiederholungen von n Versuchen mit der Trefferwahrscheinlichkeit p, N eine ganze Zahl von 1 bis 1000000, und zeigt ihre relativen Häufigkeiten im Diagramm und in der Wertetabelle.</source>
         <translation>Simulates N repetitions of n trials with the probability of success p, N a whole number from 1 to 1000000, and shows their relative frequencies in the chart and in the table of values.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-13"/>
+        <source>Einzelwahrscheinlichkeit von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder Punkt, oder ein Bruch a/b mit b bis 1000: 0,3, 0.1667 oder 1/6 (sonst 0,5).</source>
+        <translation>Probability of success from 0 to 1 with at most four decimals, with a point or a comma, or a fraction a/b with b up to 1000: 0.3, 0,1667 or 1/6 (default 0.5).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Startwert der Simulation, eine ganze Zahl von 0 bis 18446744073709551615 (sonst 2026); nur mit --simulation.</source>
         <translation>Seed of the simulation, a whole number from 0 to 18446744073709551615 (default 2026); only with --simulation.</translation>
     </message>
@@ -376,6 +452,7 @@ Options:
     </message>
     <message>
         <location filename="../vcl/MessageBox.cpp" line="+22"/>
+        <location filename="../Unit10/Unit10.cpp" line="+24"/>
         <location filename="../Unit6/Unit6.cpp" line="+32"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -451,7 +528,8 @@ Options:
         <translation>%1: The font Liberation Sans is not installed (package fonts-liberation2); %2.</translation>
     </message>
     <message>
-        <location filename="../Unit1/ChartExport.cpp" line="+114"/>
+        <location filename="../Unit1/ChartExport.cpp" line="+113"/>
+        <location filename="../Unit9/Unit9.cpp" line="+237"/>
         <source>Nur PNG, SVG und PDF sind möglich (die Endung .png, .svg oder .pdf).</source>
         <translation>Only PNG, SVG and PDF are possible (the ending .png, .svg or .pdf).</translation>
     </message>
@@ -472,37 +550,58 @@ Options:
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../Unit9/Unit9.cpp" line="-168"/>
         <source>PNG-Bild</source>
         <translation>PNG image</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../Unit9/Unit9.cpp" line="+1"/>
         <source>SVG-Zeichnung</source>
         <translation>SVG drawing</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../Unit9/Unit9.cpp" line="+1"/>
         <source>PDF-Dokument</source>
         <translation>PDF document</translation>
     </message>
     <message>
-        <location filename="../Unit1/Marking.cpp" line="+35"/>
+        <location filename="../Unit1/Alternative.cpp" line="+24"/>
+        <source>Der Fehler 2. Art gehört zu einem Test: erst einen Annahmebereich markieren (Annahmebereich markieren), dann das wahre p₁ eingeben.</source>
+        <translation>The type II error belongs to a test: first mark an acceptance region (Mark acceptance region), then enter the true p₁.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../Unit1/Marking.cpp" line="+38"/>
         <source>linksseitig</source>
         <translation>left-tailed</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../Unit1/Marking.cpp" line="+2"/>
         <source>rechtsseitig</source>
         <translation>right-tailed</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../Unit1/Marking.cpp" line="+2"/>
         <location filename="../Unit6/Unit6.cpp" line="-6"/>
         <source>zweiseitig</source>
         <translation>two-tailed</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
+        <source>Fehler 2. Art</source>
+        <translation>Type II error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>H₀: p₀ = %1; n = %2; A = [%3; %4]; das wahre p:</source>
+        <translation>H₀: p₀ = %1; n = %2; A = [%3; %4]; the true p:</translation>
+    </message>
+    <message>
+        <location filename="../Unit1/Marking.cpp" line="+9"/>
         <source>68,3 %</source>
         <translation>68.3 %</translation>
     </message>
@@ -517,7 +616,7 @@ Options:
         <translation>99.7 %</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+31"/>
         <source>Annahmebereich A = [%1; %2], Ablehnungsbereich %3</source>
         <translation>Acceptance region A = [%1; %2], rejection region %3</translation>
     </message>
@@ -527,7 +626,12 @@ Options:
         <translation>α = %1 % %2, actual probability of a type I error P(X ∉ A) = %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>Fehler 2. Art bei p₁ = %1: β = P₁(X ∈ A) = %2</source>
+        <translation>Type II error at p₁ = %1: β = P₁(X ∈ A) = %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (Näherung ≈ %7)</source>
         <translation>μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (approximately %7)</translation>
     </message>
@@ -799,6 +903,7 @@ Options:
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../Unit9/Unit9.cpp" line="-12"/>
         <source>Drucken …</source>
         <translation>Print …</translation>
     </message>
@@ -825,8 +930,38 @@ Options:
     </message>
     <message>
         <location line="+1"/>
+        <source>Umkehraufgaben …</source>
+        <translation>Inverse problems …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertrauensintervall …</source>
+        <translation>Confidence interval …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Simulation …</source>
         <translation>Simulation …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fehler 2. Art …</source>
+        <translation>Type II error …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operationscharakteristik …</source>
+        <translation>Operating characteristic …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>p genau eingeben …</source>
+        <translation>Enter p exactly …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kumuliert</source>
+        <translation>Cumulative</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -849,7 +984,7 @@ Options:
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Vergrößern</source>
         <translation>Zoom in</translation>
     </message>
@@ -865,11 +1000,16 @@ Options:
     </message>
     <message>
         <location line="+3"/>
+        <source>Wertetabelle mit Φ-Näherung</source>
+        <translation>Table of values with Φ approximation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Markieren</source>
         <translation>&amp;Mark</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
@@ -1170,7 +1310,7 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>The collection&apos;s web address, to select and copy.</translation>
     </message>
     <message>
-        <location filename="../Unit5/Unit5.cpp" line="+22"/>
+        <location filename="../Unit5/Unit5.cpp" line="+23"/>
         <source>φ (Dichte)</source>
         <translation>φ (density)</translation>
     </message>
@@ -1178,6 +1318,11 @@ teaching physics and mathematics. More about it at:     </translation>
         <location line="+0"/>
         <source>Poisson</source>
         <translation>Poisson</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Φ mit Stetigkeitskorrektur</source>
+        <translation>Φ, continuity corr.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1191,17 +1336,17 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Shows for every k the probabilities and their approximations, the summation range in red.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Tabelle kopieren</source>
         <translation>Copy table</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Bereich</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+65"/>
         <source>%1: größte Abweichung %2 bei k = %3</source>
         <translation>%1: largest deviation %2 at k = %3</translation>
     </message>
@@ -1231,9 +1376,24 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Rule of thumb n·p·(1−p) &gt; 9: n·p·(1−p) = %1, not met</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+19"/>
+        <source>Faustregel Poisson n ≥ 50 und p ≤ 0,1: n = %1, p = %2, erfüllt</source>
+        <translation>Rule of thumb Poisson n ≥ 50 and p ≤ 0.1: n = %1, p = %2, met</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faustregel Poisson n ≥ 50 und p ≤ 0,1: n = %1, p = %2, nicht erfüllt</source>
+        <translation>Rule of thumb Poisson n ≥ 50 and p ≤ 0.1: n = %1, p = %2, not met</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Summe P(%1 ≤ X ≤ %2) = %3</source>
         <translation>Sum P(%1 ≤ X ≤ %2) = %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, mit Φ genähert %2</source>
+        <translation>%1, by Φ approximately %2</translation>
     </message>
     <message>
         <location filename="../Unit6/Unit6.cpp" line="-4"/>
@@ -1291,17 +1451,33 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Marks the acceptance region of this test.</translation>
     </message>
     <message>
+        <location filename="../Unit10/Unit10.cpp" line="-18"/>
+        <source>Die Wahrscheinlichkeit muss von 0 bis 1 sein: eine Dezimalzahl mit höchstens vier Nachkommastellen (0,1667) oder ein Bruch a/b mit b von 1 bis 1000 (1/6).</source>
+        <translation>The probability must be from 0 to 1: a decimal with at most four decimal places (0.1667) or a fraction a/b with b from 1 to 1000 (1/6).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Wahrscheinlichkeit</source>
+        <translation>Probability</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>etwa 1/6 oder 0,1667</source>
+        <translation>such as 1/6 or 0.1667</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../Unit6/Unit6.cpp" line="+1"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../Unit6/Unit6.cpp" line="+0"/>
         <source>Schließt den Dialog, ohne zu markieren.</source>
         <translation>Closes the dialog without marking.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>%1,%2</source>
         <extracomment>A decimal number in the α dialog&apos;s hint, its whole and its fractional digits: German writes a comma whatever the locale.</extracomment>
         <translation>%1.%2</translation>
@@ -1438,7 +1614,7 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>Shows the relative frequency against N again.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+148"/>
         <source>Wiederholungen: %1 von %2, Einzelversuche: %3</source>
         <translation>Repetitions: %1 of %2, single trials: %3</translation>
     </message>
@@ -1453,14 +1629,14 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>A page of the handbook; its links lead to the others.</translation>
     </message>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+115"/>
+        <location filename="../app/CommandLine.cpp" line="+126"/>
         <location filename="../Unit8/Unit8.cpp" line="+6"/>
         <source>qrc:/handbuch/</source>
         <extracomment>The folder of the handbook&apos;s pages: a translation names the folder of its own pages (e.g. &quot;qrc:/handbuch/en/&quot;); the German ones are the default.</extracomment>
         <translation>qrc:/handbuch/en/</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+42"/>
+        <location filename="../app/main.cpp" line="+43"/>
         <source>Das Hauptfenster (%1 × %2 Pixel) passt auch in Originalgröße nicht ganz auf den Bildschirm (frei sind %3 × %4).</source>
         <translation>The main window (%1 × %2 pixels) does not wholly fit the screen even at actual size (%3 × %4 are free).</translation>
     </message>
@@ -1468,6 +1644,438 @@ teaching physics and mathematics. More about it at:     </translation>
         <location line="+19"/>
         <source>Das Programm ließ sich nicht neu starten: %1.</source>
         <translation>The program could not be started anew: %1.</translation>
+    </message>
+    <message>
+        <location filename="../Unit1/GenauesP.cpp" line="+45"/>
+        <location filename="../Unit10/Unit10.cpp" line="-14"/>
+        <source>p genau eingeben</source>
+        <translation>Enter p exactly</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B(n; p) mit n = %1: p als Bruch a/b oder mit vier Stellen</source>
+        <translation>B(n; p), n = %1: p as a fraction a/b or with four decimals</translation>
+    </message>
+    <message>
+        <location filename="../Unit1/Tools.cpp" line="+120"/>
+        <source>Das Diagramm stellt p nur in Hundertsteln ein, p = %1 nicht.</source>
+        <translation>The chart sets p only in hundredths, not p = %1.</translation>
+    </message>
+    <message>
+        <location filename="../Unit12/Antworten.cpp" line="+48"/>
+        <source>kleinstes k mit P(X ≤ k) ≥ q: k = %1 (%2)</source>
+        <translation>smallest k with P(X ≤ k) ≥ q: k = %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>größtes k mit P(X ≤ k) ≤ q: k = %1 (%2)</source>
+        <translation>largest k with P(X ≤ k) ≤ q: k = %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>kein k hat P(X ≤ k) ≤ q: schon %1</source>
+        <translation>no k has P(X ≤ k) ≤ q: already %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>p = %1, mindestens %2 Treffer, q = %3</source>
+        <translation>p = %1, at least %2 successes, q = %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mit p = 0 gibt es keinen Treffer</source>
+        <translation>with p = 0 there is no success</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>auch n = %1 reicht nicht: P(X ≥ %2) = %3</source>
+        <translation>even n = %1 is not enough: P(X ≥ %2) = %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>kleinstes n mit P(X ≥ %1) ≥ q: n = %2 (P(X ≥ %1) = %3, bei n = %4 nur %5)</source>
+        <translation>smallest n with P(X ≥ %1) ≥ q: n = %2 (P(X ≥ %1) = %3, at n = %4 only %5)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>n = %1, k = %2, q = %3, p in Tausendsteln</source>
+        <translation>n = %1, k = %2, q = %3, p in thousandths</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, bei p = %2 nur %3</source>
+        <translation>%1, at p = %2 only %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>größtes p mit P(X ≤ %1) ≥ q: p = %2 (P(X ≤ %1) = %3)</source>
+        <translation>largest p with P(X ≤ %1) ≥ q: p = %2 (P(X ≤ %1) = %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kleinstes p mit P(X ≥ %1) ≥ q: p = %2 (P(X ≥ %1) = %3)</source>
+        <translation>smallest p with P(X ≥ %1) ≥ q: p = %2 (P(X ≥ %1) = %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kein p gibt P(X ≥ %1) ≥ q: mehr als n Treffer gibt es nicht</source>
+        <translation>no p gives P(X ≥ %1) ≥ q: there are no more than n successes</translation>
+    </message>
+    <message>
+        <location filename="../Unit12/Unit12.cpp" line="+13"/>
+        <source>q muss eine Zahl über 0 und unter 100 (Prozent) sein, etwa 90 oder 97,5.</source>
+        <translation>q must be a number above 0 and below 100 (per cent), such as 90 or 97.5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>p muss eine Zahl von 0 bis 1 sein, mit bis zu vier Stellen, oder ein Bruch wie 1/6.</source>
+        <translation>p must be a number from 0 to 1, with up to four decimals, or a fraction such as 1/6.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../Unit13/Unit13.cpp" line="+98"/>
+        <source>n muss eine ganze Zahl von 1 bis 10 000 sein.</source>
+        <translation>n must be a whole number from 1 to 10 000.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Umkehraufgaben</source>
+        <translation>Inverse problems</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../Unit13/Unit13.cpp" line="-45"/>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzahl der Versuche n, für das Quantil und für p (bis 10 000).</source>
+        <translation>The number of trials n, for the quantile and for p (up to 10 000).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>p =</source>
+        <translation>p =</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Trefferwahrscheinlichkeit p, als Dezimalzahl oder als Bruch wie 1/6.</source>
+        <translation>The probability of success p, as a decimal or as a fraction such as 1/6.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../Unit13/Unit13.cpp" line="+2"/>
+        <source>k =</source>
+        <translation>k =</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzahl der Treffer k, für die Mindestanzahl und für p.</source>
+        <translation>The number of successes k, for the least number and for p.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>q in %:</source>
+        <translation>q in %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>q in Prozent</source>
+        <translation>q in per cent</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Wahrscheinlichkeit q in Prozent, etwa 90 oder 97,5.</source>
+        <translation>The probability q in per cent, such as 90 or 97.5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aufgabe</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantil: kleinstes k mit P(X ≤ k) ≥ q und größtes k mit P(X ≤ k) ≤ q (n, p)</source>
+        <translation>Quantile: smallest k with P(X ≤ k) ≥ q and largest k with P(X ≤ k) ≤ q (n, p)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sucht die Quantile von B(n; p) zur Wahrscheinlichkeit q.</source>
+        <translation>Finds the quantiles of B(n; p) for the probability q.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mindestanzahl: kleinstes n mit P(X ≥ k) ≥ q (p, k)</source>
+        <translation>Least number of trials: smallest n with P(X ≥ k) ≥ q (p, k)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sucht das kleinste n, mit dem mindestens k Treffer die Wahrscheinlichkeit q erreichen.</source>
+        <translation>Finds the smallest n with which at least k successes reach the probability q.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>größtes p mit P(X ≤ k) ≥ q, kleinstes p mit P(X ≥ k) ≥ q (n, k)</source>
+        <translation>largest p with P(X ≤ k) ≥ q, smallest p with P(X ≥ k) ≥ q (n, k)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sucht das größte und das kleinste p in Tausendsteln zu n, k und q.</source>
+        <translation>Finds the largest and the smallest p in thousandths for n, k and q.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../Unit13/Unit13.cpp" line="+8"/>
+        <source>Antwort</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Im Diagramm zeigen</source>
+        <translation>Show in the chart</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stellt n und p im Hauptfenster ein und markiert den Bereich der Antwort.</source>
+        <translation>Sets n and p in the main window and marks the answer&apos;s range.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../Unit13/Unit13.cpp" line="+2"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schließt den Dialog; das Diagramm bleibt, wie es ist.</source>
+        <translation>Closes the dialog; the chart stays as it is.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>k muss eine ganze Zahl von 1 bis 10 000 sein.</source>
+        <translation>k must be a whole number from 1 to 10 000.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>k muss eine ganze Zahl von 0 bis 10 000 sein.</source>
+        <translation>k must be a whole number from 0 to 10 000.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>n = %1 kann das Diagramm nicht zeigen: es reicht bis n = 200.</source>
+        <translation>The chart cannot show n = %1: it goes up to n = 200.</translation>
+    </message>
+    <message>
+        <location filename="../Unit13/Unit13.cpp" line="-47"/>
+        <source>90 % (c = 1,64)</source>
+        <translation>90 % (c = 1.64)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rechnet mit c = 1,64, der Sicherheit 90 %.</source>
+        <translation>Calculates with c = 1.64, the confidence level 90 %.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>95 % (c = 1,96)</source>
+        <translation>95 % (c = 1.96)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rechnet mit c = 1,96, der Sicherheit 95 %.</source>
+        <translation>Calculates with c = 1.96, the confidence level 95 %.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>99 % (c = 2,58)</source>
+        <translation>99 % (c = 2.58)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rechnet mit c = 2,58, der Sicherheit 99 %.</source>
+        <translation>Calculates with c = 2.58, the confidence level 99 %.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Vertrauensintervall</source>
+        <translation>Confidence interval</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Anzahl der Versuche n, bis 10 000.</source>
+        <translation>The number of trials n, up to 10 000.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die beobachtete Anzahl der Treffer k, von 0 bis n.</source>
+        <translation>The observed number of successes k, from 0 to n.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sicherheit</source>
+        <translation>Confidence level</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>c =</source>
+        <translation>c =</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rechnet mit dem eigenen c im Feld daneben.</source>
+        <translation>Calculates with your own c in the field beside it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ein eigenes c von 0,01 bis 5, mit bis zu zwei Stellen.</source>
+        <translation>Your own c from 0.01 to 5, with up to two decimals.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>p-Achse mit dem Vertrauensintervall</source>
+        <translation>p axis with the confidence interval</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schließt den Dialog.</source>
+        <translation>Closes the dialog.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>c muss eine Zahl von 0,01 bis 5 sein, mit bis zu zwei Stellen.</source>
+        <translation>c must be a number from 0.01 to 5, with up to two decimals.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>k muss eine ganze Zahl von 0 bis n sein.</source>
+        <translation>k must be a whole number from 0 to n.</translation>
+    </message>
+    <message>
+        <location filename="../Unit13/VertrauenText.cpp" line="+23"/>
+        <source>k = %1 Treffer bei n = %2, c = %3: k liegt in [μ − c·σ; μ + c·σ] für p von %4 bis %5</source>
+        <translation>k = %1 successes at n = %2, c = %3: k lies in [μ − c·σ; μ + c·σ] for p from %4 to %5</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vertrauensintervall [%1; %2], die Lösungen von (k − n·p)² = c²·n·p·(1 − p)</source>
+        <translation>Confidence interval [%1; %2], the solutions of (k − n·p)² = c²·n·p·(1 − p)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kein Hundertstel besteht die σ-Regel: zwischen den Enden liegt keins.</source>
+        <translation>No hundredth passes the σ rule: none lies between the ends.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die σ-Regel in Hundertsteln (wie die Markierung im Diagramm) gilt für p = %1 bis %2.</source>
+        <translation>The σ rule in hundredths (as the chart&apos;s marking) holds for p = %1 to %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 liegt genau auf dem Rand und gehört dazu.</source>
+        <translation>%1 lies exactly on the boundary and belongs to it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ist gerundet: genau %2, also besteht %3 die Regel knapp nicht.</source>
+        <translation>%1 is rounded: exactly %2, so %3 just fails the rule.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Enden des Intervalls sind keine Hundertstel; die Regel bestehen genau die Hundertstel dazwischen.</source>
+        <translation>The interval&apos;s ends are no hundredths; exactly the hundredths between them pass the rule.</translation>
+    </message>
+    <message>
+        <location filename="../Unit9/Unit9.cpp" line="-18"/>
+        <location line="+9"/>
+        <location line="+23"/>
+        <location line="+126"/>
+        <location line="+2"/>
+        <source>Operationscharakteristik</source>
+        <translation>Operating characteristic</translation>
+    </message>
+    <message>
+        <location line="-149"/>
+        <source>Gütefunktion 1 − β(p)</source>
+        <translation>Power function 1 − β(p)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeigt die Wahrscheinlichkeit, H₀ abzulehnen.</source>
+        <translation>Shows the probability of rejecting H₀.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operationscharakteristik β(p)</source>
+        <translation>Operating characteristic β(p)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeigt die Wahrscheinlichkeit, H₀ beizubehalten.</source>
+        <translation>Shows the probability of keeping H₀.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kurve kopieren</source>
+        <translation>Copy curve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kurve speichern …</source>
+        <translation>Save curve …</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kurve speichern</source>
+        <translation>Save curve</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Kurve ließ sich nicht drucken. %1</source>
+        <translation>The curve could not be printed. %1</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Kein Test mit einem wahren p₁ markiert: erst einen
+Annahmebereich markieren, dann „Fehler 2. Art …“.</source>
+        <translation>No test with a true p₁ is marked: first mark an
+acceptance region, then “Type II error …”.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>1 − β(p) = P(H₀ ablehnen)</source>
+        <translation>1 − β(p) = P(reject H₀)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>β(p) = P(H₀ beibehalten)</source>
+        <translation>β(p) = P(keep H₀)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>n = %1, A = [%2; %3], α = %4 %5;  %6(p₀) = %7, %6(p₁) = %8</source>
+        <translation>n = %1, A = [%2; %3], α = %4 %5;  %6(p₀) = %7, %6(p₁) = %8</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: n = %2, A = [%3; %4], p₀ = %5, p₁ = %6</source>
+        <translation>%1: n = %2, A = [%3; %4], p₀ = %5, p₁ = %6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gütefunktion</source>
+        <translation>Power function</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Die Kurve ließ sich nicht als „%1“ speichern. %2</source>
+        <translation>The curve could not be saved as “%1”. %2</translation>
     </message>
 </context>
 </TS>

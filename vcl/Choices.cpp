@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QRadioButton>
 
+#include "Events.h"
 #include "vcl/core/Translate.h"
 
 namespace {
@@ -28,7 +29,11 @@ class RadioButtonWidget : public QRadioButton {
 
 TRadioButton::TRadioButton(TWinControl* parent, const TControlProps& props)
     : TWinControl(parent, parent->Form(), props) {
-  Attach(new RadioButtonWidget(QString::fromStdString(Texts::Tr(props.Caption))));
+  auto* button = new RadioButtonWidget(QString::fromStdString(Texts::Tr(props.Caption)));
+  Attach(button);
+  QObject::connect(button, &QRadioButton::toggled, button, [this](bool on) {
+    if (on) DispatchEvent(OnChange, this);
+  });
 }
 
 std::string TRadioButton::Caption() const {

@@ -10,4 +10,6 @@ class TRadioButton : public TWinControl {
   std::string Caption() const;
   bool Checked() const;
   void SetChecked(bool checked);
+  // It became the chosen one, by the user or by the program.
+  TNotifyEvent OnChange;
 };

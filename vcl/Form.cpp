@@ -207,6 +207,9 @@ void TForm::SetVisible(bool visible) {
 }
 
 std::string TForm::Caption() const { return Window()->windowTitle().toStdString(); }
+void TForm::SetCaption(const std::string& caption) {
+  Window()->setWindowTitle(QString::fromStdString(caption));
+}
 int TForm::ClientWidth() const { return widget_->width(); }
 int TForm::ClientHeight() const { return widget_->height(); }
 

@@ -64,6 +64,7 @@ class TForm : public TWinControl {
   QSize OuterSize() const;
 
   std::string Caption() const;
+  void SetCaption(const std::string& caption);  // one dialog for several questions
   int ClientWidth() const;
   int ClientHeight() const;
   TColor Color() const { return color_; }

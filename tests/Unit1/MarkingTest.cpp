@@ -127,3 +127,28 @@ TEST_F(MarkingTest, TheChartShowsMuAndTheRegionsEdgesWhileMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+// n moved far up and down under a marking: its limits are set before the chart
+// is drawn, so they must fit under maxima that n has not yet moved.
+TEST_F(MarkingTest, NFarUpAndDownTakesTheWholeNewRegion) {
+  Set(20, 50, 150);
+  f->MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+  f->ScrollBar1->SetPosition(100);
+  ExpectLimits(40, 60, "0,96480");
+  EXPECT_EQ(f->ScrollBar5->Max(), 100);
+  EXPECT_EQ(f->ScrollBar4->Max(), 60);
+  f->MarkiereSigma(200);
+  f->ScrollBar1->SetPosition(200);
+  const Grenzen g = SigmaUmgebung(200, 50, 200);
+  EXPECT_EQ((Grenzen{f->ScrollBar4->Position(), f->ScrollBar5->Position()}), g);
+  EXPECT_EQ(f->Edit4->Text(), std::to_string(g.obere));
+  f->ScrollBar1->SetPosition(7);
+  const Grenzen h = SigmaUmgebung(7, 50, 200);
+  EXPECT_EQ((Grenzen{f->ScrollBar4->Position(), f->ScrollBar5->Position()}), h);
+  EXPECT_EQ(f->ScrollBar5->Max(), 7);
+  EXPECT_EQ(f->AktiveMarkierung().art, TForm1::Markierung::sigma);
+}
+
+}  // namespace

@@ -45,11 +45,13 @@ const struct State {
 } kStates[] = {{100, 50}, {37, 23}, {200, 3}, {1, 50}, {20, 100}, {200, 71}};
 
 TEST_F(ToolsMenuTest, ItemsInTheirOrderWithSeparatorsAndSubmenus) {
-  EXPECT_EQ(Captions(f->PopupMenu1->Items()),
-            (std::vector<std::string>{"Diagramm kopieren", "Diagramm speichern …", "Drucken …",
-                                      "Farben für Papier und Beamer", "-", "Wertetabelle …",
-                                      "σ-Umgebung markieren", "Annahmebereich markieren",
-                                      "Simulation …"}));
+  EXPECT_EQ(
+      Captions(f->PopupMenu1->Items()),
+      (std::vector<std::string>{
+          "Diagramm kopieren", "Diagramm speichern …", "Drucken …", "Farben für Papier und Beamer",
+          "-", "Wertetabelle …", "σ-Umgebung markieren", "Annahmebereich markieren",
+          "Umkehraufgaben …", "Vertrauensintervall …", "Simulation …", "Fehler 2. Art …",
+          "Operationscharakteristik …", "-", "p genau eingeben …", "Kumuliert"}));
   EXPECT_EQ(f->Tabelle1->ShortCut(), "Ctrl+T");
   EXPECT_EQ(f->Versuche1->Handle()->text().toStdString(), "Simulation …\tStrg+M");
   EXPECT_EQ(f->Tabelle1->Handle()->text().toStdString(), "Wertetabelle …\tStrg+T");

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "MainWindowFixture.h"
 #include "Unit5/Unit5.h"
 #include "vcl/Clipboard.h"
+#include "vcl/Menus.h"
 #include "vcl/core/NumberText.h"
 
 namespace {
@@ -327,6 +329,93 @@ TEST_F(TableTest, ResizingGivesTheTableTheRoom) {
   EXPECT_GT(t()->Label4->Top(), t()->Label3->Top());
   EXPECT_LE(t()->Label4->Top() + t()->Label4->Height(), 800);
   EXPECT_EQ(t()->Label4->Handle()->y(), t()->Label4->Top());
+}
+
+// The normal approximation with the continuity correction, chosen in the
+// menu bar: its column against the C library's erfc (a reference of its own,
+// not the program's), the range's sum by it and the Poisson rule of thumb.
+TEST_F(TableTest, NormalApproximationWithContinuityCorrectionOnChoice) {
+  f->ZeigeTabelle();
+  const std::vector<std::string> standard = {"k",        "P(X = k)",   "P(X ≤ k)",
+                                             "P(X ≥ k)", "φ (Dichte)", "Poisson"};
+  const auto phi = [](long double z) { return 0.5L * std::erfc(-z / std::sqrt(2.0L)); };
+  Set(20, 50, 150, 8, 12);
+  std::vector<std::vector<std::string>> vorher;
+  for (int k = 0; k <= 20; ++k) vorher.push_back(Row(k));
+  f->Stetigkeit1->Click();
+  EXPECT_TRUE(f->Stetigkeit1->Checked());
+  EXPECT_EQ(t()->StringGrid1->Headers(),
+            (std::vector<std::string>{"k", "P(X = k)", "P(X ≤ k)", "Φ mit Stetigkeitskorrektur",
+                                      "P(X ≥ k)", "φ (Dichte)", "Poisson"}));
+  const struct {
+    int n, pos, lower, upper;
+  } states[] = {{20, 50, 8, 12}, {200, 1, 0, 3}, {37, 23, 5, 11}};
+  for (const auto& s : states) {
+    SCOPED_TRACE("n=" + std::to_string(s.n) + " pos=" + std::to_string(s.pos));
+    Set(s.n, s.pos, 150, s.lower, s.upper);
+    const long double p = s.pos / 100.0L, mu = s.n * p, sigma = std::sqrt(s.n * p * (1 - p));
+    for (int k = 0; k <= s.n; ++k) {
+      const std::string want = GeneralText(phi((k + 0.5L - mu) / sigma), 6);
+      EXPECT_EQ(t()->StringGrid1->CellText(3, k), want) << "k=" << k;
+    }
+    const long double naeherung =
+        phi((s.upper + 0.5L - mu) / sigma) - phi((s.lower - 0.5L - mu) / sigma);
+    EXPECT_EQ(t()->Label1->Caption(), "Summe P(" + std::to_string(s.lower) + " ≤ X ≤ " +
+                                          std::to_string(s.upper) + ") = " + f->Edit5->Text() +
+                                          ", mit Φ genähert " + FixedText(naeherung, 7, 5));
+  }
+  // The other columns moved one to the right, with what they showed.
+  Set(20, 50, 150, 8, 12);
+  for (int k = 0; k <= 20; ++k)
+    for (int c = 0; c < 6; ++c)
+      EXPECT_EQ(t()->StringGrid1->CellText(c < 3 ? c : c + 1, k),
+                vorher[std::size_t(k)][std::size_t(c)])
+          << "k=" << k << " column " << c;
+  // n >= 50 and p <= 0,1, at its edges.
+  const struct {
+    int n, pos;
+    const char* said;
+  } rules[] = {{50, 10, "n = 50, p = 0,1, erfüllt"},
+               {49, 10, "n = 49, p = 0,1, nicht erfüllt"},
+               {200, 11, "n = 200, p = 0,11, nicht erfüllt"},
+               {200, 1, "n = 200, p = 0,01, erfüllt"}};
+  for (const auto& r : rules) {
+    Set(r.n, r.pos, 150);
+    EXPECT_TRUE(t()->Label6->Visible());
+    EXPECT_EQ(t()->Label6->Caption(),
+              std::string("Faustregel Poisson n ≥ 50 und p ≤ 0,1: ") + r.said);
+  }
+  EXPECT_GT(t()->Label6->Top(), t()->Label4->Top());
+  EXPECT_LE(t()->Label6->Top() + t()->Label6->Height(), t()->ClientHeight());
+  // σ = 0: nothing to approximate with.
+  Set(30, 0, 150, 0, 3);
+  EXPECT_EQ(t()->StringGrid1->CellText(3, 2), "–");
+  EXPECT_EQ(t()->Label1->Caption().find("Φ"), std::string::npos);
+
+  // Off again: the table as before.
+  f->Stetigkeit1->Click();
+  EXPECT_FALSE(t()->Label6->Visible());
+  EXPECT_EQ(t()->StringGrid1->Headers(), standard);
+  Set(20, 50, 150, 8, 12);
+  EXPECT_EQ(t()->Label1->Caption(), "Summe P(8 ≤ X ≤ 12) = 0,73682");
+}
+
+// Chosen before the table exists, the choice opens it with the column; taken
+// back, the table stays open as it was by default.
+TEST_F(TableTest, TheChoiceOpensTheTableWithTheColumn) {
+  ASSERT_EQ(t(), nullptr);
+  Set(20, 30, 150, 4, 8);
+  f->Stetigkeit1->Click();
+  ASSERT_NE(t(), nullptr);
+  EXPECT_TRUE(t()->Visible());
+  EXPECT_EQ(t()->StringGrid1->Headers()[3], "Φ mit Stetigkeitskorrektur");
+  EXPECT_NE(t()->Label1->Caption().find(", mit Φ genähert "), std::string::npos);
+  f->Stetigkeit1->Click();
+  EXPECT_TRUE(t()->Visible());
+  EXPECT_EQ(t()->StringGrid1->Headers()[3], "P(X ≥ k)");
+  t()->Close();
+  f->Tabelle1->Click();  // opened again by its own item: as the choice stands, off
+  EXPECT_EQ(t()->StringGrid1->ColCount(), 6);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 
 #include "MainWindowFixture.h"
 #include "Unit1/Ranges.h"
+#include "Unit10/Unit10.h"
 #include "Unit5/Unit5.h"
 #include "Unit7/Unit7.h"
+#include "Unit9/Unit9.h"
 #include "app/CommandLine.h"
 #include "app/Options.h"
 #include "vcl/Menus.h"
@@ -205,13 +207,15 @@ TEST_F(MainWindowTest, HelpAndHintsNameTheRangesOfTheBars) {
 
 TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string formN = "erlaubt ist eine ganze Zahl von 1 bis 200.";
-  const std::string formP = "erlaubt ist eine Zahl von 0 bis 1 in Hundertsteln, etwa 0,3 oder 0.3.";
+  const std::string formP =
+      "erlaubt ist eine Zahl von 0 bis 1 mit höchstens vier Nachkommastellen, mit Komma oder "
+      "Punkt, oder ein Bruch a/b mit b von 1 bis 1000, etwa 0,3, 0.1667 oder 1/6.";
   const std::string formRange = "erlaubt ist A-B aus ganzen Zahlen mit 0 ≤ A ≤ B ≤ n, hier n = ";
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
-      "--poisson, --hell, --sigma, --annahme, --tabelle, --zuruecksetzen, --simulation, --seed, "
-      "--export, --stapel, --sprache, "
-      "--vergroessern.";
+      "--poisson, --hell, --kumuliert, --sigma, --annahme, --alternative, --oc, --tabelle, "
+      "--zuruecksetzen, --simulation, --seed, --export, --stapel, --sprache, --vergroessern, "
+      "--quantil, --mindestens, --sicher.";
   const std::string formSigma =
       "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
   const std::string formAnnahme =
@@ -233,8 +237,26 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
       {{"-n", "-3"}, "-n „-3“ ist nicht erlaubt; " + formN},
       {{"-n", "99999999999"}, "-n „99999999999“ ist nicht erlaubt; " + formN},
       {{"-p", "1,01"}, "-p „1,01“ ist nicht erlaubt; " + formP},
-      {{"-p", "0,333"}, "-p „0,333“ ist nicht erlaubt; " + formP},
+      {{"-p", "0,33333"}, "-p „0,33333“ ist nicht erlaubt; " + formP},
       {{"-p", "1e-1"}, "-p „1e-1“ ist nicht erlaubt; " + formP},
+      {{"-p", "1/1001"}, "-p „1/1001“ ist nicht erlaubt; " + formP},
+      {{"-p", "7/6"}, "-p „7/6“ ist nicht erlaubt; " + formP},
+      {{"-p", "1/0"}, "-p „1/0“ ist nicht erlaubt; " + formP},
+      {{"-p", " 1/6"}, "-p „ 1/6“ ist nicht erlaubt; " + formP},
+      {{"--annahme", "links,5", "--alternative", "0,3x"},
+       "--alternative „0,3x“ ist nicht erlaubt; " + formP},
+      {{"--annahme", "links,5", "--alternative", "2/1"},
+       "--alternative „2/1“ ist nicht erlaubt; " + formP},
+      {{"--alternative", "0,3"},
+       "--alternative „0,3“ ist ohne --annahme nicht erlaubt; erlaubt ist --alternative nur mit "
+       "--annahme."},
+      {{"--sigma", "2", "--alternative", "0,3"},
+       "--alternative „0,3“ ist ohne --annahme nicht erlaubt; erlaubt ist --alternative nur mit "
+       "--annahme."},
+      {{"--annahme", "links,5", "--oc"},
+       "--oc ist ohne --alternative nicht erlaubt; erlaubt ist --oc nur mit --annahme und "
+       "--alternative."},
+      {{"--oc", "--oc"}, "--oc ist mehrfach angegeben; jede Option ist nur einmal erlaubt."},
       {{"--y-achse", "34"},
        "--y-achse „34“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 35 bis 500."},
       {{"--y-achse", "501"},
@@ -342,6 +364,88 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
     const QStringList args =
         c.args.contains("--export") ? c.args : QStringList{"--export", "out.png"} + c.args;
     const Result r = Program(args, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "binomial: " + c.line + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList());
+  }
+}
+
+// The inverse tasks answer on stdout in one German line and open no window;
+// what they cannot take is refused as every other option is.
+TEST(CommandLine, InverseTasksAnswerInOneLineWithoutAWindow) {
+  const struct {
+    QStringList args;
+    std::string out;
+  } answers[] = {
+      {{"--mindestens", "1", "--sicher", "90", "-p", "1/6"},
+       "p = 1/6, mindestens 1 Treffer, q = 90 %; kleinstes n mit P(X ≥ 1) ≥ q: n = 13 "
+       "(P(X ≥ 1) = 0,906536, bei n = 12 nur 0,887843)"},
+      {{"--quantil", "90", "-n", "20", "-p", "0.3"},
+       "B(20; 0,3), q = 90 %; kleinstes k mit P(X ≤ k) ≥ q: k = 9 (P(X ≤ 9) = 0,952038, "
+       "P(X ≤ 8) = 0,886669); größtes k mit P(X ≤ k) ≤ q: k = 8 (P(X ≤ 8) = 0,886669, "
+       "P(X ≤ 9) = 0,952038)"},
+      // A tie: F(0) = 1/4 is q itself and answers both.
+      {{"--quantil", "25", "-n", "2", "-p", "1/2"},
+       "B(2; 0,5), q = 25 %; kleinstes k mit P(X ≤ k) ≥ q: k = 0 (P(X ≤ 0) = 0,25); größtes k "
+       "mit P(X ≤ k) ≤ q: k = 0 (P(X ≤ 0) = 0,25, P(X ≤ 1) = 0,75)"},
+      // Far beyond the chart's n; digits enough to tell both from q.
+      {{"-p", "0,001", "--mindestens", "1", "--sicher", "99,99 %"},
+       "p = 0,001, mindestens 1 Treffer, q = 99,99 %; kleinstes n mit P(X ≥ 1) ≥ q: n = 9206 "
+       "(P(X ≥ 1) = 0,99990003, bei n = 9205 nur 0,99989993)"},
+      {{"--mindestens", "3", "--sicher", "50"},
+       "p = 0,5, mindestens 3 Treffer, q = 50 %; kleinstes n mit P(X ≥ 3) ≥ q: n = 5 "
+       "(P(X ≥ 3) = 0,5, bei n = 4 nur 0,3125)"},
+  };
+  for (const auto& c : answers) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QTemporaryDir dir;
+    const Result r = Program(c.args, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList());
+  }
+
+  const std::string prozent =
+      "erlaubt ist eine Wahrscheinlichkeit in Prozent über 0 und unter 100, mit Komma oder "
+      "Punkt, etwa 90 oder 97,5.";
+  const struct {
+    QStringList args;
+    std::string line;
+  } refused[] = {
+      {{"--quantil", "0"}, "--quantil „0“ ist nicht erlaubt; " + prozent},
+      {{"--quantil", "100"}, "--quantil „100“ ist nicht erlaubt; " + prozent},
+      {{"--quantil", "neunzig"}, "--quantil „neunzig“ ist nicht erlaubt; " + prozent},
+      {{"--quantil", "90", "-n", "201"},
+       "-n „201“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 200."},
+      {{"--quantil", "90", "-p", "1/0"},
+       "-p „1/0“ ist nicht erlaubt; erlaubt ist eine Zahl von 0 bis 1 mit bis zu vier Stellen "
+       "oder ein Bruch a/b mit 1 ≤ b ≤ 1000, etwa 0,3 oder 1/6."},
+      {{"--quantil", "90", "--gauss"},
+       "--gauss ist mit --quantil nicht erlaubt; erlaubt ist --quantil nur mit -n und -p."},
+      {{"--quantil", "90", "--export", "bild.png"},
+       "--export ist mit --quantil nicht erlaubt; erlaubt ist --quantil nur mit -n und -p."},
+      {{"--quantil", "90", "--mindestens", "1", "--sicher", "90"},
+       "--mindestens ist mit --quantil nicht erlaubt; erlaubt ist --quantil nur mit -n und -p."},
+      {{"--mindestens", "1", "--sicher", "90", "-n", "5"},
+       "-n ist mit --mindestens nicht erlaubt; erlaubt ist --mindestens nur mit -p und --sicher."},
+      {{"--mindestens", "3"},
+       "--mindestens braucht --sicher Q: die Wahrscheinlichkeit in Prozent."},
+      {{"--sicher", "90"},
+       "--sicher ist ohne --mindestens nicht erlaubt; erlaubt ist --sicher nur mit "
+       "--mindestens."},
+      {{"--mindestens", "0", "--sicher", "90"},
+       "--mindestens „0“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 10000."},
+      {{"--mindestens", "10001", "--sicher", "90"},
+       "--mindestens „10001“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 10000."},
+      {{"--mindestens", "2", "--sicher", "90,0000001"},
+       "--sicher „90,0000001“ ist nicht erlaubt; " + prozent},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QTemporaryDir dir;
+    const Result r = Program(c.args, dir.path());
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "binomial: " + c.line + "\n");
     EXPECT_EQ(r.out, "");
@@ -812,6 +916,27 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
          QTest::mouseClick(w.BitBtn4->Handle(), Qt::LeftButton);
          ASSERT_EQ(w.Lauf().Durchgaenge(), 1000u);
        }},
+      {"p = 1/6, a test and its true p1",
+       {"-n", "60", "-p", "1/6", "--annahme", "zweiseitig,5", "--alternative", "1/3"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 40);
+         f.GenauP1->Click();
+         f.PEingabe()->Edit1->SetText("1/6");
+         QTest::mouseClick(f.PEingabe()->BitBtn1->Handle(), Qt::LeftButton);
+         f.MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+         f.Fehler2Art1->Click();
+         f.PEingabe()->Edit1->SetText("1/3");
+         QTest::mouseClick(f.PEingabe()->BitBtn1->Handle(), Qt::LeftButton);
+       }},
+      {"cumulated in the light palette, a range",
+       {"-n", "40", "--bereich", "15-25", "--hell", "--kumuliert"},
+       [](TForm1& f) {
+         Keys(f.ScrollBar1, Qt::Key_Right, 20);
+         Keys(f.ScrollBar5, Qt::Key_Right, 25);
+         Keys(f.ScrollBar4, Qt::Key_Right, 15);
+         f.Farben1->Click();
+         f.Kumuliert1->Click();
+       }},
       {"light palette",
        {"--hell", "--gauss"},
        [](TForm1& f) {
@@ -835,6 +960,26 @@ TEST_F(ExportedState, PngEqualsTheWindowMovedThereByKeysAndClicks) {
     ASSERT_EQ(exported.size(), QSize(700, 400));
     EXPECT_TRUE(exported == shown) << "the exported chart differs from the window's";
   }
+}
+
+// --oc with --export saves the OC window's picture, as the window shows it.
+TEST_F(ExportedState, OcExportIsTheOcWindowsPicture) {
+  QTemporaryDir dir;
+  const Result r = Program({"-n", "50", "-p", "0,1667", "--annahme", "rechts,5", "--alternative",
+                            "0,3", "--oc", "--export", "oc.png"},
+                           dir.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CommandLine line = ParseCommandLine(
+      {"-n", "50", "-p", "0,1667", "--annahme", "rechts,5", "--alternative", "0,3", "--oc"});
+  ASSERT_EQ(line.kind, CommandLine::Start) << line.text;
+  ApplyStartState(*f, line.state);
+  EXPECT_EQ(f->Edit3->Text(), "0,1667");
+  TForm9* oc = f->OCFenster();
+  ASSERT_NE(oc, nullptr);
+  EXPECT_TRUE(oc->Visible());
+  const QImage exported = QImage(dir.filePath("oc.png")).convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(PictureIs(*oc->Image1->Canvas(), exported));
+  oc->Hide();
 }
 
 // The table is a window: the command line is applied in-process, as main does.

@@ -158,6 +158,15 @@ TEST_F(ZoomTest, StateArgumentsBringANewStartToTheSameState) {
        }},
       {"a level of many places",
        [](TForm1& f) { f.MarkiereAnnahme(Seite::rechts, *AlphaAusProzent("0,123456789")); }},
+      {"the die typed, a test and its true p1, the OC window, cumulated",
+       [](TForm1& f) {
+         f.ScrollBar1->SetPosition(60);
+         f.SetzeP({1, 6}, "1/6");
+         f.MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+         f.MarkiereAlternative({1, 3});
+         f.ZeigeOC();
+         f.Kumuliert1->Click();
+       }},
       {"a simulation shown",
        [](TForm1& f) {
          f.ScrollBar1->SetPosition(12);

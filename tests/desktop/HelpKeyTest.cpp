@@ -12,6 +12,8 @@
 
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
+#include "Unit12/Unit12.h"
+#include "Unit13/Unit13.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
@@ -47,6 +49,11 @@ const Case kCases[] = {
      [] { return Form1->SimulationsFenster()->ScrollBar1; }, "fenster.html#simulation"},
     {"other level", [] { return (Form1->ZeigeAnderesAlpha(), Form1->AnderesAlpha()); },
      [] { return Form1->AnderesAlpha()->Edit1; }, "werkzeuge.html#markieren"},
+    {"inverse tasks", [] { return (Form1->ZeigeUmkehraufgaben(), Form1->Umkehraufgaben()); },
+     [] { return Form1->Umkehraufgaben()->Edit4; }, "werkzeuge.html#umkehraufgaben"},
+    {"confidence interval",
+     [] { return (Form1->ZeigeVertrauensintervall(), Form1->Vertrauensintervall()); },
+     [] { return Form1->Vertrauensintervall()->Edit2; }, "werkzeuge.html#vertrauensintervall"},
 };
 
 class HelpKey : public testing::TestWithParam<Case> {

@@ -13,6 +13,8 @@
 
 #include "TestApp.h"
 #include "Unit1/Unit1.h"
+#include "Unit12/Unit12.h"
+#include "Unit13/Unit13.h"
 #include "Unit2/Unit2.h"
 #include "Unit3/Unit3.h"
 #include "Unit4/Unit4.h"
@@ -33,6 +35,8 @@ class Tooltips : public testing::Test {
     Form1->ZeigeSimulation();
     Form1->ZeigeHandbuch();
     Form1->ZeigeAnderesAlpha();
+    Form1->ZeigeUmkehraufgaben();
+    Form1->ZeigeVertrauensintervall();
   }
   void TearDown() override { DestroyProgramWindows(*Application); }
 
@@ -47,7 +51,9 @@ class Tooltips : public testing::Test {
             {"value table", Form1->Tabelle()},
             {"other level", Form1->AnderesAlpha()},
             {"simulation", Form1->SimulationsFenster()},
-            {"handbook", Form1->Handbuch()}};
+            {"handbook", Form1->Handbuch()},
+            {"inverse tasks", Form1->Umkehraufgaben()},
+            {"confidence interval", Form1->Vertrauensintervall()}};
   }
 };
 

@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const std::string kSaveTitle = "Diagramm speichern", kTableTitle = "Wertetabelle",
-                  kAlphaTitle = "Annahmebereich markieren";
+                  kAlphaTitle = "Annahmebereich markieren", kUmkehrTitle = "Umkehraufgaben",
+                  kVertrauenTitle = "Vertrauensintervall";
 
 class DialogsTest : public ::testing::Test {
  protected:
@@ -163,6 +164,57 @@ TEST_F(DialogsTest, LevelDialogTakesTheTypedLevelOnReturn) {
   EXPECT_EQ(FieldText(576 + 20, 28 + 11), "24") << "the upper limit";
 }
 
+// The context menu's item by the keyboard: q typed over the shown one, Return
+// takes the default button and the chart marks P(X ≤ 9) of B(20; 0,3);
+// Escape closes the dialog.
+TEST_F(DialogsTest, InverseTasksSetTheChartToTheAnswer) {
+  Start({"-n", "20", "-p", "0,3"});
+  x_.Key("Menu");
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 8; ++i) x_.Key("Down");  // "Umkehraufgaben …"
+  x_.Key("Return");
+  unsigned long dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow(kUmkehrTitle)) != 0; }));
+  std::this_thread::sleep_for(300ms);
+  x_.Type("90");
+  x_.Key("Return");
+  EXPECT_TRUE(NoBoxAppears());
+  EXPECT_TRUE(x_.IsMapped(dialog)) << "the dialog stays for the next task";
+  x_.Focus(dialog);
+  std::this_thread::sleep_for(200ms);
+  x_.Key("Escape");
+  ASSERT_TRUE(Closes(dialog)) << "Escape did not close the dialog";
+  FocusMain();
+  EXPECT_EQ(FieldText(576 + 20, 68 + 11), "0") << "the lower limit";
+  EXPECT_EQ(FieldText(576 + 20, 28 + 11), "9") << "the upper limit";
+  EXPECT_EQ(FieldText(632 + 28, 56 + 12), "0.95204") << "the sum (in the C locale)";
+}
+
+// The next item: k typed over the outcome nearest μ, the interval of 2 hits
+// out of 20 at 95 % (0,0279 to 0,3010) drawn yellow on the p axis.
+TEST_F(DialogsTest, ConfidenceIntervalDrawnOnItsAxis) {
+  Start({"-n", "20", "-p", "0,3"});
+  x_.Key("Menu");
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 9; ++i) x_.Key("Down");  // "Vertrauensintervall …"
+  x_.Key("Return");
+  unsigned long dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow(kVertrauenTitle)) != 0; }));
+  std::this_thread::sleep_for(300ms);
+  x_.Type("2");
+  // The axis lies at 16 + 20 .. 16 + 580 in the window, p = 0,0279 at 36 and 0,3010 at 189 of it.
+  const Rgb yellow{255, 255, 0};
+  const int row = 248 + 30 - 5;
+  EXPECT_TRUE(WaitFor([&] {
+    const Snapshot s = x_.Grab(dialog);
+    return s.At(16 + 36, row) == yellow && s.At(16 + 189, row) == yellow &&
+           s.At(16 + 35, row) != yellow && s.At(16 + 190, row) != yellow;
+  })) << "no interval from 0,0279 to 0,3010";
+  x_.Key("Return");
+  ASSERT_TRUE(Closes(dialog)) << "Return did not close the dialog";
+  EXPECT_TRUE(NoBoxAppears());
+}
+
 TEST_F(DialogsTest, TableCopiedWithControlC) {
   Start({"-n", "5"});
   const unsigned long table = OpenByKey("t", kTableTitle);
@@ -174,6 +226,54 @@ TEST_F(DialogsTest, TableCopiedWithControlC) {
   const std::string copied = x_.Clipboard();
   EXPECT_NE(copied.find("k\tP(X = k)"), std::string::npos) << copied;
   EXPECT_NE(copied.find("\n5\t"), std::string::npos) << "the row of k = 5";
+}
+
+}  // namespace
+
+namespace {
+
+// p typed in its dialog, opened from the context menu by the keyboard, and a
+// test's true p1 after it: the p field shows the fraction, the OC window opens.
+TEST_F(DialogsTest, ExactPAndTheErrorOfTheSecondKindByKeyboard) {
+  Start({"-n", "60"});
+  x_.Key("Menu");
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 2; ++i) x_.Key("Up");  // from the end: "Kumuliert", "p genau eingeben …"
+  x_.Key("Return");
+  unsigned long dialog = 0;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow("p genau eingeben")) != 0; }));
+  std::this_thread::sleep_for(300ms);
+  x_.Type("1/6");
+  x_.Key("Return");
+  ASSERT_TRUE(Closes(dialog)) << "Return did not close the dialog";
+  EXPECT_TRUE(NoBoxAppears());
+  EXPECT_EQ(FieldText(216 + 16, 16 + 11), "1/6") << "the p field";
+
+  // The two-sided test at 5 % (the second item of its submenu), then p1; the
+  // menu by the right button on the chart (the focused field has a menu of its own).
+  x_.Click(main_, 2 + 600, top_ + 104 + 100, 3);
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 7; ++i) x_.Key("Down");  // "Annahmebereich markieren"
+  x_.Key("Right");
+  std::this_thread::sleep_for(200ms);
+  x_.Key("Down");  // from the first, "zweiseitig, α = 10 %", to "zweiseitig, α = 5 %"
+  x_.Key("Return");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(FieldText(576 + 20, 68 + 11), "5") << "the region of B(60; 1/6): its lower limit";
+  EXPECT_EQ(FieldText(576 + 20, 28 + 11), "16") << "its upper limit";
+  x_.Click(main_, 2 + 600, top_ + 104 + 100, 3);
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 3; ++i) x_.Key("Up");  // "Operationscharakteristik …"
+  x_.Key("Return");
+  ASSERT_TRUE(WaitFor([&] { return (dialog = x_.FindWindow("Fehler 2. Art")) != 0; }))
+      << "the curve asks for p1 first";
+  std::this_thread::sleep_for(300ms);
+  x_.Type("1/3");
+  x_.Key("Return");
+  ASSERT_TRUE(Closes(dialog));
+  unsigned long oc = 0;
+  ASSERT_TRUE(WaitFor([&] { return (oc = x_.FindWindow("Operationscharakteristik")) != 0; }));
+  EXPECT_TRUE(NoBoxAppears());
 }
 
 }  // namespace

@@ -87,3 +87,16 @@ inline std::vector<Big> ScaledTerms(int n, int pos) {
     terms.push_back(Times(Times(row[k], std::uint32_t(pos), k), std::uint32_t(100 - pos), n - k));
   return terms;
 }
+
+// b^n * P(X = k) = C(n, k) * a^k * (b - a)^(n - k) for p = a / b, exactly.
+inline std::vector<Big> ScaledTerms(int n, std::uint32_t a, std::uint32_t b) {
+  std::vector<Big> row{Big(1)};
+  for (int m = 1; m <= n; ++m) {
+    std::vector<Big> next(m + 1, Big(1));
+    for (int k = 1; k < m; ++k) (next[k] = row[k - 1]) += row[k];
+    row = std::move(next);
+  }
+  std::vector<Big> terms;
+  for (int k = 0; k <= n; ++k) terms.push_back(Times(Times(row[k], a, k), b - a, n - k));
+  return terms;
+}
