@@ -152,6 +152,14 @@ const Step kSteps[] = {
        Form1->ScrollBar3->SetPosition(37);
        Form1->MarkiereAnnahme(Seite::zweiseitig, Alpha{25, 1000});
      }},
+    {"a type II error, its operating characteristic, the cumulative bars",
+     [] {
+       Form1->MarkiereAlternative(Anteil{1, 3});
+       Form1->ZeigeOC(true);
+       Form1->Kumuliert1->Click();
+       Form1->ZeigeUmkehraufgaben();
+       Form1->ZeigeVertrauensintervall();
+     }},
     {"a left-tailed test",
      [] {
        Form1->MarkiereAnnahme(Seite::links, Alpha{1, 1000});
