@@ -115,25 +115,25 @@ void TForm1::ZeigeUmkehraufgaben() {
   if (!umkehr_) {
     umkehr_.reset(new TForm12());
     umkehr_->OnZeigen = [this](const TForm12::Ziel& z) -> std::string {
-      // The p scroll bar holds hundredths only.
-      if (100 % z.p.nenner != 0)
-        return Fill(Texts::Tr("Das Diagramm stellt p nur in Hundertsteln ein, p = %1 nicht."),
-                    {AnteilGeschrieben(z.p)});
       ScrollBar1->SetPosition(static_cast<int>(z.n));
-      ScrollBar3->SetPosition(z.p.Hundertstel());
+      SetzeP(z.p, AnteilText(z.p));
       ScrollBar5->SetPosition(z.obere);
       ScrollBar4->SetPosition(z.untere);
       return {};
     };
   }
-  umkehr_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()), Edit3->Text());
+  umkehr_->ZeigeFuer(static_cast<std::uint32_t>(ScrollBar1->Position()), PText());
 }
 
 void TForm1::ZeigeVertrauensintervall() {
   if (!vertrauen_) vertrauen_.reset(new TForm13());
   const int n = ScrollBar1->Position();
-  vertrauen_->ZeigeFuer(static_cast<std::uint32_t>(n),
-                        static_cast<std::uint32_t>((n * ScrollBar3->Position() + 50) / 100));
+  // The outcome nearest μ = n·a/b, halves upwards.
+  const Anteil p = PAnteil();
+  const std::uint64_t b = p.nenner;
+  vertrauen_->ZeigeFuer(
+      static_cast<std::uint32_t>(n),
+      static_cast<std::uint32_t>((2 * std::uint64_t(n) * p.zaehler + b) / (2 * b)));
 }
 
 void TForm1::SetzeVergroesserung(int faktor, int groesster) {

@@ -23,11 +23,6 @@ std::pair<std::string, std::string> Paar(Extended a, Extended b, Sicherheit q) {
 std::string TausendstelText(int m) { return GeneralText(Extended(m) / 1000); }
 }  // namespace
 
-std::string AnteilGeschrieben(Anteil p) {
-  if (10000 % p.nenner == 0) return GeneralText(Extended(p.zaehler) / Extended(p.nenner));
-  return Zahl(p.zaehler) + "/" + Zahl(p.nenner);
-}
-
 std::string ProzentText(Sicherheit q) {
   return GeneralText(Extended(q.zaehler) * 100 / Extended(q.nenner)) + " %";
 }
@@ -44,7 +39,7 @@ std::vector<std::string> QuantilAntwort(std::uint32_t n, Anteil p, Sicherheit q)
     return F(k, a) + ", " + F(j, b);
   };
   std::vector<std::string> teile = {
-      Fill("B(%1; %2), q = %3", {Zahl(n), AnteilGeschrieben(p), ProzentText(q)})};
+      Fill("B(%1; %2), q = %3", {Zahl(n), AnteilText(p), ProzentText(q)})};
   teile.push_back(Fill(Texts::Tr("kleinstes k mit P(X ≤ k) ≥ q: k = %1 (%2)"),
                        {Zahl(r.kleinstes),
                         r.kleinstes > 0 ? beide(r.kleinstes, r.kleinstes - 1) : F(0, W(bis(0)))}));
@@ -60,7 +55,7 @@ std::vector<std::string> QuantilAntwort(std::uint32_t n, Anteil p, Sicherheit q)
 
 std::vector<std::string> MindestanzahlAntwort(std::uint32_t k, Anteil p, Sicherheit q) {
   std::vector<std::string> teile = {Fill(Texts::Tr("p = %1, mindestens %2 Treffer, q = %3"),
-                                         {AnteilGeschrieben(p), Zahl(k), ProzentText(q)})};
+                                         {AnteilText(p), Zahl(k), ProzentText(q)})};
   const Mindestanzahl r = MindestanzahlFuer(k, p.Wert(), q);
   if (!r.n) {
     teile.push_back(p.zaehler == 0 ? Texts::Tr("mit p = 0 gibt es keinen Treffer")

@@ -8,8 +8,6 @@
 #include "probability/Anteil.h"
 #include "probability/Inverse.h"
 
-// "1/6" for a fraction, "0,3" for a decimal of up to four places.
-std::string AnteilGeschrieben(Anteil p);
 // "90 %", "99,5 %".
 std::string ProzentText(Sicherheit q);
 

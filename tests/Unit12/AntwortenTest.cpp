@@ -49,11 +49,11 @@ TEST_F(AntwortenTest, WhereThereIsNoAnswer) {
 }
 
 TEST_F(AntwortenTest, FractionsAndPercentagesAsTheyAreWritten) {
-  EXPECT_EQ(AnteilGeschrieben({1, 6}), "1/6");
-  EXPECT_EQ(AnteilGeschrieben({1, 3}), "1/3");
-  EXPECT_EQ(AnteilGeschrieben({3, 10}), "0,3");
-  EXPECT_EQ(AnteilGeschrieben({1667, 10000}), "0,1667");
-  EXPECT_EQ(AnteilGeschrieben({1, 1}), "1");
+  EXPECT_EQ(AnteilText({1, 6}), "1/6");
+  EXPECT_EQ(AnteilText({1, 3}), "1/3");
+  EXPECT_EQ(AnteilText({3, 10}), "0,3");
+  EXPECT_EQ(AnteilText({1667, 10000}), "0,1667");
+  EXPECT_EQ(AnteilText({1, 1}), "1");
   EXPECT_EQ(ProzentText(Q("99,5")), "99,5 %");
   EXPECT_EQ(ProzentText(Q("0,001")), "0,001 %");
   EXPECT_EQ(EineZeile({"a", "b", "c"}), "a; b; c");

@@ -84,13 +84,15 @@ TEST_F(UmkehrTest, TheClassicDieAndAnNBeyondTheChart) {
   Type(d()->Edit4, "90");
   EXPECT_TRUE(Says("n = 13 (P(X ≥ 1) = 0,906536, bei n = 12 nur 0,887843)"))
       << d()->Label5->Caption();
-  // 1/6 is no hundredth: the chart stays as it was and says why.
+  // 1/6 is no hundredth: the chart takes it as typed, the bar at 0,17.
   QTest::mouseClick(d()->BitBtn1->Handle(), Qt::LeftButton);
-  ASSERT_EQ(RecordedMessages().size(), 1u);
-  EXPECT_EQ(RecordedMessages()[0].text,
-            "Das Diagramm stellt p nur in Hundertsteln ein, p = 1/6 nicht.");
-  EXPECT_EQ(f->ScrollBar1->Position(), 20);
-  EXPECT_EQ(f->ScrollBar5->Position(), 4);
+  EXPECT_TRUE(RecordedMessages().empty());
+  EXPECT_EQ(f->ScrollBar1->Position(), 13);
+  EXPECT_EQ(f->ScrollBar3->Position(), 17);
+  EXPECT_EQ(f->PAnteil(), (Anteil{1, 6}));
+  EXPECT_EQ(f->PText(), "1/6");
+  EXPECT_EQ(f->ScrollBar4->Position(), 1);
+  EXPECT_EQ(f->ScrollBar5->Position(), 13);
 
   // 0,99^n <= 0,01 from n = 459 on.
   ClearMessages();
@@ -102,7 +104,7 @@ TEST_F(UmkehrTest, TheClassicDieAndAnNBeyondTheChart) {
   ASSERT_EQ(RecordedMessages().size(), 1u);
   EXPECT_EQ(RecordedMessages()[0].text,
             "n = 459 kann das Diagramm nicht zeigen: es reicht bis n = 200.");
-  EXPECT_EQ(f->ScrollBar1->Position(), 20);
+  EXPECT_EQ(f->ScrollBar1->Position(), 13);  // as the die's answer left it
 }
 
 TEST_F(UmkehrTest, LargestPSetsTheChartWhereItIsAHundredth) {
