@@ -1657,12 +1657,7 @@ teaching physics and mathematics. More about it at:     </translation>
         <translation>B(n; p), n = %1: p as a fraction a/b or with four decimals</translation>
     </message>
     <message>
-        <location filename="../Unit1/Tools.cpp" line="+120"/>
-        <source>Das Diagramm stellt p nur in Hundertsteln ein, p = %1 nicht.</source>
-        <translation>The chart sets p only in hundredths, not p = %1.</translation>
-    </message>
-    <message>
-        <location filename="../Unit12/Antworten.cpp" line="+48"/>
+        <location filename="../Unit12/Antworten.cpp" line="+43"/>
         <source>kleinstes k mit P(X ≤ k) ≥ q: k = %1 (%2)</source>
         <translation>smallest k with P(X ≤ k) ≥ q: k = %1 (%2)</translation>
     </message>
