@@ -43,15 +43,16 @@ const char* SeitenText(Seite s) {
   }
 }
 
-// The share of the normal distribution within mu ± c·sigma, as the menu names it.
+// The share of the normal distribution within mu ± c·sigma, as the menu names it
+// (a text: its decimal separator is the language's).
 const char* Naeherung(int c100) {
   switch (c100) {
     case 100:
-      return "68,3 %";
+      return Texts::Mark("68,3 %");
     case 200:
-      return "95,4 %";
+      return Texts::Mark("95,4 %");
     case 300:
-      return "99,7 %";
+      return Texts::Mark("99,7 %");
     case 164:
       return "90 %";
     case 196:
@@ -107,7 +108,7 @@ std::vector<std::string> TForm1::MarkierungsTeile() const {
     const std::string cText = GeneralText(c) + "σ";
     return {Fill(Texts::Tr("μ = %1, σ = %2, [μ − %3; μ + %3] = [%4; %5], P = %6 (Näherung ≈ %7)"),
                  {GeneralText(mu), Zwei(sigma), cText, Zwei(mu - c * sigma), Zwei(mu + c * sigma),
-                  ProbabilityText(summe), Naeherung(markierung_.c100)})};
+                  ProbabilityText(summe), Texts::Tr(Naeherung(markierung_.c100))})};
   }
   return {};
 }

@@ -96,7 +96,10 @@ std::string BruchHinweis(const std::string& text) {
   mal100.resize(2, '0');
   mal100.erase(0, mal100.find_first_not_of('0'));
   if (mal100.empty()) mal100 = "0";
-  if (bruch.size() > 2) mal100 += "," + bruch.substr(2);
-  const std::string wert = "0," + bruch;
+  //: A decimal number in the α dialog's hint, its whole and its fractional
+  //: digits: German writes a comma whatever the locale.
+  const char* const zahl = Texts::Mark("%1,%2");
+  if (bruch.size() > 2) mal100 = Fill(Texts::Tr(zahl), {mal100, bruch.substr(2)});
+  const std::string wert = Fill(Texts::Tr(zahl), {"0", bruch});
   return Fill(Texts::Tr("%1 heißt %1 %, nicht %2 %"), {wert, mal100});
 }

@@ -24,6 +24,7 @@
 #include "vcl/Application.h"
 #include "vcl/Files.h"
 #include "vcl/Menus.h"
+#include "vcl/Translations.h"
 #include "vcl/core/NumberText.h"
 #include "vcl/core/Printable.h"
 #include "vcl/core/Translate.h"
@@ -34,7 +35,10 @@ namespace {
 std::string Written(const std::string& name) { return (name.size() == 1 ? "-" : "--") + name; }
 
 // What the user gave, repeated so that a terminal shows it and obeys none of it.
-std::string Quoted(const std::string& s) { return "„" + Printable(s) + "“"; }
+std::string Quoted(const std::string& s) {
+  //: The quotation marks around a value the user gave.
+  return Fill(Texts::Tr("„%1“"), {Printable(s)});
+}
 
 // The option an argument names in its one allowed form, or null.
 const OptionText* OptionWritten(const std::string& argument) {
@@ -49,6 +53,10 @@ std::string AllOptions() {
   for (const OptionText& o : ProgramOptions())
     for (const std::string& name : o.names) list += (list.empty() ? "" : ", ") + Written(name);
   return list;
+}
+
+bool IsLanguageCode(const std::string& value) {
+  return IsProgramLanguage(QString::fromStdString(value));
 }
 
 struct Refusal {
@@ -155,8 +163,8 @@ std::vector<StartState> Stapel(const std::string& file) {
                                "Wörter, getrennt durch Leerzeichen, und \"...\" um ein Wort mit "
                                "Leerzeichen."));
     if (words.empty() || (!words.front().empty() && words.front().front() == '#')) continue;
-    for (const char* alone :
-         {"--stapel", "--vergroessern", "--zuruecksetzen", "-h", "--help", "-v", "--version"})
+    for (const char* alone : {"--stapel", "--vergroessern", "--zuruecksetzen", "--sprache", "-h",
+                              "--help", "-v", "--version"})
       if (std::find(words.begin(), words.end(), alone) != words.end())
         refuse(number, Fill(Texts::Tr("%1 ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
                                       "sind die Optionen eines Diagramms mit --export DATEI."),
@@ -254,6 +262,9 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                                  "--seed nur mit --simulation."),
                        {Quoted(value("seed"))})};
   }
+  // Loaded before the parse (see AskedLanguage); here it is only checked.
+  if (given("sprache") && !IsLanguageCode(value("sprache")))
+    Refuse("--sprache", value("sprache"), Texts::Tr("de oder en"));
   if (given("vergroessern")) {
     if (value("vergroessern") == "auto")
       s.scaleAuto = true;
@@ -262,7 +273,9 @@ StartState Check(const QCommandLineParser& parser, const Values& values) {
                             Texts::Tr("eine ganze Zahl von 1 bis 4 oder auto"));
   }
   if (given("stapel")) {
-    if (values.size() > 1 || s.gauss || s.poisson || s.light || s.tabelle || s.reset)
+    // The language is the whole run's, so it may stand beside the file.
+    if (values.size() - values.count("sprache") > 1 || s.gauss || s.poisson || s.light ||
+        s.tabelle || s.reset)
       throw Refusal{
           Texts::Tr("--stapel ist nur allein erlaubt; die übrigen Optionen stehen in "
                     "den Zeilen der Datei.")};
@@ -364,6 +377,12 @@ std::string HelpText() {
             Texts::Tr(o.description) + "\n";
   }
   return text;
+}
+
+std::string AskedLanguage(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+    if (arguments[i] == "--sprache" && IsLanguageCode(arguments[i + 1])) return arguments[i + 1];
+  return {};
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

@@ -54,10 +54,14 @@ struct CommandLine {
   StartState state;
 };
 
+// The language --sprache asks for ("de", "en"), looked for before the parse so
+// that the parse's help and errors speak it; empty where none is asked for.
+std::string AskedLanguage(const std::vector<std::string>& arguments);
+
 // `arguments` without the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The help in German, made from the table in Options.h.
+// The help in the loaded language, made from the table in Options.h.
 std::string HelpText();
 
 // Sets n, p, the y scale, the upper and the lower limit in this order through

@@ -24,6 +24,7 @@
 #include "vcl/Application.h"
 #include "vcl/IniFile.h"
 #include "vcl/Startup.h"
+#include "vcl/Translations.h"
 #include "vcl/core/Translate.h"
 
 namespace {
@@ -72,7 +73,11 @@ int main(int argc, char** argv) {
   mallopt(M_ARENA_MAX, 2);
   // Read before the application object exists: help and version need no
   // display, the scale and the platform must be in place before it.
-  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The language first, so that the help and the command line's errors speak it.
+  const std::string asked = AskedLanguage(arguments);
+  LoadProgramCatalogue(asked.empty() ? SystemProgramLanguage() : QString::fromStdString(asked));
+  const CommandLine line = ParseCommandLine(arguments);
   switch (line.kind) {
     case CommandLine::Help:
     case CommandLine::Version:

@@ -12,8 +12,9 @@
 # docs/oc.png (its operating characteristic), docs/cumulative.png (the
 # cumulated bars); docs/umkehr.png (the inverse tasks: the least n of the die),
 # docs/vertrauen.png (the confidence interval), docs/table_phi.png (the value
-# table with the normal approximation's column); and docs/light.png, the chart
-# exported in the light palette.
+# table with the normal approximation's column); docs/marking_en.png and
+# docs/table_en.png (the acceptance region and the table in English); and
+# docs/light.png, the chart exported in the light palette.
 # There is no window manager, so the pictures show the client areas only (the
 # main window's with its menu bar). The
 # screen is wide enough for the value table beside the main window.
@@ -211,6 +212,18 @@ xdotool key alt+a
 sleep 0.4
 xdotool key Down Down Return
 shot "$table" table_phi.png 552x553
+
+# An English user's start (only LANG says so): the acceptance region of
+# B(20; 0.3) with its caption, and the value table beside it.
+restart_english() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$build/app/binomial" "$@" 2>/dev/null &
+  pid=$!
+}
+restart_english -n 20 -p 0,3 --annahme zweiseitig,5 --tabelle
+shot "$(find_window '^Table of values$')" table_en.png 552x553
+shot "$(find_window '^Binomial distribution +QUORVANTEL')" marking_en.png 704x$((553 + bar))
 
 # Exported, not photographed: the same pixels, no display needed.
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$build/app/binomial" --export "$docs/light.png" \

@@ -87,8 +87,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   SetMessageHandler(ShowMessageBox);
+  // The command line may have chosen the language already.
+  if (LoadedProgramLanguage().isEmpty()) LoadProgramCatalogue(SystemProgramLanguage());
   LoadQtCatalogue();
-  LoadProgramCatalogue(ProgramLanguage(QLocale::system().uiLanguages()));
   WatchSystemLocale();
   CheckWindowFonts();
 }

@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "TestApp.h"
 #include "Unit6/Unit6.h"
+#include "vcl/Translations.h"
 
 namespace {
 
@@ -175,6 +176,14 @@ TEST(BruchHinweisTest, NamesTheLevelAndAHundredTimesIt) {
       {"-0,1", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(BruchHinweis(c.text), c.hint) << "'" << c.text << "'";
+}
+
+// In English the hint writes its numbers with a point, whichever sign was typed.
+TEST(BruchHinweisTest, EnglishWritesAPoint) {
+  ASSERT_TRUE(LoadProgramCatalogue(QStringLiteral("en")));
+  EXPECT_EQ(BruchHinweis("0,05"), "0.05 means 0.05 %, not 5 %");
+  EXPECT_EQ(BruchHinweis("0.025"), "0.025 means 0.025 %, not 2.5 %");
+  LoadProgramCatalogue(QStringLiteral("de"));
 }
 
 }  // namespace

@@ -89,6 +89,88 @@ TEST(CommandLine, HelpAndVersionWithoutADisplay) {
   EXPECT_EQ(version.err, "");
 }
 
+// The program under a locale's variables only (none of the test's own), with
+// the arguments given.
+Result Localized(const std::vector<std::pair<QString, QString>>& variables,
+                 const QStringList& args) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                           "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    env.remove(name);
+  for (const auto& [name, value] : variables) env.insert(name, value);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(BINOMIAL_EXE, args);
+  if (!p.waitForFinished(60000)) return {};
+  return {p.exitCode(), p.readAllStandardOutput().toStdString(),
+          p.readAllStandardError().toStdString()};
+}
+
+TEST(CommandLine, HelpAndErrorsSpeakTheLocalesLanguageUnlessSpracheChoosesOne) {
+  const std::string english = "Usage: binomial [options]\n";
+  const std::string german = "Aufruf: binomial [Optionen]\n";
+  const struct {
+    std::vector<std::pair<QString, QString>> variables;
+    QStringList args;
+    std::string first;
+  } cases[] = {
+      {{{"LANG", "en_US.UTF-8"}}, {"--help"}, english},
+      {{{"LANG", "de_DE.UTF-8"}}, {"--help"}, german},
+      {{{"LANG", "de_AT.UTF-8"}}, {"--help"}, german},
+      // Every language but German reads English.
+      {{{"LANG", "fr_FR.UTF-8"}}, {"--help"}, english},
+      {{{"LANG", "C.UTF-8"}}, {"--help"}, english},
+      {{{"LC_ALL", "de_CH.UTF-8"}, {"LANG", "en_GB.UTF-8"}}, {"--help"}, german},
+      {{{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, {"--help"}, english},
+      {{{"LANG", "en_US.UTF-8"}}, {"--sprache", "de", "--help"}, german},
+      {{{"LANG", "de_DE.UTF-8"}}, {"--help", "--sprache", "en"}, english},
+  };
+  for (const auto& c : cases) {
+    const Result r = Localized(c.variables, c.args);
+    SCOPED_TRACE(c.variables.front().second.toStdString() + " " + c.args.join(' ').toStdString());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, c.first.size()), c.first);
+  }
+
+  const Result help = Localized({{"LANG", "en_US.UTF-8"}}, {"--help"});
+  for (const char* line :
+       {"\n  -n N                  Number of trials, a whole number from 1 to 200 (default 20).\n",
+        "\n  --sprache LANGUAGE    Chooses the language, de (German) or en (English)",
+        "\n  --export FILE         Saves the chart as PNG, SVG or PDF"})
+    EXPECT_NE(help.out.find(line), std::string::npos) << line << "\n" << help.out;
+  for (const OptionText& o : ProgramOptions())
+    EXPECT_EQ(help.out.find(o.description), std::string::npos) << "German: " << o.names.back();
+
+  const auto sprache =
+      std::find_if(ProgramOptions().begin(), ProgramOptions().end(),
+                   [](const OptionText& o) { return o.names.back() == "sprache"; });
+  ASSERT_NE(sprache, ProgramOptions().end());
+  const struct {
+    std::vector<std::pair<QString, QString>> variables;
+    QStringList args;
+    std::string err;
+  } errors[] = {
+      {{{"LANG", "en_US.UTF-8"}},
+       {"-n", "0"},
+       "binomial: -n “0” is not allowed; allowed is a whole number from 1 to 200.\n"},
+      {{{"LANG", "de_DE.UTF-8"}},
+       {"-n", "0"},
+       "binomial: -n „0“ ist nicht erlaubt; erlaubt ist eine ganze Zahl von 1 bis 200.\n"},
+      {{{"LANG", "en_US.UTF-8"}},
+       {"--sprache", "fr"},
+       "binomial: --sprache “fr” is not allowed; allowed is de or en.\n"},
+      {{{"LANG", "de_DE.UTF-8"}},
+       {"--sprache"},
+       "binomial: --sprache braucht einen Wert SPRACHE: " + sprache->description + "\n"},
+  };
+  for (const auto& c : errors) {
+    const Result r = Localized(c.variables, c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST(CommandLine, ReadmeShowsTheHelpAsTheProgramPrintsIt) {
   QFile readme(README_FILE);
   ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
@@ -132,8 +214,8 @@ TEST(CommandLine, BadInputIsRefusedWithOneLineStatusTwoAndNothingWritten) {
   const std::string options =
       "erlaubt sind -h, --help, -v, --version, -n, -p, --y-achse, --bereich, --gauss, "
       "--poisson, --hell, --kumuliert, --sigma, --annahme, --alternative, --oc, --tabelle, "
-      "--zuruecksetzen, --simulation, --seed, --export, --stapel, --vergroessern, --quantil, "
-      "--mindestens, --sicher.";
+      "--zuruecksetzen, --simulation, --seed, --export, --stapel, --sprache, --vergroessern, "
+      "--quantil, --mindestens, --sicher.";
   const std::string formSigma =
       "erlaubt ist C = 1; 2; 3; 1,64; 1,96 oder 2,58, mit Komma oder Punkt.";
   const std::string formAnnahme =
@@ -439,6 +521,10 @@ TEST(CommandLine, StapelWithABadLineWritesNothing) {
       {"--vergroessern 2 --export a.png\n",
        "blatt.txt, Zeile 1: --vergroessern ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
        "sind die Optionen eines Diagramms mit --export DATEI."},
+      // The language is the whole run's.
+      {"--sprache en --export a.png\n",
+       "blatt.txt, Zeile 1: --sprache ist in einer Zeile von --stapel nicht erlaubt; erlaubt "
+       "sind die Optionen eines Diagramms mit --export DATEI."},
       {"--export a.png `touch b` $(touch c)\n",
        "blatt.txt, Zeile 1: unerwartetes Argument „`touch“; das Programm nimmt nur Optionen, siehe "
        "binomial --help."},
@@ -468,6 +554,10 @@ TEST(CommandLine, StapelWithABadLineWritesNothing) {
   EXPECT_EQ(Program({"--stapel", "fehlt.txt", "-n", "3"}, dir.path()).err,
             "binomial: --stapel ist nur allein erlaubt; die übrigen Optionen stehen in den Zeilen "
             "der Datei.\n");
+  // Beside it only the run's language, which its lines then speak.
+  EXPECT_EQ(Program({"--sprache", "en", "--stapel", "fehlt.txt"}, dir.path()).err,
+            "binomial: --stapel “fehlt.txt” is not allowed; allowed is a text file that can be "
+            "read.\n");
 }
 
 // Permissions as a user meets them: root writes anywhere, so the program runs

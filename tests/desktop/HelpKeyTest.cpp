@@ -78,14 +78,17 @@ TEST_P(HelpKey, F1ShowsTheHandbookAtThePageForTheWindow) {
   ASSERT_NE(handbook, nullptr);
   EXPECT_TRUE(handbook->Visible());
   EXPECT_EQ(handbook->HtmlView1->Source(), std::string("qrc:/handbuch/") + c.page);
-  // The place named is one the page has.
+  // The place named is one the page has, in German and in English.
   const QString page = QString::fromUtf8(c.page);
   const QString file = page.section(QLatin1Char('#'), 0, 0);
   const QString place = page.section(QLatin1Char('#'), 1);
-  QFile html(QStringLiteral(":/handbuch/") + file);
-  ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-  if (!place.isEmpty()) {
-    EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains("<a name=\"" + place + "\">"));
+  for (const char* folder : {":/handbuch/", ":/handbuch/en/"}) {
+    QFile html(QString::fromLatin1(folder) + file);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly)) << folder;
+    if (!place.isEmpty()) {
+      EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains("<a name=\"" + place + "\">"))
+          << folder;
+    }
   }
 
   // Over a modal dialog the handbook is the window that takes input.

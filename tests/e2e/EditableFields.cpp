@@ -3,6 +3,7 @@
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
 #include "vcl/TextControls.h"
+#include "vcl/Translations.h"
 
 class TFields : public TForm {
  public:
@@ -14,6 +15,7 @@ class TFields : public TForm {
 };
 
 int main(int argc, char** argv) {
+  LoadProgramCatalogue(QStringLiteral("de"));  // the German texts, whatever the locale
   TApplication app(argc, argv);
   app.Initialize();
   TFields* fields = nullptr;

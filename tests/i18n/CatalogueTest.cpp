@@ -75,6 +75,29 @@ TEST_F(CatalogueTest, AMissingCatalogueLeavesTheTextsGerman) {
   EXPECT_EQ(Open().title, "Binomialverteilung - Berechnungen");
 }
 
+// German where the user's first language the program speaks is German,
+// English for every other.
+TEST(ProgramLanguageTest, TheFirstLanguageTheProgramSpeaksElseEnglish) {
+  const struct {
+    QStringList uiLanguages;
+    const char* language;
+  } cases[] = {
+      {{"de-DE"}, "de"},
+      {{"de-AT", "en-US"}, "de"},
+      {{"DE-ch"}, "de"},
+      {{"en-US", "de-DE"}, "en"},
+      {{"en-GB"}, "en"},
+      {{"fr-FR"}, "en"},
+      {{"fr-FR", "de-DE"}, "de"},
+      {{"ar-EG", "fr"}, "en"},
+      {{"C"}, "en"},
+      {{}, "en"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ProgramLanguage(c.uiLanguages).toStdString(), c.language)
+        << c.uiLanguages.join(',').toStdString();
+}
+
 TEST(FillTest, ReplacesNumberedPlaceholdersOnce) {
   const struct {
     std::string filled;

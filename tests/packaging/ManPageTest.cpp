@@ -71,17 +71,37 @@ TEST(ManPage, ListsEveryOptionOfTheProgram) {
   }
 }
 
-// After the options: the windows and menus, the exit status, the environment
-// and the files, in this order.
-TEST(ManPage, SectionsAfterTheOptions) {
-  const std::string page = ManPage({.program = "binomial", .options = ProgramOptions()});
-  std::size_t at = page.find("\n.SH OPTIONEN\n");
-  for (const char* section : {"FENSTER UND MENÜS", "RÜCKGABEWERT", "UMGEBUNG", "DATEIEN"}) {
-    const std::size_t next = page.find(std::string("\n.SH ") + section + "\n", at);
-    EXPECT_NE(next, std::string::npos) << section;
-    if (next != std::string::npos) at = next;
+// The headings in the page's language, in this order: the options, then the
+// windows and menus, the exit status, the environment and the files.
+TEST(ManPage, SectionsInThePagesLanguage) {
+  const struct {
+    const char* language;
+    std::vector<const char*> sections;
+    const char* manual;
+  } cases[] = {
+      {"de",
+       {"NAME", "ÜBERSICHT", "BESCHREIBUNG", "OPTIONEN", "FENSTER UND MENÜS", "RÜCKGABEWERT",
+        "UMGEBUNG", "DATEIEN"},
+       "\"Benutzerbefehle\""},
+      {"en",
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "WINDOWS AND MENUS", "EXIT STATUS",
+        "ENVIRONMENT", "FILES"},
+       "\"User Commands\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ManPageInfo info{.program = "binomial", .options = ProgramOptions()};
+    info.language = c.language;
+    const std::string page = ManPage(info);
+    std::size_t at = 0;
+    for (const char* section : c.sections) {
+      const std::size_t next = page.find(std::string("\n.SH ") + section + "\n", at);
+      EXPECT_NE(next, std::string::npos) << section;
+      if (next != std::string::npos) at = next;
+    }
+    EXPECT_NE(page.find("\n.TP\nXDG_CONFIG_DIRS\n"), std::string::npos);
+    EXPECT_NE(page.find(c.manual), std::string::npos);
   }
-  EXPECT_NE(page.find("\n.TP\nXDG_CONFIG_DIRS\n"), std::string::npos);
 }
 
 TEST(ManPage, OneDashForOneLetter) {

@@ -49,9 +49,15 @@ expected="./usr/bin/binomial
 ./usr/share/doc/binomial/handbuch/index.html
 ./usr/share/doc/binomial/handbuch/kommandozeile.html
 ./usr/share/doc/binomial/handbuch/werkzeuge.html
+./usr/share/doc/binomial/handbuch/en/faustregeln.html
+./usr/share/doc/binomial/handbuch/en/fenster.html
+./usr/share/doc/binomial/handbuch/en/index.html
+./usr/share/doc/binomial/handbuch/en/kommandozeile.html
+./usr/share/doc/binomial/handbuch/en/werkzeuge.html
 ./usr/share/doc-base/binomial
 ./usr/share/lintian/overrides/binomial
 ./usr/share/man/man1/binomial.1.gz
+./usr/share/man/en/man1/binomial.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 32 48 64 128 256; do

@@ -36,6 +36,8 @@ if [ -f "$desktop" ]; then
   [ "$(key 'Name\[de\]')" = Binomialverteilung ] || fail "Name[de] is '$(key 'Name\[de\]')'"
   [ -n "$(key Comment)" ] || fail "no neutral Comment"
   [ -n "$(key 'Comment\[de\]')" ] || fail "no German Comment"
+  [ "$(key 'Name\[en\]')" = "Binomial distribution" ] || fail "Name[en] is '$(key 'Name\[en\]')'"
+  [ -n "$(key 'Comment\[en\]')" ] || fail "no English Comment"
   [ "$(key Categories)" = "Education;Math;Qt;" ] || fail "Categories is '$(key Categories)'"
 
   # The menu starts the Exec command through PATH: it must be the installed program.
@@ -65,6 +67,10 @@ if [ -f "$metainfo" ]; then
   grep -q "<binary>$(basename "$program")</binary>" "$metainfo" || fail "metainfo does not provide the binary"
   grep -q '<summary xml:lang="de">' "$metainfo" || fail "metainfo has no German summary"
   grep -q '<p xml:lang="de">' "$metainfo" || fail "metainfo has no German description"
+  grep -q '<name xml:lang="en">Binomial distribution</name>' "$metainfo" || fail "metainfo has no English name"
+  grep -q '<summary xml:lang="en">' "$metainfo" || fail "metainfo has no English summary"
+  grep -q '<translation type="qt">binomial</translation>' "$metainfo" ||
+    fail "metainfo does not name the program's Qt catalogues"
 fi
 
 # 16 and 32 pixels are the pixel pictures: they keep the program icon's colours
@@ -123,20 +129,26 @@ for size in 48 64 128 256; do
   check_drawn "$(icon_file "${size}x${size}" png)" "$size" "icon ${size}x${size}"
 done
 
-# The manual page: roff without warnings, and a NAME line for whatis.
-manpage=$prefix/share/man/man1/binomial.1.gz
-if [ -f "$manpage" ]; then
-  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null) ||
-    fail "man cannot format the manual page: $warnings"
-  [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
-  whatis=$(lexgrog "$manpage" 2>&1) || fail "lexgrog finds no NAME line: $whatis"
-  grep -q ': "binomial - .' <<<"$whatis" || fail "the NAME line is not 'binomial - ...': $whatis"
-  page=$(zcat "$manpage")
-  grep -q '^\.TH BINOMIAL 1 .*"binomial '"$version"'"' <<<"$page" || fail "the manual page is not of version $version"
-  grep -q '^\\fB\\-h\\fR, \\fB\\-\\-help\\fR' <<<"$page" || fail "the manual page lists no --help"
-else
-  fail "not installed: share/man/man1/binomial.1.gz"
-fi
+# The manual pages, German and English: roff without warnings, a NAME line for
+# whatis, and each in its own language.
+for spec in "man1|.SH ÜBERSICHT|Zeigt diese Hilfe" "en/man1|.SH SYNOPSIS|Shows this help"; do
+  IFS='|' read -r folder heading help <<<"$spec"
+  manpage=$prefix/share/man/$folder/binomial.1.gz
+  if [ -f "$manpage" ]; then
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null) ||
+      fail "man cannot format $folder/binomial.1.gz: $warnings"
+    [ -z "$warnings" ] || fail "man warns about $folder/binomial.1.gz: $warnings"
+    whatis=$(lexgrog "$manpage" 2>&1) || fail "lexgrog finds no NAME line in $folder: $whatis"
+    grep -q ': "binomial - .' <<<"$whatis" || fail "the NAME line in $folder is not 'binomial - ...': $whatis"
+    page=$(zcat "$manpage")
+    grep -q '^\.TH BINOMIAL 1 .*"binomial '"$version"'"' <<<"$page" || fail "$folder/binomial.1.gz is not of version $version"
+    grep -q '^\\fB\\-h\\fR, \\fB\\-\\-help\\fR' <<<"$page" || fail "$folder/binomial.1.gz lists no --help"
+    grep -qxF "$heading" <<<"$page" || fail "$folder/binomial.1.gz has no heading $heading"
+    grep -qF "$help" <<<"$page" || fail "$folder/binomial.1.gz does not say: $help"
+  else
+    fail "not installed: share/man/$folder/binomial.1.gz"
+  fi
+done
 
 # The changelog, compressed as Debian wants it, newest release first.
 changelog=$prefix/share/doc/binomial/changelog.gz

@@ -8,6 +8,7 @@
 
 #include "RandomWalk.h"
 #include "vcl/Application.h"
+#include "vcl/Translations.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   }
   const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
   const long events = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1000000;
+  LoadProgramCatalogue(QStringLiteral("de"));  // the German texts, whatever the locale
   TApplication app(argc, argv);
   app.Initialize();
   RandomWalk walk(seed);

@@ -21,6 +21,7 @@
 #include "vcl/Application.h"
 #include "vcl/Buttons.h"
 #include "vcl/ScrollBar.h"
+#include "vcl/Translations.h"
 #include "vcl/core/Messages.h"
 #include "vcl/core/NumberText.h"
 
@@ -86,6 +87,7 @@ void Drive() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LoadProgramCatalogue(QStringLiteral("de"));  // the German texts, whatever the locale
   TApplication app(argc, argv);
   app.Initialize();
   // Count the boxes on their way to the real ones: k above n shows two.

@@ -4,6 +4,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/PrintingModule.h"
+#include "vcl/Translations.h"
 
 std::vector<RecordedMessage>& RecordedMessages() {
   static std::vector<RecordedMessage> messages;
@@ -21,6 +22,8 @@ int MessageCount(MessageKind kind) {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   OverridePrintingModuleFile(BINOMIAL_PRINTING_MODULE);
+  // The window tests read the German texts, whatever the machine's locale.
+  LoadProgramCatalogue(QStringLiteral("de"));
   TApplication app(argc, argv);
   app.Initialize();
   SetMessageHandler([](MessageKind kind, const std::string& text) {

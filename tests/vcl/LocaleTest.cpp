@@ -1,4 +1,5 @@
-// The decimal separator follows the system locale; run once per locale.
+// The decimal separator follows the system locale in German and is the point
+// in English; run once per locale.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "vcl/Translations.h"
 #include "vcl/core/NumberText.h"
 
 namespace {
@@ -33,6 +35,21 @@ TEST(DecimalSeparatorTest, IsReadAgainOnALocaleChange) {
   ASSERT_EQ(DecimalSeparator(), '#');
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+  EXPECT_EQ(DecimalSeparatorText(), expected);
+}
+
+// The program speaks German here (see TestApp); English writes a point whatever
+// the locale, also after the system announces new regional settings, and German
+// takes the locale's separator again.
+TEST(DecimalSeparatorTest, EnglishWritesAPointAndGermanTheLocalesSeparator) {
+  const std::string expected = ExpectedSeparator();
+  if (expected.empty()) GTEST_SKIP() << "run with LC_ALL=de_DE.UTF-8, en_US.UTF-8 or ar_EG.UTF-8";
+  ASSERT_TRUE(LoadProgramCatalogue(QStringLiteral("en")));
+  EXPECT_EQ(DecimalSeparatorText(), ".");
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+  EXPECT_EQ(DecimalSeparatorText(), ".");
+  ASSERT_TRUE(LoadProgramCatalogue(QStringLiteral("de")));
   EXPECT_EQ(DecimalSeparatorText(), expected);
 }
 
