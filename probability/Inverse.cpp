@@ -5,43 +5,12 @@
 #include <cmath>
 
 #include "probability/ExpLog.h"
+#include "probability/Markings.h"
 
 std::optional<Sicherheit> SicherheitAusProzent(const std::string& text) {
-  std::size_t b = 0, e = text.size();
-  const auto space = [&](std::size_t i) {
-    return std::isspace(static_cast<unsigned char>(text[i])) != 0;
-  };
-  while (b < e && space(b)) ++b;
-  while (e > b && space(e - 1)) --e;
-  if (e > b && text[e - 1] == '%') {
-    --e;
-    while (e > b && space(e - 1)) --e;
-  }
-  std::string ganz, bruch;
-  bool komma = false;
-  for (std::size_t i = b; i < e; ++i) {
-    const char ch = text[i];
-    if (ch == ',' || ch == '.') {
-      if (komma) return std::nullopt;
-      komma = true;
-    } else if (ch >= '0' && ch <= '9') {
-      (komma ? bruch : ganz) += ch;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (ganz.empty() && bruch.empty()) return std::nullopt;
-  const auto erste = ganz.find_first_not_of('0');
-  ganz.erase(0, erste == std::string::npos ? ganz.size() : erste);
-  if (ganz.size() > 2 || bruch.size() > 6) return std::nullopt;
-  std::int64_t zaehler = 0, nenner = 100;
-  for (char ch : ganz) zaehler = zaehler * 10 + (ch - '0');
-  for (char ch : bruch) {
-    zaehler = zaehler * 10 + (ch - '0');
-    nenner *= 10;
-  }
-  if (zaehler <= 0 || zaehler >= nenner) return std::nullopt;
-  return Sicherheit{zaehler, nenner};
+  const auto r = ProzentAlsBruch(text, 2, 6);
+  if (!r || r->zaehler <= 0 || r->zaehler >= r->nenner) return std::nullopt;
+  return Sicherheit{r->zaehler, r->nenner};
 }
 
 std::vector<Extended> Einzelwahrscheinlichkeiten(std::uint32_t n, double p) {

@@ -101,10 +101,11 @@ Extended Irrtum(std::uint32_t n, double p, Grenzen g) {
   return links + rechts;
 }
 
-std::optional<Alpha> AlphaAusProzent(const std::string& text) {
+std::optional<ProzentBruch> ProzentAlsBruch(const std::string& text, std::size_t ganzeStellen,
+                                            std::size_t bruchStellen) {
   std::size_t b = 0, e = text.size();
   const auto space = [&](std::size_t i) {
-    return std::isspace(static_cast<unsigned char>(text[i]));
+    return std::isspace(static_cast<unsigned char>(text[i])) != 0;
   };
   while (b < e && space(b)) ++b;
   while (e > b && space(e - 1)) --e;
@@ -126,17 +127,22 @@ std::optional<Alpha> AlphaAusProzent(const std::string& text) {
     }
   }
   if (ganz.empty() && bruch.empty()) return std::nullopt;
-  ganz.erase(0, ganz.find_first_not_of('0') == std::string::npos ? ganz.size()
-                                                                 : ganz.find_first_not_of('0'));
-  // Longer texts are out of range or finer than anyone types; both stay in 64 bits.
-  if (ganz.size() > 3 || bruch.size() > 9) return std::nullopt;
-  std::int64_t zaehler = 0, nenner = 100;  // percent: hundredths of 1
-  for (char ch : ganz) zaehler = zaehler * 10 + (ch - '0');
+  const auto erste = ganz.find_first_not_of('0');
+  ganz.erase(0, erste == std::string::npos ? ganz.size() : erste);
+  if (ganz.size() > ganzeStellen || bruch.size() > bruchStellen) return std::nullopt;
+  ProzentBruch r{0, 100};  // percent: hundredths of 1
+  for (char ch : ganz) r.zaehler = r.zaehler * 10 + (ch - '0');
   for (char ch : bruch) {
-    zaehler = zaehler * 10 + (ch - '0');
-    nenner *= 10;
+    r.zaehler = r.zaehler * 10 + (ch - '0');
+    r.nenner *= 10;
   }
+  return r;
+}
+
+std::optional<Alpha> AlphaAusProzent(const std::string& text) {
+  // Longer texts are out of range or finer than anyone types; both stay in 64 bits.
+  const auto r = ProzentAlsBruch(text, 3, 9);
   // 1/1000 <= zaehler/nenner <= 1/2
-  if (zaehler * 1000 < nenner || zaehler * 2 > nenner) return std::nullopt;
-  return Alpha{zaehler, nenner};
+  if (!r || r->zaehler * 1000 < r->nenner || r->zaehler * 2 > r->nenner) return std::nullopt;
+  return Alpha{r->zaehler, r->nenner};
 }

@@ -58,3 +58,11 @@ Extended FehlerZweiterArt(std::uint32_t n, double p, Grenzen g);
 // 0,1 % to 50 %. Nothing for an empty text, a text that is no number or a
 // value outside.
 std::optional<Alpha> AlphaAusProzent(const std::string& text);
+
+// A number typed in percent, as above, as an exact fraction of 1 with at most
+// ganzeStellen whole and bruchStellen decimal places; nothing for any other text.
+struct ProzentBruch {
+  std::int64_t zaehler, nenner;
+};
+std::optional<ProzentBruch> ProzentAlsBruch(const std::string& text, std::size_t ganzeStellen,
+                                            std::size_t bruchStellen);

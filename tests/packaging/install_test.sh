@@ -131,8 +131,8 @@ done
 
 # The manual pages, German and English: roff without warnings, a NAME line for
 # whatis, and each in its own language.
-for spec in "man1|.SH ÜBERSICHT|Zeigt diese Hilfe" "en/man1|.SH SYNOPSIS|Shows this help"; do
-  IFS='|' read -r folder heading help <<<"$spec"
+for page in "man1|.SH ÜBERSICHT|Zeigt diese Hilfe" "en/man1|.SH SYNOPSIS|Shows this help"; do
+  IFS='|' read -r folder heading help <<<"$page"
   manpage=$prefix/share/man/$folder/binomial.1.gz
   if [ -f "$manpage" ]; then
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null) ||

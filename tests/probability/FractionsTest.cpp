@@ -192,8 +192,10 @@ TEST(OCKurve, EveryPointIsTheExactProbabilityOfKeepingH0) {
   EXPECT_EQ(kurve.back().p, 1.0);
   int gefunden = 0;
   for (std::size_t i = 0; i < kurve.size(); ++i) {
-    if (i > 0) ASSERT_LT(kurve[i - 1].p, kurve[i].p);
-    if (i > 0) ASSERT_LE(kurve[i].p - kurve[i - 1].p, 0.005 + 1e-15);
+    if (i > 0) {
+      ASSERT_LT(kurve[i - 1].p, kurve[i].p);
+      ASSERT_LE(kurve[i].p - kurve[i - 1].p, 0.005 + 1e-15);
+    }
     gefunden += kurve[i].p == p0.Wert() || kurve[i].p == p1.Wert();
     EXPECT_EQ(kurve[i].beta, FehlerZweiterArt(n, kurve[i].p, g));
   }
