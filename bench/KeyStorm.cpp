@@ -139,9 +139,12 @@ Result Storm(XClient& x, const std::string& display, unsigned long main, pid_t p
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
+  // Another build of the program, to set beside this one in interleaved runs.
+  const std::string path = argc > 3 ? argv[3] : BINOMIAL_EXE;
   XServer server;
   XClient x(server.Name());
-  Process program(BINOMIAL_EXE, server.Name());
+  // The window is found by its German title.
+  Process program(path, server.Name(), {"--sprache", "de"});
   unsigned long main = 0;
   if (!WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, std::chrono::seconds(20)) ||
       (clientTop = ClientTop(x, main, Rgb{0, 128, 128})) < 0 || !WaitFor([&] {
