@@ -55,6 +55,17 @@ QByteArray ScrollBarState(const QStyleOptionSlider& o, const QPainter& p, const 
   return state;
 }
 
+// All a field's frame is drawn from but the pixels under it.
+QByteArray FieldFrameState(const QStyleOptionFrame& o, const QPainter& p, const QWidget* w) {
+  QByteArray state;
+  for (const auto v :
+       {qint64(reinterpret_cast<quintptr>(w)), o.palette.cacheKey(), qint64(o.rect.width()),
+        qint64(o.rect.height()), qint64(o.state), qint64(o.direction), qint64(o.lineWidth),
+        qint64(o.midLineWidth), qint64(o.features), qint64(o.frameShape), qint64(p.renderHints())})
+    state.append(reinterpret_cast<const char*>(&v), sizeof v);
+  return state;
+}
+
 class LayerStyle : public QProxyStyle {
  public:
   LayerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -64,6 +75,13 @@ class LayerStyle : public QProxyStyle {
     // Fusion shows focus only after a key moved it; a classroom needs to see it always.
     if (element == PE_FrameFocusRect) {
       DottedRect(painter, option->rect, option->palette.color(QPalette::ButtonText));
+      return;
+    }
+    // A field's rounded frame is drawn again at every new text inside it.
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        frame && element == PE_PanelLineEdit) {
+      fieldFrames_.Paint(*painter, frame->rect, FieldFrameState(*frame, *painter, widget),
+                         [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -170,6 +188,7 @@ class LayerStyle : public QProxyStyle {
 
   // The p bar's every position, its ground and its painting, about twice over.
   mutable KeptPaintings scrollBars_{1536 * 1024};
+  mutable KeptPaintings fieldFrames_{256 * 1024};
 
   static void FocusFrame(const QStyleOption& o, QPainter* p) {
     p->save();
