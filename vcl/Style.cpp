@@ -120,7 +120,7 @@ class LayerStyle : public QProxyStyle {
       if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
         // Fusion draws a bar from a dozen gradients and lines at every step of its
         // thumb, and Qt hands a line of a hundred pixels, a hundred spans, to its
-        // worker threads: a position seen before is copied.
+        // worker threads: a state seen before over the same pixels is copied.
         scrollBars_.Paint(*painter, bar->rect, ScrollBarState(*bar, *painter, widget),
                           [&] { DrawScrollBar(*bar, painter, widget); });
         return;
@@ -186,7 +186,7 @@ class LayerStyle : public QProxyStyle {
     }
   }
 
-  // The p bar's every position, its ground and its painting, about twice over.
+  // Room for the p bar's every position, each its painting and the pixels under it.
   mutable KeptPaintings scrollBars_{1536 * 1024};
   mutable KeptPaintings fieldFrames_{256 * 1024};
 
