@@ -188,6 +188,7 @@ void TCanvas::Mark(int x1, int y1, int x2, int y2) {
   x2 = std::min(x2, width_);
   y2 = std::min(y2, height_);
   if (x1 >= x2 || y1 >= y2) return;
+  if (trace_) trace_->push_back({x1, y1, x2, y2});
   for (int ty = y1 / kTile; ty <= (y2 - 1) / kTile; ++ty)
     for (int tx = x1 / kTile; tx <= (x2 - 1) / kTile; ++tx) {
       const std::size_t i = std::size_t(ty) * tilesX_ + tx;
@@ -321,6 +322,19 @@ void TCanvas::RestoreGround(const TRect& r) {
   BeginDraw();
   for (int y = y1; y < y2; ++y) RestoreRow(y, x1, x2);
   Changed();
+}
+
+void TCanvas::RestoreGround(const std::vector<TRect>& areas) {
+  Begin();
+  if (ground_.size() != std::size_t(image_->height())) return;
+  BeginDraw();
+  bool any = false;
+  for (const TRect& r : areas) {
+    const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width());
+    const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height());
+    for (int y = y1; x1 < x2 && y < y2; ++y, any = true) RestoreRow(y, x1, x2);
+  }
+  if (any) Changed();
 }
 
 void TCanvas::RestoreGround() {
