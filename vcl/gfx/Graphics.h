@@ -94,6 +94,7 @@ class TCanvas {
   // cover what was drawn since.
   bool RefillWhole(std::uint32_t v);
   bool Whole(int x1, int x2, int y1, int y2) const;
+  // Clipped already; the caller marks the area once, not a run at a time.
   void RestoreRow(int y, int x1, int x2);
   // The stored value of a colour: the pixel itself, or its place in the colour
   // table. Before BeginDraw, as a new colour may detach or widen the picture.
