@@ -139,9 +139,21 @@ Result Storm(XClient& x, const std::string& display, unsigned long main, pid_t p
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
+  // Another build of the program, to set beside this one in interleaved runs,
+  // and other rates (a slow one gives every key its own repaint, also under a profiler).
+  const std::string path = argc > 3 && *argv[3] ? argv[3] : BINOMIAL_EXE;
+  std::vector<int> rates{500, 1000};
+  if (argc > 4) {
+    rates.clear();
+    for (char* r = argv[4]; *r;) {
+      rates.push_back(int(std::strtol(r, &r, 10)));
+      if (*r == ',') ++r;
+    }
+  }
   XServer server;
   XClient x(server.Name());
-  Process program(BINOMIAL_EXE, server.Name());
+  // The window is found by its German title.
+  Process program(path, server.Name(), {"--sprache", "de"});
   unsigned long main = 0;
   if (!WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, std::chrono::seconds(20)) ||
       (clientTop = ClientTop(x, main, Rgb{0, 128, 128})) < 0 || !WaitFor([&] {
@@ -173,7 +185,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int p = 50, direction = 1;
-  for (int rate : {500, 1000}) {
+  for (int rate : rates) {
     std::vector<Result> results;
     for (int i = 0; i < runs; ++i) {
       results.push_back(Storm(x, server.Name(), main, program.Pid(), rate, seconds, p, direction));

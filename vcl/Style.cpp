@@ -1,10 +1,13 @@
 #include "Style.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include "KeptPaintings.h"
 
 namespace {
 
@@ -26,6 +29,43 @@ void DottedRect(QPainter* p, const QRect& r, const QColor& colour) {
   p->restore();
 }
 
+// Whether the painter may still change any pixel of `r` (its own coordinates):
+// outside the area Qt repaints nothing it draws shows.
+bool MayChange(const QPainter* p, const QRect& r) {
+  const QPaintEngine* engine = p->paintEngine();
+  if (!engine) return true;
+  const QRegion clip = engine->systemClip();
+  return clip.isEmpty() || clip.intersects(p->deviceTransform().mapRect(r));
+}
+
+// All a scroll bar's painting is drawn from but the pixels under it.
+QByteArray ScrollBarState(const QStyleOptionSlider& o, const QPainter& p, const QWidget* w) {
+  QByteArray state;
+  const auto add = [&state](const auto& v) {
+    state.append(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  for (const auto v :
+       {qint64(reinterpret_cast<quintptr>(w)), o.palette.cacheKey(), qint64(o.rect.width()),
+        qint64(o.rect.height()), qint64(o.state), qint64(o.direction), qint64(o.subControls),
+        qint64(o.activeSubControls), qint64(o.minimum), qint64(o.maximum), qint64(o.sliderPosition),
+        qint64(o.sliderValue), qint64(o.singleStep), qint64(o.pageStep), qint64(o.orientation),
+        qint64(o.upsideDown), qint64(p.renderHints())})
+    add(v);
+  state.append(p.font().key().toUtf8());
+  return state;
+}
+
+// All a field's frame is drawn from but the pixels under it.
+QByteArray FieldFrameState(const QStyleOptionFrame& o, const QPainter& p, const QWidget* w) {
+  QByteArray state;
+  for (const auto v :
+       {qint64(reinterpret_cast<quintptr>(w)), o.palette.cacheKey(), qint64(o.rect.width()),
+        qint64(o.rect.height()), qint64(o.state), qint64(o.direction), qint64(o.lineWidth),
+        qint64(o.midLineWidth), qint64(o.features), qint64(o.frameShape), qint64(p.renderHints())})
+    state.append(reinterpret_cast<const char*>(&v), sizeof v);
+  return state;
+}
+
 class LayerStyle : public QProxyStyle {
  public:
   LayerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -35,6 +75,13 @@ class LayerStyle : public QProxyStyle {
     // Fusion shows focus only after a key moved it; a classroom needs to see it always.
     if (element == PE_FrameFocusRect) {
       DottedRect(painter, option->rect, option->palette.color(QPalette::ButtonText));
+      return;
+    }
+    // A field's rounded frame is drawn again at every new text inside it.
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        frame && element == PE_PanelLineEdit) {
+      fieldFrames_.Paint(*painter, frame->rect, FieldFrameState(*frame, *painter, widget),
+                         [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -71,7 +118,11 @@ class LayerStyle : public QProxyStyle {
     }
     if (control == CC_ScrollBar) {
       if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-        DrawScrollBar(*bar, painter, widget);
+        // Fusion draws a bar from a dozen gradients and lines at every step of its
+        // thumb, and Qt hands a line of a hundred pixels, a hundred spans, to its
+        // worker threads: a state seen before over the same pixels is copied.
+        scrollBars_.Paint(*painter, bar->rect, ScrollBarState(*bar, *painter, widget),
+                          [&] { DrawScrollBar(*bar, painter, widget); });
         return;
       }
     }
@@ -87,17 +138,24 @@ class LayerStyle : public QProxyStyle {
     const QRect r = o.rect;
     p->save();
     const int t = r.top() + top, l = r.left(), rt = r.right(), b = r.bottom();
+    // A field or bar inside the frame repaints only its own area: the frame's
+    // lines and caption elsewhere are left alone (the caption's layout costs most).
+    const auto line = [p](int x1, int y1, int x2, int y2) {
+      if (MayChange(p, QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized()))
+        p->drawLine(x1, y1, x2, y2);
+    };
     p->setPen(kShadow);
-    p->drawLine(l, t, rt - 1, t);
-    p->drawLine(l, t, l, b - 1);
-    p->drawLine(rt - 1, t, rt - 1, b - 1);
-    p->drawLine(l, b - 1, rt - 1, b - 1);
+    line(l, t, rt - 1, t);
+    line(l, t, l, b - 1);
+    line(rt - 1, t, rt - 1, b - 1);
+    line(l, b - 1, rt - 1, b - 1);
     p->setPen(kHighlightLine);
-    p->drawLine(l + 1, t + 1, rt - 2, t + 1);
-    p->drawLine(l + 1, t + 1, l + 1, b - 2);
-    p->drawLine(rt, t, rt, b);
-    p->drawLine(l, b, rt, b);
-    if (!o.text.isEmpty()) {
+    line(l + 1, t + 1, rt - 2, t + 1);
+    line(l + 1, t + 1, l + 1, b - 2);
+    line(rt, t, rt, b);
+    line(l, b, rt, b);
+    // The caption lies in the band of the font's height from the top, right of 8 pixels.
+    if (!o.text.isEmpty() && MayChange(p, QRect(r.left() + 8, r.top(), r.width(), fm.height()))) {
       const QRect label(r.left() + 8, r.top(), fm.horizontalAdvance(o.text) + 2, fm.height());
       p->fillRect(label, o.palette.color(QPalette::Window));
       p->setPen(o.palette.color(QPalette::WindowText));
@@ -127,6 +185,10 @@ class LayerStyle : public QProxyStyle {
       p->fillRect(thumb.adjusted(2, 2, -2, -2), o.palette.color(QPalette::Highlight));
     }
   }
+
+  // Room for the p bar's every position, each its painting and the pixels under it.
+  mutable KeptPaintings scrollBars_{1536 * 1024};
+  mutable KeptPaintings fieldFrames_{256 * 1024};
 
   static void FocusFrame(const QStyleOption& o, QPainter* p) {
     p->save();

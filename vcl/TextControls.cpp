@@ -68,7 +68,15 @@ void TEdit::SelectAll() { static_cast<QLineEdit*>(widget_)->selectAll(); }
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
 
 void TEdit::SetText(const std::string& text) {
-  static_cast<QLineEdit*>(widget_)->setText(QString::fromStdString(text));
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  const QString value = QString::fromStdString(text);
+  // The same text again (a sum that stays 1 while p moves) would be laid out
+  // and repainted anew; left as it is when setting it would change nothing:
+  // the cursor at its end, nothing selected, no history to clear.
+  if (value == edit->text() && edit->cursorPosition() == value.size() && !edit->hasSelectedText() &&
+      !edit->isModified() && !edit->isUndoAvailable() && !edit->isRedoAvailable())
+    return;
+  edit->setText(value);
 }
 
 TMemo::TMemo(TWinControl* parent, const TControlProps& props)
