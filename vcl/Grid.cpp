@@ -220,17 +220,6 @@ class GridView : public QTableView {
                          ground);
       const QRect cells =
           Meet(r, QRect(QPoint(r.left(), r.top()), QPoint(cellsRight, cellsBottom)));
-      // A part of one cell, as a change of values paints, holds no grid line:
-      // its ground is written with the glyphs, each pixel once.
-      const bool inOneCell = top == bottom && left == right && Meet(Room(now, top, left), r) == r;
-      if (inOneCell && part) {
-        Cell& c = CellToPaint(shown, now, top, left, colourOf(top), r, known);
-        if (c.laidOk) {
-          glyphs_.Replace(painter, part, c.line, c.x4, c.baseline, now.pens[std::size_t(c.colour)],
-                          now.grounds[std::size_t(c.colour)], r);
-          continue;
-        }
-      }
       // Each row's cells and the grid's pixels between them as one block: the
       // lines are drawn over it afterwards.
       for (int row = top; row <= bottom; ++row) {
@@ -238,6 +227,8 @@ class GridView : public QTableView {
         GlyphPictures::Fill(painter, part, Meet(block, cells),
                             now.grounds[std::size_t(colourOf(row))]);
       }
+      // A part of one cell, as a change of values paints, holds no grid line.
+      const bool inOneCell = top == bottom && left == right && Meet(Room(now, top, left), r) == r;
       if (grid && !inOneCell) {
         for (int row = top; row <= bottom; ++row) {
           const int y = RowY(now, row) + now.rowHeight - grid;
@@ -256,7 +247,15 @@ class GridView : public QTableView {
           const QRect plain = Meet(room, r);
           if (plain.isEmpty()) continue;
           const int colour = colourOf(row);
-          Cell* c = &CellToPaint(shown, now, row, col, colour, plain, known);
+          Cell* c = shown.Has(row, col) ? &shown.At(row, col) : &spare_;
+          if (c == &spare_ || colour != c->colour || !c->known) {
+            // Part of a cell whose other pixels are not known: nothing is.
+            if (plain != Meet(room, viewport()->rect())) known = false;
+            c->text = owner_->CellText(col, row);
+            c->colour = colour;
+            c->known = true;
+            Lay(*c, c->text, room);
+          }
           if (!c->laidOk) {
             DrawByQt(painter, *c, room, plain, now.pens[std::size_t(colour)]);
             continue;
@@ -345,23 +344,6 @@ class GridView : public QTableView {
     l.font = option.font;
     glyphs_.Use(option.font);
     return l;
-  }
-
-  // The cell as it is painted now into `plain`, part of it: laid out anew
-  // unless its text and colour are known. Part of a cell whose other pixels
-  // are not known leaves nothing known.
-  Cell& CellToPaint(Shown& shown, const Layout& now, int row, int col, int colour,
-                    const QRect& plain, bool& known) {
-    Cell* c = shown.Has(row, col) ? &shown.At(row, col) : &spare_;
-    if (c == &spare_ || colour != c->colour || !c->known) {
-      const QRect room = Room(now, row, col);
-      if (plain != Meet(room, viewport()->rect())) known = false;
-      c->text = owner_->CellText(col, row);
-      c->colour = colour;
-      c->known = true;
-      Lay(*c, c->text, room);
-    }
-    return *c;
   }
 
   // Whole rows are selected, so a row has one ground.

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QTransform>
 #include <QWidget>
-#include <cstdint>
 #include <string>
 
 #include "TestApp.h"
@@ -98,58 +97,6 @@ TEST(GlyphPicturesTest, TextsThatLeaveTheirRoomAreCutAsQtCutsThem) {
         ASSERT_EQ(fast.image.pixel(x, y), 0xff123456) << x << "," << y;
       }
   }
-}
-
-// Replacing a room whatever it held gives what filling it and drawing gives:
-// over noise, with glyphs that reach left of their pens or over their
-// neighbours, cut by rooms narrower, lower and higher than the line, and
-// through Qt where the painter allows no copies.
-TEST(GlyphPicturesTest, ReplacingGivesThePixelsOfFillingAndDrawing) {
-  GlyphPictures glyphs;
-  glyphs.Use(TableFont());
-  const char* texts[] = {"0,176197", "9,53674E-7", "1111", "W/\\j ff", "AVAWA ,,,;", "ƒj", ""};
-  const QRect rooms[] = {QRect(4, 4, 200, 24), QRect(20, 6, 30, 13), QRect(33, 9, 17, 4),
-                         QRect(26, 16, 60, 9), QRect(45, 4, 3, 24)};
-  const struct {
-    QRgb pen, ground;
-  } colours[] = {{0xff000000, 0xffffffff}, {0xffffffff, 0xffff0000}};
-  std::uint32_t noise = 20261231;
-  int replaced = 0;
-  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-    for (const bool viaQt : {false, true})
-      for (const auto& c : colours)
-        for (const QRect& room : rooms)
-          for (const char* text : texts)
-            for (int x4 : {40, 41, 42, 43, 110}) {
-              SCOPED_TRACE(std::string(text) + " at " + std::to_string(x4) + " in " +
-                           std::to_string(room.left()) + "," + std::to_string(room.top()) + " " +
-                           std::to_string(room.width()) + "x" + std::to_string(room.height()) +
-                           (viaQt ? " through Qt" : ""));
-              QImage before(220, 32, format);
-              for (int y = 0; y < before.height(); ++y)
-                for (int x = 0; x < before.width(); ++x)
-                  before.setPixel(x, y, 0xff000000u | (noise = noise * 1664525u + 1013904223u));
-              GlyphPictures::Line line;
-              ASSERT_TRUE(glyphs.Lay(std::string_view(text), line));
-              const int baseline = 4 + glyphs.Ascent() + 3;
-              QImage drawn = before, replacing = before;
-              {
-                QPainter painter(&drawn);
-                const auto target =
-                    viaQt ? GlyphPictures::Target{} : GlyphPictures::Target::Of(painter);
-                GlyphPictures::Fill(painter, target, room, c.ground);
-                glyphs.Draw(painter, target, line, x4, baseline, c.pen, c.ground, room);
-              }
-              {
-                QPainter painter(&replacing);
-                const auto target =
-                    viaQt ? GlyphPictures::Target{} : GlyphPictures::Target::Of(painter);
-                replaced += bool(target);
-                glyphs.Replace(painter, target, line, x4, baseline, c.pen, c.ground, room);
-              }
-              ASSERT_EQ(replacing, drawn);
-            }
-  EXPECT_GT(replaced, 0);
 }
 
 TEST(GlyphPicturesTest, WritesDirectlyOnlyWhereThePainterAllowsIt) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-using PixelRows::BandShortRows;
 using PixelRows::Blend;
 using PixelRows::CopyRow;
 using PixelRows::CopyShortRows;
@@ -324,15 +323,14 @@ void GlyphPictures::DrawLineByQt(QPainter& painter, const Line& line, int x4, in
   DrawByQt(painter, glyphs, at, pen, plain);
 }
 
-void GlyphPictures::DrawLine(QPainter& painter, const Target& target, const Line& line, int x4,
-                             int baseline, QRgb pen, QRgb ground, const QRect& plain,
-                             bool replace) {
+void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& line, int x4,
+                         int baseline, QRgb pen, QRgb ground, const QRect& plain) {
+  if (line.glyphs.empty()) return;
   const auto position = [&](std::size_t i) {
     return QPointF((x4 + line.quarters[i]) / 4.0, baseline);
   };
-  if (line.glyphs.empty() || !target || !Opaque(pen) || !Opaque(ground)) {
-    if (replace) Fill(painter, target, plain, ground);
-    if (!line.glyphs.empty()) DrawLineByQt(painter, line, x4, baseline, pen, plain);
+  if (!target || !Opaque(pen) || !Opaque(ground)) {
+    DrawLineByQt(painter, line, x4, baseline, pen, plain);
     return;
   }
   Shading& shading = ShadingFor(pen, ground, target.format);
@@ -354,16 +352,6 @@ void GlyphPictures::DrawLine(QPainter& painter, const Target& target, const Line
   const int* const quarters = line.quarters.data();
   const std::size_t count = line.glyphs.size();
   int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
-  // Replacing: the room's columns left of this are written whole, ground and
-  // glyphs; right of it they still hold what they held.
-  int written = roomLeft;
-  // The room's columns from `written` up to x as ground.
-  const auto groundTo = [&](int x) {
-    if (x <= written) return;
-    Fill(painter, target, QRect(QPoint(written, roomTop), QPoint(x - 1, roomBottom)),
-         shadingGround);
-    written = x;
-  };
   for (std::size_t i = 0; i < count; ++i) {
     const quint32 glyph = glyphs[i];
     const int at = x4 + quarters[i];
@@ -374,11 +362,6 @@ void GlyphPictures::DrawLine(QPainter& painter, const Target& target, const Line
     const bool over = left < reached;
     // A picture made just now may have shown that Qt does not blend.
     if (!p.usable || (over && !shading.blends)) {
-      // Qt draws over the ground: the rest of the room gets it first.
-      if (replace) {
-        groundTo(roomRight + 1);
-        replace = false;
-      }
       DrawByQt(painter, {glyph}, {position(i)}, pen, plain);
       const QRect drawn = QtBox(glyph, position(i));
       reached = std::max(reached, drawn.right() + 1);
@@ -386,48 +369,19 @@ void GlyphPictures::DrawLine(QPainter& painter, const Target& target, const Line
     }
     if (width == 0) continue;
     const int before = reached;
+    reached = std::max(reached, left + width);
     // Most glyphs: wholly inside the room, on the ground alone, four to eight
     // pixels wide: no clipping to work out.
     if (left >= before && left >= roomLeft && left + width - 1 <= roomRight && top >= roomTop &&
         top + height - 1 <= roomBottom && width >= 4 && width <= 8) {
-      reached = left + width;
-      if (replace) {
-        groundTo(left);
-        BandShortRows(bits + (roomTop + dy) * down + left + dx, down, p.colour.data(), width, width,
-                      top - roomTop, height, roomBottom - (top + height - 1), shadingGround);
-        written = reached;
-        continue;
-      }
       CopyShortRows(bits + (top + dy) * down + left + dx, down, p.colour.data(), width, width,
                     height);
       continue;
     }
-    reached = std::max(reached, left + width);
     // The picture's part inside the room.
     const int x0 = std::max(left, roomLeft), x1 = std::min(left + width - 1, roomRight);
     const int y0 = std::max(top, roomTop), y1 = std::min(top + height - 1, roomBottom);
-    if (x0 > x1) {
-      // Right of the room: a glyph after it that reaches back blends over ground.
-      if (replace && x0 > roomRight) groundTo(roomRight + 1);
-      continue;
-    }
-    if (replace) {
-      // Its columns that no glyph before reached: the ground above and below it
-      // there, and between it and the glyph before.
-      groundTo(x0);
-      const int fresh = std::max(x0, written);
-      if (fresh <= x1) {
-        const int above = y0 > y1 ? roomBottom + 1 : y0;
-        if (above > roomTop)
-          Fill(painter, target, QRect(QPoint(fresh, roomTop), QPoint(x1, above - 1)),
-               shadingGround);
-        if (y0 <= y1 && y1 < roomBottom)
-          Fill(painter, target, QRect(QPoint(fresh, y1 + 1), QPoint(x1, roomBottom)),
-               shadingGround);
-        written = x1 + 1;
-      }
-    }
-    if (y0 > y1) continue;
+    if (x0 > x1 || y0 > y1) continue;
     const std::size_t from = std::size_t((y0 - top) * width + (x0 - left));
     const QRgb* const colour = p.colour.data() + from;
     QRgb* const to = bits + (y0 + dy) * down + x0 + dx;
@@ -456,7 +410,6 @@ void GlyphPictures::DrawLine(QPainter& painter, const Target& target, const Line
     }
     for (int y = 0; y < rows; ++y, d += down, source += width) CopyRow(d, source, n);
   }
-  if (replace) groundTo(roomRight + 1);
 }
 
 QRect GlyphPictures::QtBox(quint32 glyph, QPointF at) const {

@@ -75,16 +75,7 @@ class GlyphPictures {
   // holds nothing but `ground` (both opaque). Glyphs that would leave `plain`
   // are clipped to it.
   void Draw(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
-            QRgb pen, QRgb ground, const QRect& plain) {
-    DrawLine(painter, target, line, x4, baseline, pen, ground, plain, false);
-  }
-  // The same over `plain` whatever it holds: the same pixels as `plain` filled
-  // with `ground` and the line drawn, but each written once, the glyphs'
-  // pictures with the ground above and below them in their columns.
-  void Replace(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
-               QRgb pen, QRgb ground, const QRect& plain) {
-    DrawLine(painter, target, line, x4, baseline, pen, ground, plain, true);
-  }
+            QRgb pen, QRgb ground, const QRect& plain);
 
   // How far left of its pen's whole pixel any glyph laid out or drawn so far
   // reaches (0 or less): no glyph of a line from glyph i on covers a pixel left
@@ -151,8 +142,6 @@ class GlyphPictures {
   QRect QtBox(quint32 glyph, QPointF at) const;
   void DrawLineByQt(QPainter& painter, const Line& line, int x4, int baseline, QRgb pen,
                     const QRect& plain) const;
-  void DrawLine(QPainter& painter, const Target& target, const Line& line, int x4, int baseline,
-                QRgb pen, QRgb ground, const QRect& plain, bool replace);
 
   QFont font_;
   QRawFont raw_;

@@ -95,18 +95,6 @@ inline void CopyShortRows(QRgb* to, qsizetype down, const QRgb* from, int across
   }
 }
 
-// The same with `above` rows of `colour` before them and `below` after: a
-// glyph's columns of a line's band written whole.
-// Held by GlyphPicturesTest.ReplacingGivesThePixelsOfFillingAndDrawing.
-inline void BandShortRows(QRgb* to, qsizetype down, const QRgb* from, int across, int n, int above,
-                          int rows, int below, QRgb colour) {
-  const Quad four = Four(colour);
-  for (int y = 0; y < above; ++y, to += down) Store(to, four), Store(to + n - 4, four);
-  CopyShortRows(to, down, from, across, n, rows);
-  to += rows * down;
-  for (int y = 0; y < below; ++y, to += down) Store(to, four), Store(to + n - 4, four);
-}
-
 // Qt's blend of an opaque pen over an opaque pixel by a glyph's coverage a
 // (0..255), for all four bytes at once: (pen * a + pixel * (255 - a)) / 255,
 // rounded as Qt rounds. Held by GlyphPicturesTest.CopiesGiveQtsOwnPixels.
