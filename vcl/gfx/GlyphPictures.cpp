@@ -17,7 +17,7 @@ namespace {
 using PixelRows::Blend;
 using PixelRows::CopyRow;
 using PixelRows::CopyShortRows;
-using PixelRows::FillRow;
+using PixelRows::FillRows;
 
 // Room around a glyph's box in its picture, so that nothing Qt draws is cut off.
 constexpr int kMargin = 4;
@@ -196,9 +196,8 @@ void GlyphPictures::Fill(QPainter& painter, const Target& target, const QRect& r
   const QRect d = Meet(r.translated(target.offset), target.clip);
   if (d.isEmpty()) return;
   const qsizetype stride = target.stride;
-  uchar* row = target.bits + d.top() * stride + d.left() * qsizetype(sizeof(QRgb));
-  for (int y = 0; y < d.height(); ++y, row += stride)
-    FillRow(reinterpret_cast<QRgb*>(row), d.width(), colour);
+  FillRows(target.bits + d.top() * stride + d.left() * qsizetype(sizeof(QRgb)), stride, d.width(),
+           d.height(), colour);
 }
 
 GlyphPictures::Shading& GlyphPictures::ShadingFor(QRgb pen, QRgb ground, int format) {
