@@ -291,7 +291,8 @@ void TForm5::Aktualisieren() {
   untere_ = untere;
   obere_ = obere;
   SummenZeile();
-  StringGrid1->Refresh();
+  // The column k holds the row numbers, whatever n and p.
+  StringGrid1->Refresh(1);
 }
 
 void TForm5::SetzeSimulation(const Simulation* simulation) {

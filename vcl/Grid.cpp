@@ -92,7 +92,7 @@ class GridView : public QTableView {
   explicit GridView(TDataGrid* owner) : owner_(owner) {}
 
   // The values behind the cells changed.
-  void ValuesChanged(GridModel* model) {
+  void ValuesChanged(GridModel* model, int from) {
     const Layout now = CurrentLayout();
     // A screen reader hears of every change through the model; and a view that
     // moved or was never painted this way is painted whole.
@@ -110,6 +110,7 @@ class GridView : public QTableView {
       const int colour = Colour(row, now.left);
       for (int col = now.left; col <= now.right; ++col) {
         Cell& c = shown_.At(row, col);
+        if (col < from && c.known && colour == c.colour) continue;
         std::string text = owner_->CellText(col, row);
         if (c.known && colour == c.colour && text == c.text) continue;
         const QRect room = Room(now, row, col);
@@ -462,7 +463,7 @@ void TDataGrid::SetRowCount(int rows) {
   model_->RowsChanged(more);
 }
 
-void TDataGrid::Refresh() { static_cast<GridView*>(widget_)->ValuesChanged(model_); }
+void TDataGrid::Refresh(int from) { static_cast<GridView*>(widget_)->ValuesChanged(model_, from); }
 
 std::string TDataGrid::CellText(int col, int row) const {
   return OnGetText ? OnGetText(col, row) : std::string();

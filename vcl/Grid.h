@@ -27,7 +27,9 @@ class TDataGrid : public TWinControl {
   TColor MarkFontColor = clWhite;
 
   // The values behind the cells changed: the cells in view are painted anew.
-  void Refresh();
+  // The columns left of `from` keep their texts (the row numbers, say): their
+  // cells are asked again only where their ground changed.
+  void Refresh(int from = 0);
   std::string CellText(int col, int row) const;
   bool RowMarked(int row) const { return OnGetMarked && OnGetMarked(row); }
 

@@ -4,6 +4,11 @@
 // cumulated bars.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <cmath>
 
@@ -175,6 +180,49 @@ TEST_F(AlternativeTest, CumulatedBarsFillTheChartWhateverTheYScale) {
     }
     f->Kumuliert1->Click();
     EXPECT_TRUE(ShownChart() == before) << "off again, the chart is as before";
+  }
+}
+
+// With the Φ column and both P₁ columns the table repaints only what a step
+// of p changed, the column k not at all: what its window then shows must be
+// the table painted anew whole.
+TEST_F(AlternativeTest, TheTableWithEveryColumnShowsEachStepRight) {
+  Set(100, 50, 150);
+  f->ZeigeTabelle();
+  TForm5& t = *f->Tabelle();
+  f->Stetigkeit1->Click();
+  f->MarkiereAnnahme(Seite::zweiseitig, {5, 100});
+  Alternative("3/5");
+  ASSERT_EQ(t.StringGrid1->ColCount(), 9);
+  t.StringGrid1->SetTopRow(45);
+  QApplication::processEvents();  // shown and exposed: a backing store to look at
+  auto* view = static_cast<QAbstractScrollArea*>(t.StringGrid1->Handle());
+  QWidget* viewport = view->viewport();
+  QWidget* window = t.Handle();
+  const auto onScreen = [&] {
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    const auto* store = static_cast<QImage*>(window->backingStore()->paintDevice());
+    const int scale = int(window->devicePixelRatio());
+    return store
+        ->copy(QRect(viewport->mapTo(window, QPoint(0, 0)) * scale, viewport->size() * scale))
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const auto whole = [&] {
+    const int scale = int(window->devicePixelRatio());
+    QImage image(viewport->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    viewport->render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+  };
+  onScreen();
+  for (int pos : {51, 52, 47, 10, 90, 50}) {
+    SCOPED_TRACE(pos);
+    const QImage before = onScreen();
+    f->ScrollBar3->SetPosition(pos);
+    const QImage after = onScreen();
+    EXPECT_NE(after, before);
+    ASSERT_EQ(after, whole());
   }
 }
 

@@ -52,6 +52,25 @@ class GridTest : public testing::Test {
     Viewport()->render(&image);
     return image;
   }
+  // What the screen shows of the viewport after the window's next repaint, and
+  // the viewport painted anew whole; in device pixels, also on a scaled screen.
+  QImage OnScreen() const {
+    QWidget* window = form_.Handle();
+    const int scale = int(window->devicePixelRatio());
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    const auto* store = static_cast<QImage*>(window->backingStore()->paintDevice());
+    const QPoint at = Viewport()->mapTo(window, QPoint(0, 0));
+    return store->copy(QRect(at * scale, Viewport()->size() * scale))
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  QImage PaintedWhole() const {
+    const int scale = int(form_.Handle()->devicePixelRatio());
+    QImage image(Viewport()->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    Viewport()->render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+  }
   // The columns of a cell that hold anything but its ground colour.
   static std::pair<int, int> Ink(const QImage& image, QRect cell, QRgb ground) {
     cell = cell.intersected(image.rect());
@@ -138,23 +157,6 @@ TEST_F(GridTest, RefreshReachesTheWindowsNextRepaint) {
 // longer and shorter, sharing their first digits or not, marks, a selected row,
 // scrolling, a smaller grid and one without lines.
 TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
-  QWidget* window = form_.Handle();
-  // In device pixels, also on a scaled screen.
-  const int scale = int(window->devicePixelRatio());
-  const auto shown = [&] {
-    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-    const auto* store = static_cast<QImage*>(window->backingStore()->paintDevice());
-    const QPoint at = Viewport()->mapTo(window, QPoint(0, 0));
-    return store->copy(QRect(at * scale, Viewport()->size() * scale))
-        .convertToFormat(QImage::Format_RGB32);
-  };
-  const auto whole = [&] {
-    QImage image(Viewport()->size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    Viewport()->render(&image);
-    image.setDevicePixelRatio(1);
-    return image;
-  };
   // The area Qt was asked to paint at the last change.
   struct Painted : QObject {
     double area = 0;
@@ -178,7 +180,7 @@ TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
     return std::string(buf);
   };
   grid_->SetTopRow(40);
-  shown();
+  OnScreen();
   int partial = 0;
   for (int step = 0; step < 240; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
@@ -202,14 +204,45 @@ TEST_F(GridTest, WhatChangedAloneIsPaintedAndTheScreenIsRight) {
         if (random() % 3 == 0) cell = number();
     painted.area = 0;
     grid_->Refresh();
-    const QImage screen = shown();
+    const QImage screen = OnScreen();
     const double viewport = double(Viewport()->width()) * Viewport()->height();
     if (what > 4 && painted.area > 0 && painted.area < 0.9 * viewport) ++partial;
-    ASSERT_EQ(screen, whole());
+    ASSERT_EQ(screen, PaintedWhole());
   }
   Viewport()->removeEventFilter(&painted);
   // Most plain value changes were painted in part, not whole.
   EXPECT_GT(partial, 150);
+}
+
+// Columns left of Refresh's first keep their texts: their cells are asked
+// again only where the row's ground changed, and the screen stays right.
+TEST_F(GridTest, ColumnsThatKeepTheirTextsAreAskedOnlyForANewGround) {
+  std::set<int> marked;
+  grid_->OnGetMarked = [&](int row) { return marked.count(row) > 0; };
+  std::set<int> asked;  // rows whose first column was asked for
+  grid_->OnGetText = [&](int col, int row) {
+    if (col == 0) asked.insert(row);
+    return texts_[std::size_t(row)][std::size_t(col)];
+  };
+  grid_->SetTopRow(40);
+  OnScreen();
+  const struct {
+    std::set<int> marked;
+    std::set<int> asked;  // the rows whose ground changed
+  } steps[] = {
+      {{}, {}}, {{42, 43}, {42, 43}}, {{42, 43}, {}}, {{43, 44}, {42, 44}}, {{}, {43, 44}}};
+  int step = 0;
+  for (const auto& s : steps) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    for (auto& row : texts_) row[1] = std::to_string(1000 + 7 * step), row[2] = "0," + row[1];
+    ++step;
+    marked = s.marked;
+    asked.clear();
+    grid_->Refresh(1);
+    const QImage screen = OnScreen();
+    EXPECT_EQ(asked, s.asked);
+    ASSERT_EQ(screen, PaintedWhole());
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using PixelRows::Blend;
 using PixelRows::CopyRow;
 using PixelRows::CopyShortRows;
-using PixelRows::FillRow;
+using PixelRows::FillRows;
 
 // Room around a glyph's box in its picture, so that nothing Qt draws is cut off.
 constexpr int kMargin = 4;
@@ -112,6 +112,8 @@ GlyphPictures::Glyph GlyphPictures::Find(char32_t c) {
   if (indexes.size() == 1 && indexes[0] != 0) {
     g->index = indexes[0];
     g->advance = raw_.advancesForGlyphIndexes(indexes).value(0).x();
+    const qreal in64 = g->advance * 64;
+    if (in64 >= 0 && in64 < (1 << 20) && in64 == std::floor(in64)) g->advance64 = int(in64);
     // As QtBox, with the pen anywhere up to three quarters right of its whole pixel.
     const QRectF box = raw_.boundingRect(g->index);
     const int left = int(std::floor(box.left())) - 1, top = int(std::floor(box.top())) - 1;
@@ -161,20 +163,25 @@ bool GlyphPictures::Lay(QStringView text, Line& line) {
 bool GlyphPictures::Lay(std::string_view utf8, Line& line) {
   if (!raw_.isValid()) return false;
   // Number texts are ASCII, their glyphs long known: no decoding, no look-up.
+  // Their advances are whole 64ths of a pixel, so the pen is summed in those:
+  // the sums of qreal are exact as well, and qRound(pen * 4) of a pen of
+  // m / 64 pixels is (m + 8) >> 4.
   const std::size_t n = utf8.size();
   line.glyphs.resize(n);
   line.quarters.resize(n);
-  qreal pen = 0;
+  quint32* const glyphs = line.glyphs.data();
+  int* const quarters = line.quarters.data();
+  long long pen64 = 0;
   std::size_t i = 0;
   for (; i < n; ++i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 128 || ascii_[c].advance < 0) break;
-    line.glyphs[i] = ascii_[c].index;
-    line.quarters[i] = qRound(pen * 4);
-    pen += ascii_[c].advance;
+    if (c >= 128 || ascii_[c].advance64 < 0) break;
+    glyphs[i] = ascii_[c].index;
+    quarters[i] = int((pen64 + 8) >> 4);
+    pen64 += ascii_[c].advance64;
   }
   if (i == n) {
-    line.width = qRound(pen * 4);
+    line.width = int((pen64 + 8) >> 4);
     return true;
   }
   return LayOut(
@@ -189,9 +196,8 @@ void GlyphPictures::Fill(QPainter& painter, const Target& target, const QRect& r
   const QRect d = Meet(r.translated(target.offset), target.clip);
   if (d.isEmpty()) return;
   const qsizetype stride = target.stride;
-  uchar* row = target.bits + d.top() * stride + d.left() * qsizetype(sizeof(QRgb));
-  for (int y = 0; y < d.height(); ++y, row += stride)
-    FillRow(reinterpret_cast<QRgb*>(row), d.width(), colour);
+  FillRows(target.bits + d.top() * stride + d.left() * qsizetype(sizeof(QRgb)), stride, d.width(),
+           d.height(), colour);
 }
 
 GlyphPictures::Shading& GlyphPictures::ShadingFor(QRgb pen, QRgb ground, int format) {

@@ -149,6 +149,9 @@ class GlyphPictures {
   struct Glyph {
     quint32 index = 0;
     qreal advance = -1;  // -1: not looked up yet
+    // The advance in 64ths of a pixel, as the font engine holds it; -1 where
+    // it is no whole number of them: then the pen is summed in qreal.
+    int advance64 = -1;
   };
   Glyph Find(char32_t c);
   Glyph ascii_[128];

@@ -46,27 +46,37 @@ inline void FillPixels(std::uint32_t* p, int count, std::uint32_t v) {
   for (; i < count; ++i) p[i] = v;
 }
 
-// `n` pixels set to `colour`, for rows of any width from 1 up; stores may
-// overlap: the rest of a row is its last pixels written again. Nothing is
-// written beside the row. Held by GlyphPicturesTest.FillsEveryWidthAsQtFills.
-inline void FillRow(QRgb* to, int n, QRgb colour) {
-  if (n < 4) {
-    for (int x = 0; x < n; ++x) to[x] = colour;
-    return;
-  }
+// `rows` rows of `n` pixels set to `colour`, each `stride` bytes below the
+// last, for rows of any width from 1 up; stores may overlap: the rest of a row
+// is its last pixels written again. Nothing is written beside the rows. What a
+// row needs is decided once: most rectangles filled are a changed text's, a
+// dozen rows of a few dozen pixels.
+// Held by GlyphPicturesTest.FillsEveryWidthAsQtFills.
+inline void FillRows(uchar* row, qsizetype stride, int n, int rows, QRgb colour) {
   const Quad four = Four(colour);
-  const auto put = [&](int x) { Store(to + x, four); };
-  if (n <= 8) {
-    put(0), put(n - 4);
-    return;
+  const auto at = [&](int y) { return reinterpret_cast<QRgb*>(row + y * stride); };
+  if (n < 4) {
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < n; ++x) at(y)[x] = colour;
+  } else if (n <= 8) {
+    for (int y = 0; y < rows; ++y) Store(at(y), four), Store(at(y) + n - 4, four);
+  } else if (n <= 16) {
+    for (int y = 0; y < rows; ++y) {
+      QRgb* const to = at(y);
+      Store(to, four), Store(to + 4, four), Store(to + n - 8, four), Store(to + n - 4, four);
+    }
+  } else {
+    for (int y = 0; y < rows; ++y) {
+      QRgb* const to = at(y);
+      int x = 0;
+      for (; x + 16 <= n; x += 16)
+        Store(to + x, four), Store(to + x + 4, four), Store(to + x + 8, four),
+            Store(to + x + 12, four);
+      if (x < n)
+        Store(to + n - 16, four), Store(to + n - 12, four), Store(to + n - 8, four),
+            Store(to + n - 4, four);
+    }
   }
-  if (n <= 16) {
-    put(0), put(4), put(n - 8), put(n - 4);
-    return;
-  }
-  int x = 0;
-  for (; x + 16 <= n; x += 16) put(x), put(x + 4), put(x + 8), put(x + 12);
-  if (x < n) put(n - 16), put(n - 12), put(n - 8), put(n - 4);
 }
 
 // `n` pixels copied, for the few of a glyph's row; from four on by vectors,
