@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
   XServer server;
   XClient x(server.Name());
-  Process program(BINOMIAL_EXE, server.Name());
+  // German whatever the machine's locale: the storm looks for German titles.
+  Process program(BINOMIAL_EXE, server.Name(), {}, {"LC_ALL=C.UTF-8", "LANGUAGE=de"});
   unsigned long main = 0;
   if (!WaitFor([&] { return (main = x.FindWindow(kMainTitle)) != 0; }, std::chrono::seconds(20)) ||
       (clientTop = ClientTop(x, main, Rgb{0, 128, 128})) < 0 || !WaitFor([&] {

@@ -3,7 +3,8 @@
 // timed from exec to its first painted window. The program then gets both
 // overlays and its three other windows; its peak resident memory is taken with
 // all four open, the empty window's once painted. Prints each round, then the
-// rows of the benchmark table: medians, ranges and the ratios.
+// rows of the benchmark table: medians, ranges and the ratios. With
+// STARTUP_SMAPS naming a folder, each process's smaps at the reading goes there.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +77,9 @@ int main(int argc, char** argv) {
     for (int turn = 0; turn < 2; ++turn) {
       const bool program = (turn == 0) == (i % 2 == 0);
       const auto t0 = steady_clock::now();
-      Process p(program ? BINOMIAL_EXE : EMPTY_WINDOW_EXE, server.Name());
+      // German whatever the machine's locale: the probe looks for German titles.
+      Process p(program ? BINOMIAL_EXE : EMPTY_WINDOW_EXE, server.Name(), {},
+                {"LC_ALL=C.UTF-8", "LANGUAGE=de"});
       const Start s = TimeToFirstPaint(x, p, t0, program ? kMainTitle : "leer");
       if (s.ms == 0) {
         std::fprintf(stderr, "round %d: no painted %s\n", i + 1,
@@ -103,6 +106,13 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(milliseconds(200));  // their first paints done
       }
       const double mb = PeakRssKiB(p.Pid()) / 1024.0;
+      if (const char* dir = std::getenv("STARTUP_SMAPS")) {
+        // For finding where the memory went: the maps at the reading.
+        std::ifstream in("/proc/" + std::to_string(p.Pid()) + "/smaps");
+        std::ofstream out(std::string(dir) + "/" + (program ? "program" : "empty") + "-" +
+                          std::to_string(i + 1) + ".smaps");
+        out << in.rdbuf();
+      }
       x.Close(s.window);
       const ProcessResult r = p.Wait(seconds(10));
       std::printf(
