@@ -42,18 +42,25 @@ QImage FewColours(const QImage& rgb) {
   QImage out(rgb.size(), QImage::Format_Indexed8);
   QList<QRgb> table;
   std::unordered_map<QRgb, uchar> index;
+  // Neighbours mostly share their colour: the last one is looked up once.
+  QRgb last = 0;
+  uchar lastIndex = 0;
   for (int y = 0; y < rgb.height(); ++y) {
     auto in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     uchar* line = out.scanLine(y);
     for (int x = 0; x < rgb.width(); ++x) {
       const QRgb c = in[x] | 0xFF000000u;
-      auto found = index.find(c);
-      if (found == index.end()) {
-        if (table.size() == 256) return {};
-        found = index.emplace(c, uchar(table.size())).first;
-        table.push_back(c);
+      if (c != last) {  // never at the first: every colour is opaque
+        auto found = index.find(c);
+        if (found == index.end()) {
+          if (table.size() == 256) return {};
+          found = index.emplace(c, uchar(table.size())).first;
+          table.push_back(c);
+        }
+        last = c;
+        lastIndex = found->second;
       }
-      line[x] = found->second;
+      line[x] = lastIndex;
     }
   }
   out.setColorTable(table);
@@ -72,7 +79,7 @@ QImage DrawableForm(const QImage& loaded) {
       return loaded;
   }
   QImage rgb = loaded.convertToFormat(QImage::Format_RGB32);
-  QImage indexed = FewColours(rgb);
+  const QImage indexed = FewColours(rgb);
   return indexed.isNull() ? rgb : indexed;
 }
 
