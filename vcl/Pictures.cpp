@@ -50,7 +50,7 @@ QImage FewColours(const QImage& rgb) {
     uchar* line = out.scanLine(y);
     for (int x = 0; x < rgb.width(); ++x) {
       const QRgb c = in[x] | 0xFF000000u;
-      if (c != last) {  // never at the first: every colour is opaque
+      if (c != last) {  // true at the first pixel: `last` starts transparent
         auto found = index.find(c);
         if (found == index.end()) {
           if (table.size() == 256) return {};
