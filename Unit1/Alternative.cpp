@@ -97,38 +97,50 @@ const std::vector<Extended>& TForm1::Alternativwerte() const {
   return alternativwerte_;
 }
 
-void TForm1::AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale,
-                                 const std::vector<int>& tops) {
-  if (markierung_.art != Markierung::test || !markierung_.p1) return;
+std::vector<int> TForm1::AlternativeOben(int yscale) const {
+  if (markierung_.art != Markierung::test || !markierung_.p1) return {};
   const std::vector<Extended>& werte = Alternativwerte();
-  const int untere = ScrollBar4->Position(), obere = ScrollBar5->Position();
   const bool kumuliert = Kumuliert1->Checked();
-  c.Pen.Width = 1;
+  std::vector<int> oben(n + 1);
   Extended bis = 0;
   for (std::uint32_t k = 0; k <= n; ++k) {
     bis += werte[k];
     const double wert = static_cast<double>(kumuliert ? bis : werte[k]);
-    const int top = kBaseline - Round(Extended(wert) * yscale * 10);
-    if (top >= kBaseline) continue;
-    const int x = OutcomeX(pitch, k), ki = static_cast<int>(k);
-    // The bar of B(n; p0) keeps its colour: what lies in its columns is drawn
-    // only above its top, as if under it.
-    const int bar = std::max(tops[k], 0);
-    if (top < bar && untere <= ki && ki <= obere) {
-      c.Pen.Color = Palette.AlternativeFill;
-      c.Brush.Color = Palette.AlternativeFill;
-      c.Rectangle(x - halfWidth, top, x + halfWidth, bar);
-    }
-    // The outline just outside the bar's columns, its top one row above.
-    const int l = x - halfWidth - 1, r = x + halfWidth;
-    c.Pen.Color = Palette.Alternative;
-    c.MoveTo(l, kBaseline - 1);
-    c.LineTo(l, top - 2);
-    c.MoveTo(r, top - 1);
-    c.LineTo(r, kBaseline);
-    if (top - 1 < bar) {
-      c.MoveTo(l, top - 1);
-      c.LineTo(r + 1, top - 1);
-    }
+    oben[k] = kBaseline - Round(Extended(wert) * yscale * 10);
+  }
+  return oben;
+}
+
+void TForm1::AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, const std::vector<int>& oben,
+                                 const std::vector<int>& tops) {
+  if (!oben.empty()) c.Pen.Width = 1;
+  for (std::uint32_t k = 0; k < oben.size(); ++k)
+    AlternativeSpalte(c, pitch, halfWidth, k, oben[k], tops[k]);
+}
+
+void TForm1::AlternativeSpalte(TCanvas& c, int pitch, int halfWidth, std::uint32_t k, int top,
+                               int barTop) {
+  if (top >= kBaseline) return;
+  const int untere = ScrollBar4->Position(), obere = ScrollBar5->Position();
+  c.Pen.Width = 1;
+  const int x = OutcomeX(pitch, k), ki = static_cast<int>(k);
+  // The bar of B(n; p0) keeps its colour: what lies in its columns is drawn
+  // only above its top, as if under it.
+  const int bar = std::max(barTop, 0);
+  if (top < bar && untere <= ki && ki <= obere) {
+    c.Pen.Color = Palette.AlternativeFill;
+    c.Brush.Color = Palette.AlternativeFill;
+    c.Rectangle(x - halfWidth, top, x + halfWidth, bar);
+  }
+  // The outline just outside the bar's columns, its top one row above.
+  const int l = x - halfWidth - 1, r = x + halfWidth;
+  c.Pen.Color = Palette.Alternative;
+  c.MoveTo(l, kBaseline - 1);
+  c.LineTo(l, top - 2);
+  c.MoveTo(r, top - 1);
+  c.LineTo(r, kBaseline);
+  if (top - 1 < bar) {
+    c.MoveTo(l, top - 1);
+    c.LineTo(r + 1, top - 1);
   }
 }

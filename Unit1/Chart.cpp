@@ -128,6 +128,9 @@ void TForm1::zeichnen() {
 
   TBarLayer& layer = *balken_;
   const TBarLayer::Key key{n, yscale, Palette.Ground, Palette.Axis};
+  const std::vector<int> oben = AlternativeOben(yscale);
+  bool stepwise = false;   // only what moved is drawn anew
+  std::vector<bool> anew;  // per outcome, stepwise: B(n; p1) drawn anew
   if (c.Recording()) {
     // A vector copy takes every call as the chart has always made them.
     ground(true);
@@ -136,14 +139,40 @@ void TForm1::zeichnen() {
     // Nothing but the bars lies on the ground: no bar covers a label, a tick
     // or another bar, so only the rows between a bar's old and new top change.
     const bool kept = layer.key == key && c.HasGround() && c.Serial() == layer.serial;
+    const TBarLayer::Outline outline{oben, Palette.Alternative, Palette.AlternativeFill};
+    stepwise = kept && layer.outline == outline;
     if (!kept) {
       ground(false);
       c.KeepAsGround();
       layer.key = key;
-    } else if (!layer.barsOnly) {
+    } else if (!stepwise) {
       c.RestoreGround();  // what was drawn over the bars goes with them
+    } else {
+      anew.assign(n + 1, false);
+      // B(n; p1) above a bar that moves goes with it; where its bar stays, it stays.
+      for (std::uint32_t k = 0; k < oben.size(); ++k) {
+        const TBarLayer::Bar& old = layer.bars[k];
+        if (old.top == std::clamp(tops[k], 0, kBaseline) && old.colour == colourOf(k)) continue;
+        anew[k] = true;
+        if (oben[k] >= kBaseline) continue;
+        const int x = OutcomeX(pitch, k);
+        c.RestoreGround({x - h, oben[k] - 1, x + h, old.top});
+      }
+      // What was drawn after it goes; the outcomes it reached are drawn anew.
+      c.RestoreGround(layer.over);
+      for (const TRect& r : layer.over) {
+        const int from = std::max(r.Left - h - 1 - kFirstOutcomeX, 0) / pitch;
+        for (std::uint32_t k = from; k <= n; ++k) {
+          const int x = OutcomeX(pitch, k);
+          if (x - h - 1 >= r.Right) break;
+          if (r.Left > x + h) continue;
+          anew[k] = true;
+          layer.bars[k].colour = Palette.Ground;  // its old top kept, for the rows it leaves
+        }
+      }
     }
-    if (!kept || !layer.barsOnly) layer.bars.assign(n + 1, {kBaseline, Palette.Ground});
+    layer.outline = outline;
+    if (!stepwise) layer.bars.assign(n + 1, {kBaseline, Palette.Ground});
     for (std::uint32_t k = 0; k <= n; ++k) {
       const int x = OutcomeX(pitch, k);
       const int top = std::clamp(tops[k], 0, kBaseline);
@@ -167,9 +196,15 @@ void TForm1::zeichnen() {
       c.Brush.Color = Palette.Ground;
     }
   }
-  const std::uint64_t afterBars = c.Serial();
   // Over the bars only where B(n; p1) stands above them, as if drawn under them.
-  AlternativeZeichnen(c, pitch, h, yscale, tops);
+  if (!stepwise) {
+    AlternativeZeichnen(c, pitch, h, oben, tops);
+  } else {
+    for (std::uint32_t k = 0; k < oben.size(); ++k)
+      if (anew[k]) AlternativeSpalte(c, pitch, h, k, oben[k], tops[k]);
+  }
+  layer.over.clear();
+  if (!c.Recording()) c.SetTrace(&layer.over);
 
   // The range's sum from the bars' own values (as drawn, in double), in the
   // order of the outcomes.
@@ -178,7 +213,7 @@ void TForm1::zeichnen() {
   // Under the marking's lines and labels, which stay whole.
   SimulationZeichnen(c, pitch, h, lower, upper, yscale);
   MarkierungZeichnen(pitch);
-  layer.barsOnly = c.Serial() == afterBars;
+  c.SetTrace(nullptr);
   layer.serial = c.Serial();
 }
 

@@ -290,9 +290,13 @@ class TForm1 : public TForm {
   void OCNachfuehren();  // the OC window follows the marking, where it is open
   // B(n; p1) as outlines beside the bars, its acceptance region filled
   // lightly; drawn after the bars (at their tops `tops`) but only where they
-  // are not, so that B(n; p0) keeps its colours.
-  void AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, int yscale,
+  // are not, so that B(n; p0) keeps its colours. `oben`: its own tops.
+  void AlternativeZeichnen(TCanvas& c, int pitch, int halfWidth, const std::vector<int>& oben,
                            const std::vector<int>& tops);
+  // The same at outcome k alone, over the bar whose top is `bar`.
+  void AlternativeSpalte(TCanvas& c, int pitch, int halfWidth, std::uint32_t k, int top, int bar);
+  // B(n; p1)'s tops on the chart (the baseline for none); empty without a test and its p1.
+  std::vector<int> AlternativeOben(int yscale) const;
   // B(n; p1) term by term, formed anew only when n or p1 changed (not while p0 is dragged).
   const std::vector<Extended>& Alternativwerte() const;
   mutable std::vector<Extended> alternativwerte_;

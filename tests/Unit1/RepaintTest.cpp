@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "vcl/Events.h"
+#include "vcl/Menus.h"
 #include "vcl/gfx/Bitmaps.h"
 #include "vcl/gfx/Metafile.h"
 
@@ -81,6 +82,22 @@ TEST_F(RepaintTest, TheChartDrawnStepByStepEqualsAFreshOne) {
        [](TForm1& f) {
          f.MarkiereAnnahme(Seite::zweiseitig, {5, 100});
        }},
+      {"its true p1: B(n; p1) outlined over the bars",
+       [](TForm1& f) {
+         f.MarkiereAlternative({3, 5});
+       }},
+      {"p with p1: the region's fill and the bars move under the outlines",
+       [](TForm1& f) { f.ScrollBar3->SetPosition(57); }},
+      {"p far from p1", [](TForm1& f) { f.ScrollBar3->SetPosition(30); }},
+      {"n = 9 with p1: wide bars, the outlines in the gaps",
+       [](TForm1& f) { f.ScrollBar1->SetPosition(9), f.ScrollBar3->SetPosition(45); }},
+      {"p at n = 9 with p1", [](TForm1& f) { f.ScrollBar3->SetPosition(66); }},
+      {"the cumulative view with p1",
+       [](TForm1& f) { f.Kumuliert1->SetChecked(true), f.Kumuliert1Click(nullptr); }},
+      {"p in the cumulative view", [](TForm1& f) { f.ScrollBar3->SetPosition(50); }},
+      {"back to densities: the outlines shrink",
+       [](TForm1& f) { f.Kumuliert1->SetChecked(false), f.Kumuliert1Click(nullptr); }},
+      {"n = 200 with p1", [](TForm1& f) { f.ScrollBar1->SetPosition(200); }},
       {"the marking ended by a limit, p again",
        [](TForm1& f) { f.ScrollBar4->SetPosition(0), f.ScrollBar3->SetPosition(61); }},
       {"n = 3: bars over the grid's labels", [](TForm1& f) { f.ScrollBar1->SetPosition(3); }},
@@ -108,6 +125,9 @@ TEST_F(RepaintTest, TheChartDrawnStepByStepEqualsAFreshOne) {
     const TForm1::Markierung& m = f->AktiveMarkierung();
     if (m.art == TForm1::Markierung::sigma) fresh.MarkiereSigma(m.c100);
     if (m.art == TForm1::Markierung::test) fresh.MarkiereAnnahme(m.seite, m.alpha);
+    if (m.art == TForm1::Markierung::test && m.p1) fresh.MarkiereAlternative(*m.p1);
+    if (f->Kumuliert1->Checked())
+      fresh.Kumuliert1->SetChecked(true), fresh.Kumuliert1Click(nullptr);
     const QImage stepped = f->ChartBitmap().Image().convertToFormat(QImage::Format_RGB32);
     const QImage made = fresh.ChartBitmap().Image().convertToFormat(QImage::Format_RGB32);
     int differ = 0;

@@ -188,6 +188,7 @@ void TCanvas::Mark(int x1, int y1, int x2, int y2) {
   x2 = std::min(x2, width_);
   y2 = std::min(y2, height_);
   if (x1 >= x2 || y1 >= y2) return;
+  if (trace_) trace_->push_back({x1, y1, x2, y2});
   for (int ty = y1 / kTile; ty <= (y2 - 1) / kTile; ++ty)
     for (int tx = x1 / kTile; tx <= (x2 - 1) / kTile; ++tx) {
       const std::size_t i = std::size_t(ty) * tilesX_ + tx;
@@ -308,7 +309,11 @@ void TCanvas::RestoreRow(int y, int x1, int x2) {
     const int b = std::next(it) == runs.end() ? x2 : std::min(x2, std::next(it)->x);
     const std::uint32_t v = Ink(it->colour);
     if (widened_) BeginDraw();  // a 257th colour: the pixels moved
-    FillBlock(a, b, y, y + 1, v);
+    unsigned char* row = bits_ + y * stride_;
+    if (indexed_)
+      std::memset(row + a, static_cast<unsigned char>(v), std::size_t(b - a));
+    else
+      PixelRows::FillPixels(reinterpret_cast<std::uint32_t*>(row) + a, b - a, v);
   }
 }
 
@@ -319,8 +324,25 @@ void TCanvas::RestoreGround(const TRect& r) {
   const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height());
   if (x1 >= x2 || y1 >= y2) return;
   BeginDraw();
+  Mark(x1, y1, x2, y2);
   for (int y = y1; y < y2; ++y) RestoreRow(y, x1, x2);
   Changed();
+}
+
+void TCanvas::RestoreGround(const std::vector<TRect>& areas) {
+  Begin();
+  if (ground_.size() != std::size_t(image_->height())) return;
+  BeginDraw();
+  bool any = false;
+  for (const TRect& r : areas) {
+    const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width());
+    const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height());
+    if (x1 >= x2 || y1 >= y2) continue;
+    Mark(x1, y1, x2, y2);
+    for (int y = y1; y < y2; ++y) RestoreRow(y, x1, x2);
+    any = true;
+  }
+  if (any) Changed();
 }
 
 void TCanvas::RestoreGround() {
@@ -337,8 +359,9 @@ void TCanvas::RestoreGround() {
       }
       const int start = tx;
       while (tx < tilesX_ && row[tx]) ++tx;
-      for (int y = ty * kTile; y < std::min((ty + 1) * kTile, h); ++y)
-        RestoreRow(y, start * kTile, std::min(tx * kTile, w));
+      const int y1 = ty * kTile, y2 = std::min((ty + 1) * kTile, h);
+      Mark(start * kTile, y1, std::min(tx * kTile, w), y2);
+      for (int y = y1; y < y2; ++y) RestoreRow(y, start * kTile, std::min(tx * kTile, w));
     }
   }
   std::fill(inked_.begin(), inked_.end(), 0);

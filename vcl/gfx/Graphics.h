@@ -74,6 +74,11 @@ class TCanvas {
   bool HasGround() const { return !ground_.empty(); }
   void RestoreGround(const TRect& r);
   void RestoreGround();
+  void RestoreGround(const std::vector<TRect>& areas);  // as one change
+  // While set, the area of every line, rectangle and text (clipped to the
+  // picture) is also written down there, so that what was drawn over the
+  // ground can be taken back alone; null stops it.
+  void SetTrace(std::vector<TRect>* trace) { trace_ = trace; }
   // While set, every line, rectangle and text is also written down there, as
   // drawn, for a vector copy of the picture (see Metafile.h); null stops it.
   void SetRecord(std::vector<TCanvasOp>* record) { record_ = record; }
@@ -89,6 +94,7 @@ class TCanvas {
   // cover what was drawn since.
   bool RefillWhole(std::uint32_t v);
   bool Whole(int x1, int x2, int y1, int y2) const;
+  // Clipped already; the caller marks the area once, not a run at a time.
   void RestoreRow(int y, int x1, int x2);
   // The stored value of a colour: the pixel itself, or its place in the colour
   // table. Before BeginDraw, as a new colour may detach or widen the picture.
@@ -115,6 +121,7 @@ class TCanvas {
   int penX_ = 0, penY_ = 0;
   std::function<void()> onChange_;
   std::vector<TCanvasOp>* record_ = nullptr;
+  std::vector<TRect>* trace_ = nullptr;
   // The Qt font and its metrics for the current Font: building them costs more
   // than drawing a short label.
   mutable std::unique_ptr<FontCache> fonts_;
