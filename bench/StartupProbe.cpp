@@ -3,7 +3,10 @@
 // timed from exec to its first painted window. The program then gets both
 // overlays and its three other windows; its peak resident memory is taken with
 // all four open, the empty window's once painted. Prints each round, then the
-// rows of the benchmark table: medians, ranges and the ratios.
+// rows of the benchmark table: medians, ranges and the ratios. With
+// STARTUP_SMAPS naming a folder, each process's smaps at the reading goes there;
+// with STARTUP_BASELINE naming another build's binomial, it takes a turn in
+// every round too and gets rows of its own.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -71,16 +74,29 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
   XServer server;
   XClient x(server.Name());
-  std::vector<double> programMs, emptyMs, programMB, emptyMB;
+  struct Subject {
+    std::string name, exe;
+    bool program;
+    std::vector<double> ms, mb;
+  };
+  std::vector<Subject> subjects{{"program", BINOMIAL_EXE, true, {}, {}},
+                                {"empty window", EMPTY_WINDOW_EXE, false, {}, {}}};
+  // Another build of the program, in the same rounds: a change beside the build before it.
+  if (const char* other = std::getenv("STARTUP_BASELINE"))
+    subjects.insert(subjects.begin() + 1, {"baseline", other, true, {}, {}});
+  const int count = int(subjects.size());
   for (int i = 0; i < rounds; ++i) {
-    for (int turn = 0; turn < 2; ++turn) {
-      const bool program = (turn == 0) == (i % 2 == 0);
+    for (int turn = 0; turn < count; ++turn) {
+      // Each subject starts first in turn.
+      Subject& subject = subjects[std::size_t((i + turn) % count)];
+      const bool program = subject.program;
       const auto t0 = steady_clock::now();
-      Process p(program ? BINOMIAL_EXE : EMPTY_WINDOW_EXE, server.Name());
+      // German whatever the machine's locale: the probe looks for German titles.
+      Process p(subject.exe, server.Name(), {}, {"LC_ALL=C.UTF-8", "LANGUAGE=de"});
       const Start s = TimeToFirstPaint(x, p, t0, program ? kMainTitle : "leer");
       if (s.ms == 0) {
-        std::fprintf(stderr, "round %d: no painted %s\n", i + 1,
-                     program ? "main window" : "empty window");
+        std::fprintf(stderr, "round %d: no painted window of the %s\n", i + 1,
+                     subject.name.c_str());
         return 1;
       }
       if (program) {
@@ -97,31 +113,46 @@ int main(int argc, char** argv) {
                  x.Grab(s.window).Contains(2, top + 104, 700, 400, kLime);
         });
         if (!all) {
-          std::fprintf(stderr, "round %d: the four windows did not all open\n", i + 1);
+          std::fprintf(stderr, "round %d: the four windows of the %s did not all open\n", i + 1,
+                       subject.name.c_str());
           return 1;
         }
         std::this_thread::sleep_for(milliseconds(200));  // their first paints done
       }
       const double mb = PeakRssKiB(p.Pid()) / 1024.0;
+      if (const char* dir = std::getenv("STARTUP_SMAPS")) {
+        // For finding where the memory went: the maps at the reading.
+        std::string file = subject.name;
+        std::replace(file.begin(), file.end(), ' ', '-');
+        std::ifstream in("/proc/" + std::to_string(p.Pid()) + "/smaps");
+        std::ofstream out(std::string(dir) + "/" + file + "-" + std::to_string(i + 1) + ".smaps");
+        out << in.rdbuf();
+      }
       x.Close(s.window);
       const ProcessResult r = p.Wait(seconds(10));
       std::printf(
           "round %2d: %-12s %7.1f ms to the first painted window, peak RSS %6.1f MB%s, "
           "exit %d\n",
-          i + 1, program ? "program" : "empty window", s.ms, mb,
-          program ? " (four windows, both overlays)" : "", r.status);
-      (program ? programMs : emptyMs).push_back(s.ms);
-      (program ? programMB : emptyMB).push_back(mb);
+          i + 1, subject.name.c_str(), s.ms, mb, program ? " (four windows, both overlays)" : "",
+          r.status);
+      subject.ms.push_back(s.ms);
+      subject.mb.push_back(mb);
     }
   }
-  const Stats pm = Of(programMs), em = Of(emptyMs), pr = Of(programMB), er = Of(emptyMB);
-  std::printf(
-      "| exec -> first painted main window under Xvfb (median of %d, interleaved) | %.1f ms "
-      "[%.1f .. %.1f] | empty Qt window %.1f ms [%.1f .. %.1f] | %.2f x |\n",
-      rounds, pm.median, pm.min, pm.max, em.median, em.min, em.max, pm.median / em.median);
-  std::printf(
-      "| peak memory, four windows open, both overlays on | %.1f MB [%.1f .. %.1f] | empty Qt "
-      "window %.1f MB [%.1f .. %.1f] | %+.1f MB |\n",
-      pr.median, pr.min, pr.max, er.median, er.min, er.max, pr.median - er.median);
+  const Subject& empty = subjects.back();
+  const Stats em = Of(empty.ms), er = Of(empty.mb);
+  for (const Subject& subject : subjects) {
+    if (!subject.program) continue;
+    const Stats pm = Of(subject.ms), pr = Of(subject.mb);
+    const char* who = subject.name == "baseline" ? " (baseline)" : "";
+    std::printf(
+        "| exec -> first painted main window under Xvfb (median of %d, interleaved)%s | %.1f ms "
+        "[%.1f .. %.1f] | empty Qt window %.1f ms [%.1f .. %.1f] | %.2f x |\n",
+        rounds, who, pm.median, pm.min, pm.max, em.median, em.min, em.max, pm.median / em.median);
+    std::printf(
+        "| peak memory, four windows open, both overlays on%s | %.1f MB [%.1f .. %.1f] | empty Qt "
+        "window %.1f MB [%.1f .. %.1f] | %+.1f MB |\n",
+        who, pr.median, pr.min, pr.max, er.median, er.min, er.max, pr.median - er.median);
+  }
   return 0;
 }

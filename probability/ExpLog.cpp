@@ -1,15 +1,20 @@
 #include "probability/ExpLog.h"
 
+#include <dlfcn.h>
 #include <emmintrin.h>
 #include <mpfr.h>
 
 #include <atomic>
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "probability/ExpLogParts.h"
+#include "vcl/core/Translate.h"
 
 namespace {
 
@@ -104,22 +109,82 @@ Extended RaisingProduct(Extended a, Extended b) {
 
 std::atomic<std::uint64_t> slowPaths{0};
 
+// MPFR's functions, from the library loaded at the first value the fast paths
+// cannot round: that is seldom, and a start then neither maps nor binds MPFR
+// and GMP.
+struct Mpfr {
+  decltype(&mpfr_get_emin) get_emin;
+  decltype(&mpfr_get_emax) get_emax;
+  decltype(&mpfr_set_emin) set_emin;
+  decltype(&mpfr_set_emax) set_emax;
+  decltype(&mpfr_init2) init2;
+  decltype(&mpfr_set_ld) set_ld;
+  decltype(&mpfr_subnormalize) subnormalize;
+  decltype(&mpfr_get_ld) get_ld;
+  decltype(&mpfr_clear) clear;
+  decltype(&mpfr_exp) exp;
+  decltype(&mpfr_log) log;
+};
+
+// Without it no value could be rounded as it must be: the program ends.
+[[noreturn]] void MpfrMissing(const char* why) {
+  std::fprintf(
+      stderr, "%s\n",
+      Fill(Texts::Tr(
+               "binomial: Die Bibliothek %1 für die genauen Rundungen ließ sich nicht laden: %2"),
+           {BINOMIAL_MPFR_LIBRARY, why ? why : ""})
+          .c_str());
+  std::abort();
+}
+
+Mpfr LoadMpfr() {
+  // Kept to the end of the program.
+  void* library = dlopen(BINOMIAL_MPFR_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (!library) MpfrMissing(dlerror());
+  const auto find = [library](auto& function, const char* name) {
+    void* symbol = dlsym(library, name);
+    if (!symbol) MpfrMissing(dlerror());
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(symbol);
+  };
+  Mpfr m{};
+  find(m.get_emin, "mpfr_get_emin");
+  find(m.get_emax, "mpfr_get_emax");
+  find(m.set_emin, "mpfr_set_emin");
+  find(m.set_emax, "mpfr_set_emax");
+  find(m.init2, "mpfr_init2");
+  find(m.set_ld, "mpfr_set_ld");
+  find(m.subnormalize, "mpfr_subnormalize");
+  find(m.get_ld, "mpfr_get_ld");
+  find(m.clear, "mpfr_clear");
+  find(m.exp, "mpfr_exp");
+  find(m.log, "mpfr_log");
+  return m;
+}
+
+const Mpfr& LoadedMpfr() {
+  static const Mpfr mpfr = LoadMpfr();
+  return mpfr;
+}
+
+enum class Function { Exp, Log };
+
 // f(x) correctly rounded to the 80-bit format, subnormals included: MPFR at 64
 // bits with the format's exponent range.
-Extended Exactly(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Extended x) {
+Extended Exactly(Function function, Extended x) {
   slowPaths.fetch_add(1, std::memory_order_relaxed);
-  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-  mpfr_set_emin(-16444);  // the least subnormal, 2^-16445, is 0.5 * 2^-16444
-  mpfr_set_emax(16384);
+  const Mpfr& m = LoadedMpfr();
+  const mpfr_exp_t emin = m.get_emin(), emax = m.get_emax();
+  m.set_emin(-16444);  // the least subnormal, 2^-16445, is 0.5 * 2^-16444
+  m.set_emax(16384);
   mpfr_t v;
-  mpfr_init2(v, 64);
-  mpfr_set_ld(v, x, MPFR_RNDN);
-  const int t = f(v, v, MPFR_RNDN);
-  mpfr_subnormalize(v, t, MPFR_RNDN);
-  const Extended r = mpfr_get_ld(v, MPFR_RNDN);
-  mpfr_clear(v);
-  mpfr_set_emin(emin);
-  mpfr_set_emax(emax);
+  m.init2(v, 64);
+  m.set_ld(v, x, MPFR_RNDN);
+  const int t = (function == Function::Exp ? m.exp : m.log)(v, v, MPFR_RNDN);
+  m.subnormalize(v, t, MPFR_RNDN);
+  const Extended r = m.get_ld(v, MPFR_RNDN);
+  m.clear(v);
+  m.set_emin(emin);
+  m.set_emax(emax);
   return r;
 }
 
@@ -249,7 +314,7 @@ Extended Exp80(Extended x) {
     if (std::isinf(x)) return x > 0 ? x : 0;
     if (x > 11357) return RaisingProduct(std::numeric_limits<Extended>::max(), 2);
     if (x < -11400) return RaisingProduct(std::numeric_limits<Extended>::min(), 0x1p-80L);
-    const Extended r = Exactly(mpfr_exp, x);  // next to the overflow or subnormal
+    const Extended r = Exactly(Function::Exp, x);  // next to the overflow or subnormal
     if (std::isinf(r)) return RaisingProduct(std::numeric_limits<Extended>::max(), 2);
     if (r < std::numeric_limits<Extended>::min()) std::feraiseexcept(FE_UNDERFLOW | FE_INEXACT);
     return r;
@@ -259,7 +324,7 @@ Extended Exp80(Extended x) {
 
   int e = 0;
   const Extended rounded = Decided(explog::ExpFast(x, e), kExpError);
-  if (std::isnan(rounded)) return Exactly(mpfr_exp, x);
+  if (std::isnan(rounded)) return Exactly(Function::Exp, x);
   return rounded * PowerOfTwo(e);
 }
 
@@ -272,7 +337,7 @@ Extended Log80(Extended x) {
   if (x == 1) return 0;
   const Pair sum = explog::LogFast(x);
   const Extended rounded = Decided(sum, std::fabs(sum.hi) * kLogError);
-  if (std::isnan(rounded)) return Exactly(mpfr_log, x);
+  if (std::isnan(rounded)) return Exactly(Function::Log, x);
   return rounded;
 }
 

@@ -2072,5 +2072,10 @@ acceptance region, then “Type II error …”.</translation>
         <source>Die Kurve ließ sich nicht als „%1“ speichern. %2</source>
         <translation>The curve could not be saved as “%1”. %2</translation>
     </message>
+    <message>
+        <location filename="../probability/ExpLog.cpp" line="+133"/>
+        <source>binomial: Die Bibliothek %1 für die genauen Rundungen ließ sich nicht laden: %2</source>
+        <translation>binomial: The library %1 for the exact roundings could not be loaded: %2</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <thread>
 
 #include "Events.h"
@@ -68,6 +69,10 @@ TApplication::TApplication(int& argc, char** argv) {
     fonts.join();
   }
   QApplication::setStyle(CreateLayerStyle());
+  // Fusion keeps a picture of every button face it drew (size, state and
+  // colours each), about 0.25 MB for our windows; it draws each one the same
+  // whether it keeps it or not, and our buttons are seldom repainted.
+  QPixmapCache::setCacheLimit(0);
   ApplyProgramPalette();
   // Only the main window ends the program, however many others are open.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 #include "Form.h"
@@ -35,15 +36,51 @@ void TBevel::Paint(QPainter& painter) {
 
 namespace {
 
-// What the canvas draws into: an indexed PNG stays indexed (a quarter of the
-// bytes) where its table is opaque, anything else becomes 32 bits.
+// A picture of at most 256 colours as a byte a pixel and a table of exactly
+// those colours (the same pixels); null if it has more.
+QImage FewColours(const QImage& rgb) {
+  QImage out(rgb.size(), QImage::Format_Indexed8);
+  QList<QRgb> table;
+  std::unordered_map<QRgb, uchar> index;
+  // Neighbours mostly share their colour: the last one is looked up once.
+  QRgb last = 0;
+  uchar lastIndex = 0;
+  for (int y = 0; y < rgb.height(); ++y) {
+    auto in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    uchar* line = out.scanLine(y);
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QRgb c = in[x] | 0xFF000000u;
+      if (c != last) {  // true at the first pixel: `last` starts transparent
+        auto found = index.find(c);
+        if (found == index.end()) {
+          if (table.size() == 256) return {};
+          found = index.emplace(c, uchar(table.size())).first;
+          table.push_back(c);
+        }
+        last = c;
+        lastIndex = found->second;
+      }
+      line[x] = lastIndex;
+    }
+  }
+  out.setColorTable(table);
+  out.setDotsPerMeterX(rgb.dotsPerMeterX());
+  out.setDotsPerMeterY(rgb.dotsPerMeterY());
+  return out;
+}
+
+// What the canvas draws into: a byte a pixel (a quarter of the bytes) where
+// the picture has at most 256 colours, as many photos in shades of grey, and
+// where a palette PNG's table is opaque; anything else becomes 32 bits.
 QImage DrawableForm(const QImage& loaded) {
   if (loaded.format() == QImage::Format_Indexed8) {
     const QList<QRgb> table = loaded.colorTable();
     if (std::all_of(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; }))
       return loaded;
   }
-  return loaded.convertToFormat(QImage::Format_RGB32);
+  QImage rgb = loaded.convertToFormat(QImage::Format_RGB32);
+  const QImage indexed = FewColours(rgb);
+  return indexed.isNull() ? rgb : indexed;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPaintEngine>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -65,10 +67,62 @@ QByteArray FieldFrameState(const QStyleOptionFrame& o, const QPainter& p, const 
     state.append(reinterpret_cast<const char*>(&v), sizeof v);
   return state;
 }
+// A standard icon of the base style, made when its pixels are first asked
+// for. Qt makes the menu bar's overflow icon from picture files whose format
+// it guesses by loading every image plugin (and with them Qt's SVG module and
+// the JPEG library) for the whole run; our menus hardly ever overflow.
+class LaterIcon : public QIconEngine {
+ public:
+  LaterIcon(QStyle* base, QStyle::StandardPixmap which) : base_(base), which_(which) {}
+
+  QIconEngine* clone() const override { return new LaterIcon(*this); }
+  QString key() const override { return QStringLiteral("LaterIcon"); }
+  bool isNull() override { return false; }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, 1.0, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  void virtual_hook(int id, void* data) override {
+    if (id != ScaledPixmapHook) return QIconEngine::virtual_hook(id, data);
+    // QIcon asks so for a scaled screen, with the size already scaled.
+    auto& arg = *static_cast<ScaledPixmapArgument*>(data);
+    arg.pixmap = Icon().pixmap(arg.size / arg.scale, arg.scale, arg.mode, arg.state);
+  }
+
+ private:
+  const QIcon& Icon() {
+    if (!made_ && base_) {
+      made_ = true;
+      icon_ = base_->standardIcon(which_);
+    }
+    return icon_;
+  }
+
+  QPointer<QStyle> base_;
+  QStyle::StandardPixmap which_;
+  bool made_ = false;
+  QIcon icon_;
+};
 
 class LayerStyle : public QProxyStyle {
  public:
   LayerStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    // Every menu bar asks for them when it is made.
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+      return QIcon(new LaterIcon(baseStyle(), which));
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +103,30 @@ TEST_F(MenuTest, SubmenuItemByItsKeyWithTheMenuClosedAndByClick) {
   first_->Click();
   QTest::keyClick(form_.Handle(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_EQ(clicked_, (std::vector<std::string>{"Zweites", "Erstes", "Eins"}));
+}
+
+// A menu bar too narrow for its menus shows Qt's overflow button, with the
+// icon Fusion gives it, at every size it is drawn.
+TEST(MainMenuTest, AnOverflowingMenuBarShowsFusionsOwnIcon) {
+  TForm form({.Caption = "schmal", .Width = 60, .Height = 40});
+  auto* bar = new TMainMenu(&form);
+  for (const char* caption : {"&Datei", "&Bearbeiten", "&Ansicht", "&Fenster", "&Hilfe"})
+    new TMenuItem(bar, {.Caption = caption});
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  auto* button = bar->Handle()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); })) << "no overflow";
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QIcon own = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  ASSERT_FALSE(button->icon().isNull());
+  for (const int size : {8, 16, 20, 32}) {
+    SCOPED_TRACE(size);
+    const QImage shown = button->icon().pixmap(QSize(size, size)).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, own.pixmap(QSize(size, size)).toImage());
+  }
+  EXPECT_EQ(button->icon().actualSize(QSize(20, 20)), own.actualSize(QSize(20, 20)));
 }
 
 }  // namespace

@@ -314,9 +314,10 @@ TEST(PictureTest, LoadedPictureStaysWhenTheStoredOneWasNeverDecoded) {
   EXPECT_EQ(image->Canvas()->Pixel(3, 2), RGB(0, 0, 255));
 }
 
-// A palette PNG stays a byte a pixel where its table is opaque, and the canvas
-// draws on in it; one with a translucent entry, or of true colour, becomes 32 bits.
-TEST(PictureTest, StoredIndexedPictureStaysIndexedWhereItsTableIsOpaque) {
+// A picture of at most 256 colours is held a byte a pixel with exactly its
+// colours (a palette PNG with a translucent entry made opaque first, as in 32
+// bits), and the canvas draws on in it; one of more colours becomes 32 bits.
+TEST(PictureTest, StoredPictureOfFewColoursIsHeldIndexedWithItsOwnColours) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QRgb translucent = qRgba(0, 0, 255, 128);
@@ -324,11 +325,15 @@ TEST(PictureTest, StoredIndexedPictureStaysIndexedWhereItsTableIsOpaque) {
     const char* what;
     QImage::Format stored;
     QRgb second;
+    bool manyColours;
     QImage::Format held;
   } table[] = {
-      {"opaque palette", QImage::Format_Indexed8, qRgb(0, 0, 255), QImage::Format_Indexed8},
-      {"translucent entry", QImage::Format_Indexed8, translucent, QImage::Format_RGB32},
-      {"true colour", QImage::Format_RGB32, qRgb(0, 0, 255), QImage::Format_RGB32},
+      {"opaque palette", QImage::Format_Indexed8, qRgb(0, 0, 255), false, QImage::Format_Indexed8},
+      {"translucent entry", QImage::Format_Indexed8, translucent, false, QImage::Format_Indexed8},
+      {"true colour, two colours", QImage::Format_RGB32, qRgb(0, 0, 255), false,
+       QImage::Format_Indexed8},
+      {"true colour, 257 colours", QImage::Format_RGB32, qRgb(0, 0, 255), true,
+       QImage::Format_RGB32},
   };
   for (const auto& t : table) {
     SCOPED_TRACE(t.what);
@@ -336,12 +341,25 @@ TEST(PictureTest, StoredIndexedPictureStaysIndexedWhereItsTableIsOpaque) {
     picture.setColorTable({qRgb(255, 0, 0), t.second});
     picture.fill(0);
     picture.setPixel(3, 2, 1);
+    QImage stored = picture.convertToFormat(t.stored);
+    if (t.manyColours) {
+      // Row 3 of a wider picture in 256 shades of grey beside the red and the blue.
+      stored = QImage(256, 5, QImage::Format_RGB32);
+      stored.fill(qRgb(255, 0, 0));
+      stored.setPixel(3, 2, qRgb(0, 0, 255));
+      for (int x = 0; x < 256; ++x) stored.setPixel(x, 3, qRgb(x, x, x));
+    }
     const QString path = dir.filePath(QString::fromLatin1(t.what) + ".png");
-    ASSERT_TRUE(picture.convertToFormat(t.stored).save(path));
-    TForm form({.Width = 108, .Height = 127});
-    auto* image = new TImage(&form, {.Width = 7, .Height = 5, .Picture = path.toStdString()});
+    ASSERT_TRUE(stored.save(path));
+    TForm form({.Width = 308, .Height = 127});
+    auto* image =
+        new TImage(&form, {.Width = stored.width(), .Height = 5, .Picture = path.toStdString()});
     ASSERT_TRUE(image->HasPicture());
     EXPECT_EQ(image->Picture()->format(), t.held);
+    for (int y = 0; y < stored.height(); ++y)
+      for (int x = 0; x < stored.width(); ++x)
+        ASSERT_EQ(image->Picture()->pixel(x, y), stored.pixel(x, y) | 0xFF000000u)
+            << "at " << x << ", " << y;
     TCanvas* c = image->Canvas();
     EXPECT_EQ(c->Pixel(0, 0), clRed);
     EXPECT_EQ(c->Pixel(3, 2), clBlue);
@@ -349,9 +367,41 @@ TEST(PictureTest, StoredIndexedPictureStaysIndexedWhereItsTableIsOpaque) {
     c->MoveTo(0, 4);
     c->LineTo(7, 4);
     EXPECT_EQ(c->Pixel(6, 4), clLime);
-    EXPECT_EQ(c->Pixel(6, 3), clRed);
+    EXPECT_EQ(c->Pixel(6, 2), clRed);
     EXPECT_EQ(image->Picture()->format(), t.held);
   }
+}
+
+// A photo of few colours paints the same pixels held a byte a pixel as in 32
+// bits: into a window's image and through Qt's own path (a pixmap).
+TEST(PictureTest, PictureOfFewColoursPaintsAsInThirtyTwoBits) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage grey(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) grey.setPixel(x, y, qRgb(x * 6, x * 6, x * 6 + y % 2));
+  const QString path = dir.filePath(QStringLiteral("grey.png"));
+  ASSERT_TRUE(grey.save(path));
+  TForm form({.Width = 108, .Height = 127, .Color = kGround});
+  // Narrower and lower than the picture: its top left part shows.
+  auto* image = new TImage(
+      &form, {.Left = 5, .Top = 7, .Width = 30, .Height = 20, .Picture = path.toStdString()});
+  ASSERT_EQ(image->Picture()->format(), QImage::Format_Indexed8);
+  QImage target(100, 100, QImage::Format_RGB32);
+  form.PaintGraphics(target);
+  QPixmap pixmap(100, 100);
+  {
+    QPainter painter(&pixmap);
+    image->Paint(painter);
+  }
+  const QImage viaQt = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) {
+      ASSERT_EQ(target.pixel(5 + x, 7 + y), grey.pixel(x, y)) << "at " << x << ", " << y;
+      ASSERT_EQ(viaQt.pixel(5 + x, 7 + y), grey.pixel(x, y)) << "at " << x << ", " << y;
+    }
+  EXPECT_EQ(At(target, 35, 7), kGround);
+  EXPECT_EQ(At(target, 5, 27), kGround);
 }
 
 // A control of no width shows nothing, so painting its window leaves its
