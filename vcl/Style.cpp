@@ -1,8 +1,8 @@
 #include "Style.h"
 
 #include <QApplication>
-#include <QPaintEngine>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
