@@ -222,14 +222,39 @@ bool TImage::PaintInto(QPainter& painter) {
   QRgb colours[256];
   OpaqueColours(picture, colours);
   const auto keyIndex = std::uint8_t(KeyIndex(picture));
-  for (const QRect& r : area)
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      const std::uint8_t* in = picture.constScanLine(y - originY) + r.left() - originX;
-      if (transparent_)
-        KeyedRow(in, out(y, r.left()), r.width(), colours, keyIndex);
-      else
-        OpaqueRow(in, out(y, r.left()), r.width(), colours);
+  // A keyed picture's tiles that hold only the key since its last whole fill
+  // show nothing: the curves cross few of them.
+  const TCanvas* canvas = transparent_ ? canvas_.get() : nullptr;
+  constexpr int kTile = TCanvas::kTile;
+  for (const QRect& r : area) {
+    if (!canvas) {
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        const std::uint8_t* in = picture.constScanLine(y - originY) + r.left() - originX;
+        if (transparent_)
+          KeyedRow(in, out(y, r.left()), r.width(), colours, keyIndex);
+        else
+          OpaqueRow(in, out(y, r.left()), r.width(), colours);
+      }
+      continue;
     }
+    const int x1 = r.left() - originX, x2 = r.right() + 1 - originX;
+    const int y1 = r.top() - originY, y2 = r.bottom() + 1 - originY;
+    for (int ty = y1 / kTile; ty * kTile < y2; ++ty) {
+      const int ya = std::max(y1, ty * kTile), yb = std::min(y2, (ty + 1) * kTile);
+      for (int tx = x1 / kTile; tx * kTile < x2;) {
+        if (canvas->Plain(tx, ty, keyIndex)) {
+          ++tx;
+          continue;
+        }
+        const int from = tx;
+        while (tx * kTile < x2 && !canvas->Plain(tx, ty, keyIndex)) ++tx;
+        const int xa = std::max(x1, from * kTile), xb = std::min(x2, tx * kTile);
+        for (int y = ya; y < yb; ++y)
+          KeyedRow(picture.constScanLine(y) + xa, out(y + originY, xa + originX), xb - xa, colours,
+                   keyIndex);
+      }
+    }
+  }
   return true;
 }
 

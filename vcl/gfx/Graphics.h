@@ -63,6 +63,9 @@ class TCanvas {
   // left to right in a row, a row's neighbours joined.
   static constexpr int kTile = 16;
   std::vector<TRect> TakeChangedTiles();
+  // Whether tile (tx, ty) surely holds nothing but the stored value `v` of the
+  // last whole fill: not drawn on since, the picture not changed behind the canvas.
+  bool Plain(int tx, int ty, std::uint32_t v) const;
   // Counts the drawing calls: whoever drew last can tell whether another has
   // drawn since.
   std::uint64_t Serial() const { return serial_; }
