@@ -325,30 +325,33 @@ void TCanvas::RestoreRow(int y, int x1, int x2) {
   }
 }
 
-void TCanvas::RestoreGround(const TRect& r) {
-  Begin();
-  if (ground_.size() != std::size_t(image_->height())) return;
-  const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width());
-  const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height());
-  if (x1 >= x2 || y1 >= y2) return;
-  BeginDraw();
-  Mark(x1, y1, x2, y2);
-  for (int y = y1; y < y2; ++y) RestoreRow(y, x1, x2);
-  Changed();
+TRect TCanvas::Clipped(const TRect& r) const {
+  return {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, image_->width()),
+          std::min(r.Bottom, image_->height())};
 }
 
+void TCanvas::RestoreArea(const TRect& r) {
+  Mark(r.Left, r.Top, r.Right, r.Bottom);
+  for (int y = r.Top; y < r.Bottom; ++y) RestoreRow(y, r.Left, r.Right);
+}
+
+void TCanvas::RestoreGround(const TRect& r) { RestoreGround(&r, 1); }
+
 void TCanvas::RestoreGround(const std::vector<TRect>& areas) {
+  RestoreGround(areas.data(), areas.size());
+}
+
+void TCanvas::RestoreGround(const TRect* areas, std::size_t count) {
   Begin();
   if (ground_.size() != std::size_t(image_->height())) return;
-  BeginDraw();
   bool any = false;
-  for (const TRect& r : areas) {
-    const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width());
-    const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height());
-    if (x1 >= x2 || y1 >= y2) continue;
-    Mark(x1, y1, x2, y2);
-    for (int y = y1; y < y2; ++y) RestoreRow(y, x1, x2);
+  for (std::size_t i = 0; i < count; ++i) {
+    const TRect r = Clipped(areas[i]);
+    if (r.Left >= r.Right || r.Top >= r.Bottom) continue;
+    // The pixels taken (a shared picture detached) only for something to restore.
+    if (!any) BeginDraw();
     any = true;
+    RestoreArea(r);
   }
   if (any) Changed();
 }
@@ -367,9 +370,8 @@ void TCanvas::RestoreGround() {
       }
       const int start = tx;
       while (tx < tilesX_ && row[tx]) ++tx;
-      const int y1 = ty * kTile, y2 = std::min((ty + 1) * kTile, h);
-      Mark(start * kTile, y1, std::min(tx * kTile, w), y2);
-      for (int y = y1; y < y2; ++y) RestoreRow(y, start * kTile, std::min(tx * kTile, w));
+      RestoreArea(
+          {start * kTile, ty * kTile, std::min(tx * kTile, w), std::min((ty + 1) * kTile, h)});
     }
   }
   std::fill(inked_.begin(), inked_.end(), 0);

@@ -99,6 +99,9 @@ class TCanvas {
   bool Whole(int x1, int x2, int y1, int y2) const;
   // Clipped already; the caller marks the area once, not a run at a time.
   void RestoreRow(int y, int x1, int x2);
+  TRect Clipped(const TRect& r) const;     // to the picture
+  void RestoreArea(const TRect& clipped);  // marked, after BeginDraw
+  void RestoreGround(const TRect* areas, std::size_t count);
   // The stored value of a colour: the pixel itself, or its place in the colour
   // table. Before BeginDraw, as a new colour may detach or widen the picture.
   std::uint32_t Ink(TColor c);
