@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
+#include <cfenv>
 #include <cmath>
 #include <string_view>
 
@@ -33,7 +34,13 @@ TEST(MpfrLoading, TheFirstValueTheFastPathsCannotRoundLoadsMpfr) {
   const struct { Extended x; } table[] = {{11356.25L}, {-11380.5L}};
   for (const auto& t : table) {
     SCOPED_TRACE(double(t.x));
-    const Extended r = Exp80(t.x), wanted = std::exp(t.x);
+    // Loading the library and its work must not raise a fault flag of their
+    // own: the event loop would show it as the handler's fault.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const Extended r = Exp80(t.x);
+    EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const Extended wanted = std::exp(t.x);
     EXPECT_TRUE(std::isfinite(r));
     EXPECT_GT(r, 0);
     // The C library's e^x is within an ulp or so, also as a subnormal.
