@@ -16,6 +16,7 @@
 #include "gfx/Keyed.h"
 #include "gfx/PixelRows.h"
 #include "gfx/QtBridge.h"
+#include "gfx/ZeroPages.h"
 
 TBevel::TBevel(TForm* form, const TControlProps& props) : TGraphicControl(form, props) {}
 
@@ -120,11 +121,12 @@ TCanvas* TImage::Canvas() {
   if (!canvas_) {
     if (!picture_) {
       // A byte a pixel: the canvas draws in a few flat colours, and a window's
-      // large pictures would hold four times the memory in 32 bits.
-      picture_ = std::make_unique<QImage>(std::max(width_, 1), std::max(height_, 1),
-                                          QImage::Format_Indexed8);
+      // large pictures would hold four times the memory in 32 bits. White is
+      // 0, the zero pages' value: the rows an overlay's curve leaves white
+      // hold no memory.
+      picture_ = std::make_unique<QImage>(
+          ZeroPagedImage(std::max(width_, 1), std::max(height_, 1), QImage::Format_Indexed8));
       picture_->setColorTable({ToQColor(clWhite).rgb()});
-      picture_->fill(0);
     }
     canvas_ = std::make_unique<TCanvas>(picture_.get());
     canvas_->SetOnChange([this] { PictureChanged(); });
