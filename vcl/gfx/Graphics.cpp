@@ -211,6 +211,12 @@ std::vector<TRect> TCanvas::TakeChangedTiles() {
   for (int ty = 0; ty < tilesY_; ++ty) {
     std::uint8_t* row = changed_.data() + std::size_t(ty) * tilesX_;
     for (int tx = 0; tx < tilesX_;) {
+      // Eight tiles at a glance: most of a row did not change.
+      if (std::uint64_t eight = 0;
+          tx + 8 <= tilesX_ && (std::memcpy(&eight, row + tx, 8), !eight)) {
+        tx += 8;
+        continue;
+      }
       if (!row[tx]) {
         ++tx;
         continue;
@@ -364,6 +370,12 @@ void TCanvas::RestoreGround() {
   for (int ty = 0; ty < tilesY_; ++ty) {
     std::uint8_t* row = inked_.data() + std::size_t(ty) * tilesX_;
     for (int tx = 0; tx < tilesX_;) {
+      // Eight tiles at a glance: most of a row was not drawn on.
+      if (std::uint64_t eight = 0;
+          tx + 8 <= tilesX_ && (std::memcpy(&eight, row + tx, 8), !eight)) {
+        tx += 8;
+        continue;
+      }
       if (!row[tx]) {
         ++tx;
         continue;
