@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     case CommandLine::Start:
       break;
   }
+  TApplication::ReadFontConfigurationBeside();
   InstallQtMessageFilter(argv[0]);
   const StartState& state = line.state;
   // Handed over by a run before that started this one anew at another factor.
