@@ -8,6 +8,9 @@
 // can be used it writes one German line to stderr and returns false; the
 // program then ends with status 1.
 bool PrepareWindowSystem(const char* program);
+// Starts PrepareWindowSystem's connection to the X server ahead, beside
+// what comes before it (the settings); the platform must be set already.
+void BeginWindowSystemProbe();
 
 // Before anything of Qt runs: Qt's own lines that would only confuse the user
 // are not shown (a runtime folder Qt makes itself), and the one that ends the
