@@ -95,10 +95,9 @@ int main(int argc, char** argv) {
   const bool writes = !state.exportFile.empty() || !state.stapel.empty();
   const bool shown = !writes;
   if (writes) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // The display's answer and the font configuration take longest before the
-  // first window: both begin now, beside the settings.
+  // The display's answer takes longest before the application object: it
+  // begins now, beside the settings.
   BeginWindowSystemProbe();
-  TApplication::ReadFontConfigurationBeside();
   InstallQtMessageFilter(argv[0]);
   // Handed over by a run before that started this one anew at another factor.
   const char* reopen = std::getenv("BINOMIAL_FENSTER");

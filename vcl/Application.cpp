@@ -28,9 +28,6 @@
 TApplication* Application = nullptr;
 
 namespace {
-// Joined at the latest when the program ends (a start that found no display).
-std::jthread fontReader;
-
 // Sees every input event before it is delivered, that is, after the previous
 // one was handled in full: the moment to paint a window that waits too long,
 // and the last moment for the windows still to be made. And each of Qt's
@@ -66,19 +63,15 @@ class RepaintPacer : public QObject {
 };
 }  // namespace
 
-void TApplication::ReadFontConfigurationBeside() {
-  if (!fontReader.joinable()) fontReader = std::jthread([] { FcInit(); });
-}
-
 TApplication::TApplication(int& argc, char** argv) {
   if (!QApplication::instance()) {
-    // Reading the font configuration takes longer than connecting to the
+    // Reading the font configuration takes as long as connecting to the
     // display; the first text needs it, so both happen at once.
-    ReadFontConfigurationBeside();
+    std::thread fonts([] { FcInit(); });
     ConnectSessionBusBeside();
     ownApp_ = std::make_unique<QApplication>(argc, argv);
+    fonts.join();
   }
-  if (fontReader.joinable()) fontReader.join();
   QApplication::setStyle(CreateLayerStyle());
   // Fusion keeps a picture of every button face it drew (size, state and
   // colours each), about 0.25 MB for our windows; it draws each one the same

@@ -18,10 +18,6 @@ class TApplication {
   // Creates the Qt application object unless one exists.
   TApplication(int& argc, char** argv);
   ~TApplication();
-  // Starts reading the font configuration beside what comes before the
-  // application object (the settings, the display's probe); the application
-  // object waits for it.
-  static void ReadFontConfigurationBeside();
   // Installs the real message and error boxes, Qt's catalogue for the
   // program's language and the decimal separator of the system locale (read
   // again on a locale change).
