@@ -196,12 +196,12 @@ void TCanvas::Mark(int x1, int y1, int x2, int y2) {
     }
 }
 
-bool TCanvas::Plain(int tx, int ty, std::uint32_t v) const {
-  if (!filled_ || fillValue_ != v || image_->cacheKey() != key_ || tx < 0 || ty < 0 ||
-      tx >= tilesX_ || ty >= tilesY_ ||
-      fillIndexed_ != (image_->format() == QImage::Format_Indexed8))
-    return false;
-  return !inked_[std::size_t(ty) * tilesX_ + tx];
+TCanvas::PlainTiles TCanvas::Plain(std::uint32_t v) const {
+  if (!filled_ || fillValue_ != v || image_->cacheKey() != key_ ||
+      fillIndexed_ != (image_->format() == QImage::Format_Indexed8) ||
+      inked_.size() < std::size_t(tilesX_) * std::size_t(tilesY_))
+    return {};
+  return {inked_.data(), tilesX_, tilesY_};
 }
 
 std::vector<TRect> TCanvas::TakeChangedTiles() {
@@ -211,6 +211,12 @@ std::vector<TRect> TCanvas::TakeChangedTiles() {
   for (int ty = 0; ty < tilesY_; ++ty) {
     std::uint8_t* row = changed_.data() + std::size_t(ty) * tilesX_;
     for (int tx = 0; tx < tilesX_;) {
+      // Eight tiles at a glance: most of a row did not change.
+      if (std::uint64_t eight = 0;
+          tx + 8 <= tilesX_ && (std::memcpy(&eight, row + tx, 8), !eight)) {
+        tx += 8;
+        continue;
+      }
       if (!row[tx]) {
         ++tx;
         continue;
@@ -378,6 +384,12 @@ void TCanvas::RestoreGround() {
   for (int ty = 0; ty < tilesY_; ++ty) {
     std::uint8_t* row = inked_.data() + std::size_t(ty) * tilesX_;
     for (int tx = 0; tx < tilesX_;) {
+      // Eight tiles at a glance: most of a row was not drawn on.
+      if (std::uint64_t eight = 0;
+          tx + 8 <= tilesX_ && (std::memcpy(&eight, row + tx, 8), !eight)) {
+        tx += 8;
+        continue;
+      }
       if (!row[tx]) {
         ++tx;
         continue;
