@@ -109,9 +109,11 @@ class GlyphPictures {
   // One glyph at one quarter position, as Qt draws it on the ground: the box of
   // the pixels it covers, relative to the pen's whole pixel and the baseline.
   struct Picture {
-    int left = 0, top = 0, width = 0, height = 0;
-    std::vector<QRgb> colour;  // width * height; the ground where nothing is covered
-    std::vector<std::uint8_t> coverage;
+    std::int16_t left = 0, top = 0;
+    std::uint16_t width = 0, height = 0;
+    // Its first pixel in its shading's pictures, row by row, width * height:
+    // the colour (the ground where nothing is covered) and the coverage.
+    std::uint32_t at = 0;
     bool usable = false;  // false: Qt draws this glyph itself, every time
   };
   // The pictures of every glyph in one pen on one ground, in one pixel format.
@@ -121,18 +123,27 @@ class GlyphPictures {
     // Qt's pixels are the plain blend of pen and ground by coverage, so a glyph
     // that covers pixels of its neighbour is blended over them here as Qt would.
     bool blends = true;
+    // All pictures' pixels side by side: the few dozen glyphs of a view's
+    // texts share a few cache lines' worth of memory instead of a vector each.
+    std::vector<QRgb> colour;
+    std::vector<std::uint8_t> coverage;
     std::unordered_map<std::uint32_t, Picture> pictures;  // glyph * 4 + quarter
-    // The last pictures asked for, by the key's low bits: most lines use a
-    // dozen glyphs, and the map costs more than their pixels.
-    std::array<std::pair<std::uint32_t, const Picture*>, 256> recent{};
+    // The last pictures asked for, by the key's low bits, held here and not
+    // pointed to: most lines use a dozen glyphs, and the map costs more than
+    // their pixels.
+    struct Recent {
+      std::uint32_t key = ~std::uint32_t(0);  // no glyph's
+      Picture picture;
+    };
+    std::array<Recent, 256> recent{};
   };
   Shading& ShadingFor(QRgb pen, QRgb ground, int format);
   // Asked for every glyph drawn: the last pictures answer without a call.
   const Picture& PictureFor(Shading& shading, quint32 glyph, int quarter) {
     const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
     const auto& recent = shading.recent[key & 255];
-    if (recent.second && recent.first == key) [[likely]]
-      return *recent.second;
+    if (recent.key == key) [[likely]]
+      return recent.picture;
     return PictureMade(shading, glyph, quarter);
   }
   [[gnu::noinline]] const Picture& PictureMade(Shading& shading, quint32 glyph, int quarter);
