@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Rects.h"
+#include "ShortArray.h"
 
 class QPainter;
 class QImage;
@@ -30,9 +31,9 @@ class GlyphPictures {
   // place them (no shaping: the texts of these views need none), each pen
   // position at a quarter pixel, where Qt places glyphs anyway.
   struct Line {
-    std::vector<quint32> glyphs;
-    std::vector<int> quarters;  // each glyph's pen position, in quarter pixels
-    int width = 0;              // in quarter pixels
+    ShortArray<quint32, 16> glyphs;
+    ShortArray<int, 16> quarters;  // each glyph's pen position, in quarter pixels
+    int width = 0;                 // in quarter pixels
   };
 
   // Where the painter's pixels can be written directly: a 32-bit image in
