@@ -212,23 +212,30 @@ TEST(GlyphPicturesTest, TextsTheFontCannotShowAreLeftToQt) {
 TEST(GlyphPicturesTest, LinesKeepTheirGlyphsAcrossTheirInlineRoom) {
   std::vector<int> want;
   ShortArray<int, 4> a;
-  const auto same = [&](const char* step) {
+  const auto same = [&](const ShortArray<int, 4>& x, const char* step) {
     SCOPED_TRACE(step);
-    EXPECT_EQ(a.size(), want.size());
-    EXPECT_EQ(std::vector<int>(a.begin(), a.end()), want);
+    EXPECT_EQ(x.size(), want.size());
+    EXPECT_EQ(std::vector<int>(x.begin(), x.end()), want);
   };
   for (int i = 0; i < 7; ++i) a.push_back(i * 7), want.push_back(i * 7);
-  same("grown past its room");
+  same(a, "grown past its room");
   a[1] = want[1] = -5;  // changed while on the heap
   a.resize(3), want.resize(3);
-  same("shrunk into it");
+  same(a, "shrunk into it");
+  ShortArray<int, 4> copied(a);
+  same(copied, "copied within its room");
   a.resize(6), want.resize(6);
   for (std::size_t i = 3; i < 6; ++i) a[i] = want[i] = int(i) + 100;
-  same("grown again");
+  same(a, "grown again");
+  copied = a;
+  same(copied, "copied from the heap");
   ShortArray<int, 4> moved(std::move(a));
   EXPECT_TRUE(a.empty());
   std::swap(a, moved);
-  same("moved and swapped back");
+  same(a, "moved and swapped back");
+  a.resize(2), want.resize(2);
+  copied = a;
+  same(copied, "copied back into its room");
 
   GlyphPictures glyphs;
   glyphs.Use(TableFont());

@@ -13,15 +13,28 @@ template <typename T, std::size_t N>
 class ShortArray {
  public:
   ShortArray() = default;
-  ShortArray(const ShortArray&) = default;
-  ShortArray& operator=(const ShortArray&) = default;
-  ShortArray(ShortArray&& other) noexcept
-      : inline_(other.inline_),
-        heap_(std::move(other.heap_)),
-        size_(std::exchange(other.size_, 0)) {}
+  // Only the elements held are copied, not the whole room.
+  ShortArray(const ShortArray& other) { *this = other; }
+  ShortArray& operator=(const ShortArray& other) {
+    if (this == &other) return *this;
+    if (other.size_ <= N) {
+      std::copy_n(other.inline_.begin(), other.size_, inline_.begin());
+      heap_.clear();
+    } else {
+      heap_ = other.heap_;
+    }
+    size_ = other.size_;
+    return *this;
+  }
+  ShortArray(ShortArray&& other) noexcept { *this = std::move(other); }
   ShortArray& operator=(ShortArray&& other) noexcept {
-    inline_ = other.inline_;
-    heap_ = std::move(other.heap_);
+    if (this == &other) return *this;
+    if (other.size_ <= N) {
+      std::copy_n(other.inline_.begin(), other.size_, inline_.begin());
+      heap_.clear();
+    } else {
+      heap_ = std::move(other.heap_);
+    }
     size_ = std::exchange(other.size_, 0);
     other.heap_.clear();
     return *this;
