@@ -361,11 +361,20 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
   const int* const quarters = line.quarters.data();
   const std::size_t count = line.glyphs.size();
   int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
+  const QRgb* colours = shading.colour.data();
+  const std::uint8_t* coverages = shading.coverage.data();
   for (std::size_t i = 0; i < count; ++i) {
     const quint32 glyph = glyphs[i];
     const int at = x4 + quarters[i];
     if ((at >> 2) < firstPen) continue;
-    const Picture& p = PictureFor(shading, glyph, at & 3);
+    const std::uint32_t key = glyph * 4 + std::uint32_t(at & 3);
+    const auto& recent = shading.recent[key & 255];
+    const Picture* found = &recent.picture;
+    if (recent.key != key) [[unlikely]] {
+      found = &PictureMade(shading, glyph, at & 3);
+      colours = shading.colour.data(), coverages = shading.coverage.data();  // may have moved
+    }
+    const Picture& p = *found;
     const int width = p.width, height = p.height;
     const int left = (at >> 2) + p.left, top = baseline + p.top;
     const bool over = left < reached;
@@ -383,8 +392,8 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     // pixels wide: no clipping to work out.
     if (left >= before && left >= roomLeft && left + width - 1 <= roomRight && top >= roomTop &&
         top + height - 1 <= roomBottom && width >= 4 && width <= 8) {
-      CopyShortRows(bits + (top + dy) * down + left + dx, down, shading.colour.data() + p.at, width,
-                    width, height);
+      CopyShortRows(bits + (top + dy) * down + left + dx, down, colours + p.at, width, width,
+                    height);
       continue;
     }
     // The picture's part inside the room.
@@ -392,14 +401,14 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const int y0 = std::max(top, roomTop), y1 = std::min(top + height - 1, roomBottom);
     if (x0 > x1 || y0 > y1) continue;
     const std::size_t from = p.at + std::size_t((y0 - top) * width + (x0 - left));
-    const QRgb* const colour = shading.colour.data() + from;
+    const QRgb* const colour = colours + from;
     QRgb* const to = bits + (y0 + dy) * down + x0 + dx;
     // Only the columns that an earlier glyph reached may hold its pixels: those
     // are blended as Qt blends them, the rest hold the ground and take the
     // picture as it is.
     const int blended = over ? std::min(before, x1 + 1) - x0 : 0;
     if (blended > 0) {
-      const std::uint8_t* coverage = shading.coverage.data() + from;
+      const std::uint8_t* coverage = coverages + from;
       const QRgb* c = colour;
       QRgb* d = to;
       for (int y = y0; y <= y1; ++y, d += down, c += width, coverage += width)

@@ -87,10 +87,11 @@ class GlyphPictures {
   // differ from line `a` at ax4 (quarter pixels): left of it both are the
   // same glyphs at the same places, so their pixels are the same.
   int FirstChange(const Line& a, int ax4, const Line& b, int bx4) const {
+    const std::size_t both = std::min(a.glyphs.size(), b.glyphs.size());
+    const quint32 *ag = a.glyphs.data(), *bg = b.glyphs.data();
+    const int *aq = a.quarters.data(), *bq = b.quarters.data();
     std::size_t same = 0;
-    while (same < a.glyphs.size() && same < b.glyphs.size() && a.glyphs[same] == b.glyphs[same] &&
-           ax4 + a.quarters[same] == bx4 + b.quarters[same])
-      ++same;
+    while (same < both && ag[same] == bg[same] && ax4 + aq[same] == bx4 + bq[same]) ++same;
     const auto pen = [](const Line& l, int x4, std::size_t i) {
       return (x4 + (i < l.quarters.size() ? l.quarters[i] : l.width)) >> 2;
     };
@@ -139,14 +140,8 @@ class GlyphPictures {
     std::array<Recent, 256> recent{};
   };
   Shading& ShadingFor(QRgb pen, QRgb ground, int format);
-  // Asked for every glyph drawn: the last pictures answer without a call.
-  const Picture& PictureFor(Shading& shading, quint32 glyph, int quarter) {
-    const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
-    const auto& recent = shading.recent[key & 255];
-    if (recent.key == key) [[likely]]
-      return recent.picture;
-    return PictureMade(shading, glyph, quarter);
-  }
+  // A picture not among the recent ones; Draw looks there itself for every
+  // glyph, so that the pictures' pixels stay where it last found them.
   [[gnu::noinline]] const Picture& PictureMade(Shading& shading, quint32 glyph, int quarter);
   Picture Draw(Shading& shading, quint32 glyph, int quarter) const;
   void DrawByQt(QPainter& painter, const QList<quint32>& glyphs, const QList<QPointF>& at, QRgb pen,
