@@ -293,13 +293,27 @@ void TCanvas::KeepAsGround() {
   for (int y = 0; y < h; ++y) {
     std::vector<Run>& runs = ground_[std::size_t(y)];
     const uchar* line = image_->constScanLine(y);
-    const auto at = [&](int x) {
-      return indexed ? TColor(table[line[x]])
-                     : TColor(reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFFu);
-    };
-    for (int x = 0; x < w; ++x) {
-      const TColor c = at(x);
-      if (runs.empty() || runs.back().colour != c) runs.push_back({x, c});
+    if (indexed) {
+      // Most of a row is one index: skipped eight pixels at a glance, the
+      // table asked only where the index changes (two indices may share a colour).
+      int x = 0;
+      while (x < w) {
+        const TColor c = TColor(table[line[x]]);
+        if (runs.empty() || runs.back().colour != c) runs.push_back({x, c});
+        const uchar index = line[x++];
+        const std::uint64_t all = 0x0101010101010101u * index;
+        for (std::uint64_t eight; x + 8 <= w; x += 8) {
+          std::memcpy(&eight, line + x, 8);
+          if (eight != all) break;
+        }
+        while (x < w && line[x] == index) ++x;
+      }
+    } else {
+      const QRgb* pixels = reinterpret_cast<const QRgb*>(line);
+      for (int x = 0; x < w; ++x) {
+        const TColor c = TColor(pixels[x] & 0xFFFFFFu);
+        if (runs.empty() || runs.back().colour != c) runs.push_back({x, c});
+      }
     }
     runs.shrink_to_fit();
   }
