@@ -90,15 +90,19 @@ int main(int argc, char** argv) {
     case CommandLine::Start:
       break;
   }
-  InstallQtMessageFilter(argv[0]);
+  // An export is what its command line says, whatever a user or a school set.
   const StartState& state = line.state;
+  const bool writes = !state.exportFile.empty() || !state.stapel.empty();
+  const bool shown = !writes;
+  if (writes) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The display's answer takes longest before the application object: it
+  // begins now, beside the settings.
+  BeginWindowSystemProbe();
+  InstallQtMessageFilter(argv[0]);
   // Handed over by a run before that started this one anew at another factor.
   const char* reopen = std::getenv("BINOMIAL_FENSTER");
   const std::string windows = reopen ? reopen : "";
   unsetenv("BINOMIAL_FENSTER");
-  // An export is what its command line says, whatever a user or a school set.
-  const bool writes = !state.exportFile.empty() || !state.stapel.empty();
-  const bool shown = !writes;
   // The settings' file is found by the program's names; the factor in it must
   // be in place before the application object.
   AnnounceIdentity(ProgramIdentity());
@@ -111,7 +115,6 @@ int main(int argc, char** argv) {
     unsetenv("QT_SCALE_FACTOR");  // measured at 1 first
   else if (scale.factor > 0)
     setenv("QT_SCALE_FACTOR", std::to_string(scale.factor).c_str(), 1);
-  if (writes) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   if (!PrepareWindowSystem(argv[0])) return 1;
   TApplication app(argc, argv);

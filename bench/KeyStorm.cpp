@@ -6,11 +6,14 @@
 // it, and grabbing it costs the server little. Prints, per rate: the chart updates a second seen
 // during the storm, the longest time the screen stood still, and how long after the last key the
 // final state was on screen. A measurement, not a test.
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +76,10 @@ class Sampler {
 struct Result {
   double updatesPerSecond, longestStillMs, finalLatencyMs, grabsPerSecond;
   double cpuMsPerKey;  // the program's main thread, from the first key until the screen settled
+  // Its split into user and system time (the kernel's tick count, so coarse over
+  // one run) and the times it slept (waited for an event or a reply) or was put
+  // aside while it could run, each per key.
+  double userMsPerKey, systemMsPerKey, sleepsPerKey, preemptionsPerKey;
   int keys;
 };
 
@@ -88,6 +95,42 @@ double CpuMs(pid_t pid, pid_t tid) {
   return double(ns) / 1e6;
 }
 
+// The thread's user and system time in ms and its voluntary and involuntary
+// context switches, from /proc.
+struct ThreadTimes {
+  double userMs = 0, systemMs = 0;
+  long sleeps = 0, preemptions = 0;
+};
+ThreadTimes TimesOf(pid_t pid, pid_t tid) {
+  ThreadTimes t;
+  const std::string dir = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/";
+  if (std::FILE* f = std::fopen((dir + "stat").c_str(), "r")) {
+    char line[1024];
+    if (std::fgets(line, sizeof line, f)) {
+      // The fields after the command's name, which may hold spaces, in brackets.
+      if (const char* rest = std::strrchr(line, ')')) {
+        unsigned long long utime = 0, stime = 0;
+        if (std::sscanf(rest + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
+                        &stime) == 2) {
+          const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+          t.userMs = double(utime) * tick;
+          t.systemMs = double(stime) * tick;
+        }
+      }
+    }
+    std::fclose(f);
+  }
+  if (std::FILE* f = std::fopen((dir + "status").c_str(), "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+      std::sscanf(line, "voluntary_ctxt_switches: %ld", &t.sleeps);
+      std::sscanf(line, "nonvoluntary_ctxt_switches: %ld", &t.preemptions);
+    }
+    std::fclose(f);
+  }
+  return t;
+}
+
 // `p` and `direction` carry over from storm to storm, so that every key is a change.
 Result Storm(XClient& x, const std::string& display, unsigned long main, pid_t program, int rate,
              double seconds, int& p, int& direction) {
@@ -95,6 +138,7 @@ Result Storm(XClient& x, const std::string& display, unsigned long main, pid_t p
   Sampler sampler(display, main);
   std::this_thread::sleep_for(milliseconds(300));  // the sampler sees the state before
   const double cpuBefore = CpuMs(program, program);
+  const ThreadTimes before = TimesOf(program, program);
   const auto start = Clock::now();
   const auto step = nanoseconds(1000000000LL / rate);
   for (int i = 0; i < keys; ++i) {
@@ -107,12 +151,17 @@ Result Storm(XClient& x, const std::string& display, unsigned long main, pid_t p
   const auto lastKey = Clock::now();
   std::this_thread::sleep_for(milliseconds(1500));  // the screen settles
   const double cpuAfter = CpuMs(program, program);
+  const ThreadTimes after = TimesOf(program, program);
   const std::vector<Sample> changes = sampler.Stop();
   const long grabs = sampler.Grabs();
 
   Result r{};
   r.keys = keys;
   r.cpuMsPerKey = (cpuAfter - cpuBefore) / keys;
+  r.userMsPerKey = (after.userMs - before.userMs) / keys;
+  r.systemMsPerKey = (after.systemMs - before.systemMs) / keys;
+  r.sleepsPerKey = double(after.sleeps - before.sleeps) / keys;
+  r.preemptionsPerKey = double(after.preemptions - before.preemptions) / keys;
   const double stormSeconds = duration<double>(lastKey - start).count();
   int during = 0;
   double still = 0;
@@ -208,6 +257,12 @@ int main(int argc, char** argv) {
     };
     // For bench/run.sh, which sets it beside the drag step's benchmark.
     std::printf("cpu_per_key %d %s\n", rate, stat(&Result::cpuMsPerKey, "%.4f %.4f %.4f").c_str());
+    std::printf(
+        "cpu_split %d user %s system %s sleeps %s preemptions %s (per key, median [range])\n", rate,
+        stat(&Result::userMsPerKey, "%.3f [%.3f .. %.3f]").c_str(),
+        stat(&Result::systemMsPerKey, "%.3f [%.3f .. %.3f]").c_str(),
+        stat(&Result::sleepsPerKey, "%.2f [%.2f .. %.2f]").c_str(),
+        stat(&Result::preemptionsPerKey, "%.2f [%.2f .. %.2f]").c_str());
     std::printf(
         "| key storm, %d keys/s to the focused p scroll bar (median of %d) | %s chart "
         "updates/s, final state %s ms after the last key, screen still at most %s ms | "

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "Unit1/Unit1.h"
@@ -59,7 +60,7 @@ int NextDragPosition(int position, int& step) {
 // the window's repaint as on screen: only where the pictures changed, into an
 // image that holds the last one. Each event is timed on its own for the median
 // and the 95th percentile.
-void Drag(benchmark::State& state, int n) {
+void Drag(benchmark::State& state, int n, std::chrono::microseconds pause = {}) {
   HeaviestState(n);
   QImage window(Form1->ClientWidth(), Form1->ClientHeight(), QImage::Format_RGB32);
   Form1->PaintGraphics(window);
@@ -67,6 +68,11 @@ void Drag(benchmark::State& state, int n) {
   int position = 50, step = 1;
   std::vector<double> ms;
   for (auto _ : state) {
+    if (pause.count() > 0) {
+      state.PauseTiming();
+      std::this_thread::sleep_for(pause);
+      state.ResumeTiming();
+    }
     const auto t0 = std::chrono::steady_clock::now();
     Form1->ScrollBar3->SetPosition(position);
     Form1->PaintChanged(window);
@@ -82,6 +88,15 @@ void Drag(benchmark::State& state, int n) {
 
 void BM_Drag(benchmark::State& state) { Drag(state, kHeaviestN); }
 BENCHMARK(BM_Drag)->Unit(benchmark::kMicrosecond);
+
+// The same step with the thread asleep before each, about as long as a key at
+// 500 keys/s leaves it idle on screen: what the step costs once its caches and
+// predictors went cold, as a key's in the key storm does. Its median
+// (median_ms) is the step's own time, the pause left out.
+void BM_DragWithPauses(benchmark::State& state) {
+  Drag(state, kHeaviestN, std::chrono::microseconds(1300));
+}
+BENCHMARK(BM_DragWithPauses)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The same at n = 20, where the part of an event that does not grow with n
 // weighs most.

@@ -33,12 +33,13 @@ for ((i = 1; i <= runs; i++)); do
   "$build/bench/drag_bound" time 20 2000 exact |
     sed -E 's/.*"all_doubles_event_us":([0-9.]+).*/bound20 \1/' |
     awk '{ printf "bound20 %.4f %.4f\n", $2 / 1000, $2 / 1000 }' >>"$out/rows"
-  "$build/bench/bench_redraw" --benchmark_filter='BM_(Drag|DragN20|ChangeOfP|Floor)$' \
+  "$build/bench/bench_redraw" --benchmark_filter='BM_(Drag|DragN20|DragWithPauses/.*|ChangeOfP|Floor)$' \
     --benchmark_format=json 2>/dev/null |
     awk -F'[:,]' '{ gsub(/[" ]/, "") }
-      $1 == "name" { name = $2 } $1 == "real_time" { t[name] = $2 / 1000 }
+      $1 == "name" { name = $2; sub(/\/.*/, "", name) } $1 == "real_time" { t[name] = $2 / 1000 }
       $1 == "median_ms" { m[name] = $2 } $1 == "p95_ms" { q[name] = $2 }
       END { print "drag", m["BM_Drag"], q["BM_Drag"]; print "drag20", m["BM_DragN20"], q["BM_DragN20"]
+        print "drag_cold", m["BM_DragWithPauses"], q["BM_DragWithPauses"]
         print "change", t["BM_ChangeOfP"], t["BM_ChangeOfP"]
         print "floor_in", t["BM_Floor"], t["BM_Floor"] }' >>"$out/rows"
   # The drag with a test and its true p1 marked, beside today's drag step in the same process.
@@ -99,6 +100,8 @@ printf '| the same event, its bit-exact bound (the same doubles and pixels, each
   "$(stat drag)" "$(stat bound)" "$(ratio "$(median drag)" "$(median bound)")"
 printf '| the same event at n = 20 (BM_DragN20) beside its bound | %s (p95 %s) | %s: `drag_bound time 20 2000 exact`, with Exp80 | %s |\n' \
   "$(stat drag20)" "$(median drag20 3)" "$(stat bound20)" "$(ratio "$(median drag20)" "$(median bound20)")"
+printf '| the same event after the thread slept 1,3 ms, as between keys at 500 keys/s (BM_DragWithPauses) | %s (p95 %s) | %s: BM_Drag | %s |\n' \
+  "$(stat drag_cold)" "$(median drag_cold 3)" "$(stat drag)" "$(ratio "$(median drag_cold)" "$(median drag)")"
 printf '| the same, p alternating 0,50 <-> 0,51 (BM_ChangeOfP) | %s | %s: BM_Floor, the same floor in-process | %s |\n' \
   "$(stat change)" "$(stat floor_in)" "$(ratio "$(median change)" "$(median floor_in)")"
 printf '| a drag of p with a test marked, no p1 (BM_DragWithTest, median per event) | %s | %s: today'"'"'s drag step in the same process (BM_DragReference) | %s |\n' \
@@ -130,6 +133,8 @@ printf '| the same event with the value table open on rows 90..120 (bench_table,
 "$build/bench/startup_probe" "${STARTS:-15}" 2>/dev/null | grep '^|'
 "$build/bench/key_storm" "${STORMS:-5}" 2>/dev/null >"$out/storm"
 grep '^|' "$out/storm"
+# Where a key's main-thread time goes: user and system time, sleeps, preemptions.
+grep '^cpu_split' "$out/storm" | sed 's/^/    /' || true
 awk '$1 == "cpu_per_key" { print "cpu" $2, $3; print "cpu" $2 "_lo", $4; print "cpu" $2 "_hi", $5 }' \
   "$out/storm" >>"$out/rows"
 for rate in 500 1000; do

@@ -267,12 +267,50 @@ void TForm::PictureChanged(TImage* image) {
 }
 
 QRegion TForm::TakePictureChanges() {
+  // Pictures laid over each other in one place (a chart and its overlays)
+  // change along the same rows of tiles: their rows are joined here, without a
+  // union of regions per picture.
+  const std::vector<TImage*> images = std::exchange(changedPictures_, {});
+  std::vector<bool> taken(images.size());
+  std::vector<TRect> tiles;
   std::vector<QRect> rects;
   QRegion region;
-  for (TImage* image : std::exchange(changedPictures_, {})) {
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    if (taken[i]) continue;
+    const TImage& first = *images[i];
+    const TRect place{first.Left(), first.Top(), first.Left() + first.Width(),
+                      first.Top() + first.Height()};
+    tiles.clear();
+    bool whole = false;
+    for (std::size_t j = i; j < images.size(); ++j) {
+      TImage& image = *images[j];
+      if (taken[j] || image.Left() != place.Left || image.Top() != place.Top ||
+          image.Width() != first.Width() || image.Height() != first.Height())
+        continue;
+      taken[j] = true;
+      const std::vector<TRect> own = image.TakeChanges();
+      // A picture changed as a whole gives itself, not rows of tiles.
+      if (own.size() == 1 && own[0].Left == place.Left && own[0].Top == place.Top &&
+          own[0].Right == place.Right && own[0].Bottom == place.Bottom)
+        whole = true;
+      tiles.insert(tiles.end(), own.begin(), own.end());
+    }
     rects.clear();
-    for (const TRect& r : image->TakeChanges())
-      rects.emplace_back(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    if (whole) {
+      rects.emplace_back(place.Left, place.Top, place.Right - place.Left, place.Bottom - place.Top);
+    } else {
+      // Row by row, left to right: a row's pieces that meet or touch become one.
+      std::sort(tiles.begin(), tiles.end(), [](const TRect& a, const TRect& b) {
+        return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+      });
+      for (const TRect& t : tiles) {
+        if (!rects.empty() && rects.back().top() == t.Top && rects.back().right() + 1 >= t.Left) {
+          if (t.Right - 1 > rects.back().right()) rects.back().setRight(t.Right - 1);
+          continue;
+        }
+        rects.emplace_back(t.Left, t.Top, t.Right - t.Left, t.Bottom - t.Top);
+      }
+    }
     QRegion own;
     own.setRects(rects.data(), int(rects.size()));
     region += own;

@@ -115,7 +115,7 @@ class GridView : public QTableView {
         if (c.known && colour == c.colour && text == c.text) continue;
         const QRect room = Room(now, row, col);
         const bool sameGround = c.known && colour == c.colour;
-        std::swap(c.line, old_.line);
+        old_.line = c.line;
         old_.x4 = c.x4, old_.baseline = c.baseline, old_.laidOk = c.laidOk, old_.ink = c.ink;
         c.colour = colour;
         Lay(c, text, room);

@@ -144,3 +144,12 @@ void KeptPaintings::Paint(QPainter& p, const QRect& r, const QByteArray& state,
     kept_.pop_back();
   }
 }
+
+const QByteArray& FontKeys::Of(const QFont& font) {
+  if (!known_ || font != font_) {
+    font_ = font;
+    key_ = font.key().toUtf8();
+    known_ = true;
+  }
+  return key_;
+}

@@ -2,6 +2,7 @@
 // Internal to the layer: a control's last paintings, each kept with what it was
 // drawn from, so that drawing the same again over the same pixels is a copy.
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <cstddef>
@@ -40,4 +41,16 @@ class KeptPaintings {
   };
   std::list<Kept> kept_;  // the last used first
   std::size_t bytes_ = 0, budget_;
+};
+
+// QFont::key() of the last font asked for, as bytes, for a painting's state:
+// forming it prints a dozen numbers, at every repaint of a bar.
+class FontKeys {
+ public:
+  const QByteArray& Of(const QFont& font);
+
+ private:
+  QFont font_;
+  QByteArray key_;
+  bool known_ = false;
 };

@@ -244,13 +244,16 @@ bool TImage::PaintInto(QPainter& painter) {
   uchar* bits = target->bits();
   const qsizetype bpl = target->bytesPerLine();
   auto out = [&](int y, int x) { return reinterpret_cast<QRgb*>(bits + y * bpl) + x; };
+  // Rows found from the start and the stride, without a library call per row.
+  const uchar* const pictureBits = picture.constBits();
+  const qsizetype pictureBpl = picture.bytesPerLine();
+  auto row = [&](int y) { return pictureBits + y * pictureBpl; };
   if (!indexed) {
     const QRgb key = KeyColour(picture);
     for (const QRect& r : area)
       for (int y = r.top(); y <= r.bottom(); ++y)
-        KeyedRow(
-            reinterpret_cast<const QRgb*>(picture.constScanLine(y - originY)) + r.left() - originX,
-            out(y, r.left()), r.width(), key);
+        KeyedRow(reinterpret_cast<const QRgb*>(row(y - originY)) + r.left() - originX,
+                 out(y, r.left()), r.width(), key);
     return true;
   }
   QRgb colours[256];
@@ -259,11 +262,12 @@ bool TImage::PaintInto(QPainter& painter) {
   // A keyed picture's tiles that hold only the key since its last whole fill
   // show nothing: the curves cross few of them.
   const TCanvas* canvas = transparent_ ? canvas_.get() : nullptr;
+  const TCanvas::PlainTiles plain = canvas ? canvas->Plain(keyIndex) : TCanvas::PlainTiles{};
   constexpr int kTile = TCanvas::kTile;
   for (const QRect& r : area) {
     if (!canvas) {
       for (int y = r.top(); y <= r.bottom(); ++y) {
-        const std::uint8_t* in = picture.constScanLine(y - originY) + r.left() - originX;
+        const std::uint8_t* in = row(y - originY) + r.left() - originX;
         if (transparent_)
           KeyedRow(in, out(y, r.left()), r.width(), colours, keyIndex);
         else
@@ -276,16 +280,15 @@ bool TImage::PaintInto(QPainter& painter) {
     for (int ty = y1 / kTile; ty * kTile < y2; ++ty) {
       const int ya = std::max(y1, ty * kTile), yb = std::min(y2, (ty + 1) * kTile);
       for (int tx = x1 / kTile; tx * kTile < x2;) {
-        if (canvas->Plain(tx, ty, keyIndex)) {
+        if (plain.At(tx, ty)) {
           ++tx;
           continue;
         }
         const int from = tx;
-        while (tx * kTile < x2 && !canvas->Plain(tx, ty, keyIndex)) ++tx;
+        while (tx * kTile < x2 && !plain.At(tx, ty)) ++tx;
         const int xa = std::max(x1, from * kTile), xb = std::min(x2, tx * kTile);
         for (int y = ya; y < yb; ++y)
-          KeyedRow(picture.constScanLine(y) + xa, out(y + originY, xa + originX), xb - xa, colours,
-                   keyIndex);
+          KeyedRow(row(y) + xa, out(y + originY, xa + originX), xb - xa, colours, keyIndex);
       }
     }
   }

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "gfx/QtBridge.h"
 #include "vcl/core/Translate.h"
@@ -37,16 +38,16 @@ std::string& ProgramName() {
 
 enum class X11 { Reachable, Unreachable, Silent };
 
+struct X11Probe {
+  std::mutex mutex;
+  std::condition_variable done;
+  std::optional<bool> reachable;
+};
+
 // A server that takes the connection but never answers (a hung one, a dead
 // tunnel) would hold xcb_connect for ever: it runs beside, for a limited time.
-X11 ProbeX11() {
-  if (Env("DISPLAY").empty()) return X11::Unreachable;
-  struct Probe {
-    std::mutex mutex;
-    std::condition_variable done;
-    std::optional<bool> reachable;
-  };
-  const auto probe = std::make_shared<Probe>();
+std::shared_ptr<X11Probe> StartX11Probe() {
+  const auto probe = std::make_shared<X11Probe>();
   std::thread([probe] {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const bool ok = c && !xcb_connection_has_error(c);
@@ -55,6 +56,23 @@ X11 ProbeX11() {
     probe->reachable = ok;
     probe->done.notify_one();
   }).detach();
+  return probe;
+}
+
+std::shared_ptr<X11Probe>& BegunX11Probe() {
+  static std::shared_ptr<X11Probe> probe;
+  return probe;
+}
+
+// Whether Qt's platform is left to the choice (the probes are for it).
+bool PlatformChosen(const std::string& platform) {
+  return !platform.empty() && platform != "xcb" && platform.rfind("wayland", 0);
+}
+
+X11 ProbeX11() {
+  if (Env("DISPLAY").empty()) return X11::Unreachable;
+  std::shared_ptr<X11Probe> probe = std::exchange(BegunX11Probe(), nullptr);
+  if (!probe) probe = StartX11Probe();
   std::unique_lock lock(probe->mutex);
   if (!probe->done.wait_for(lock, std::chrono::seconds(kX11AnswerSeconds),
                             [&] { return probe->reachable.has_value(); }))
@@ -150,18 +168,28 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& f) {
                {f.display})};
 }
 
+bool PlatformUsesSessionBus(const std::string& platform) {
+  // Options follow a colon, further platforms to try a semicolon.
+  const std::string first = platform.substr(0, platform.find_first_of(":;"));
+  return first.empty() || first == "xcb" || first.rfind("wayland", 0) == 0;
+}
+
 void InstallQtMessageFilter(const char* program) {
   const char* base = std::strrchr(program, '/');
   ProgramName() = base ? base + 1 : program;
   qtHandler = qInstallMessageHandler(FilterQtMessage);
 }
 
+void BeginWindowSystemProbe() {
+  if (!PlatformChosen(Env("QT_QPA_PLATFORM")) && !Env("DISPLAY").empty() && !BegunX11Probe())
+    BegunX11Probe() = StartX11Probe();
+}
+
 bool PrepareWindowSystem(const char* program) {
   WindowSystemFacts f{Env("QT_QPA_PLATFORM"), Env("XDG_SESSION_TYPE"), Env("WAYLAND_DISPLAY"),
                       Env("DISPLAY")};
   // Only what the choice can use is probed: a connection costs a round trip.
-  const bool own = !f.platform.empty() && f.platform != "xcb" && f.platform.rfind("wayland", 0);
-  if (!own) {
+  if (!PlatformChosen(f.platform)) {
     const X11 x11 = ProbeX11();
     f.x11Reachable = x11 == X11::Reachable;
     f.x11Silent = x11 == X11::Silent;

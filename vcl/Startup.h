@@ -8,6 +8,9 @@
 // can be used it writes one German line to stderr and returns false; the
 // program then ends with status 1.
 bool PrepareWindowSystem(const char* program);
+// Starts PrepareWindowSystem's connection to the X server ahead, beside
+// what comes before it (the settings); the platform must be set already.
+void BeginWindowSystemProbe();
 
 // Before anything of Qt runs: Qt's own lines that would only confuse the user
 // are not shown (a runtime folder Qt makes itself), and the one that ends the
@@ -32,6 +35,10 @@ struct WindowSystemChoice {
   std::string error;     // the line for stderr; empty: the program goes on
 };
 WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts);
+
+// Whether Qt's platform as QT_QPA_PLATFORM names it (empty: Qt's default)
+// brings the accessibility bridge, which connects to the session bus.
+bool PlatformUsesSessionBus(const std::string& platform);
 
 // With the application object: says once on stderr when the windows' face is not
 // installed, and what the texts use instead: the system's sans-serif, or

@@ -41,7 +41,8 @@ bool MayChange(const QPainter* p, const QRect& r) {
 }
 
 // All a scroll bar's painting is drawn from but the pixels under it.
-QByteArray ScrollBarState(const QStyleOptionSlider& o, const QPainter& p, const QWidget* w) {
+QByteArray ScrollBarState(const QStyleOptionSlider& o, const QPainter& p, const QWidget* w,
+                          FontKeys& fonts) {
   QByteArray state;
   const auto add = [&state](const auto& v) {
     state.append(reinterpret_cast<const char*>(&v), sizeof v);
@@ -53,7 +54,7 @@ QByteArray ScrollBarState(const QStyleOptionSlider& o, const QPainter& p, const 
         qint64(o.sliderValue), qint64(o.singleStep), qint64(o.pageStep), qint64(o.orientation),
         qint64(o.upsideDown), qint64(p.renderHints())})
     add(v);
-  state.append(p.font().key().toUtf8());
+  state.append(fonts.Of(p.font()));
   return state;
 }
 
@@ -175,7 +176,7 @@ class LayerStyle : public QProxyStyle {
         // Fusion draws a bar from a dozen gradients and lines at every step of its
         // thumb, and Qt hands a line of a hundred pixels, a hundred spans, to its
         // worker threads: a state seen before over the same pixels is copied.
-        scrollBars_.Paint(*painter, bar->rect, ScrollBarState(*bar, *painter, widget),
+        scrollBars_.Paint(*painter, bar->rect, ScrollBarState(*bar, *painter, widget, fonts_),
                           [&] { DrawScrollBar(*bar, painter, widget); });
         return;
       }
@@ -243,6 +244,7 @@ class LayerStyle : public QProxyStyle {
   // Room for the p bar's every position, each its painting and the pixels under it.
   mutable KeptPaintings scrollBars_{1536 * 1024};
   mutable KeptPaintings fieldFrames_{256 * 1024};
+  mutable FontKeys fonts_;
 
   static void FocusFrame(const QStyleOption& o, QPainter* p) {
     p->save();

@@ -145,6 +145,23 @@ TEST_F(CanvasLayersTest, TheKeptGroundComesBackWhereItIsRestored) {
   EXPECT_FALSE(canvas.HasGround());
 }
 
+TEST_F(CanvasLayersTest, AKeptGroundOfRunsOfEveryLengthComesBackWhole) {
+  // Runs of 1 to 17 pixels at every offset in a row, two indices of one colour.
+  QImage live(kW, kH, QImage::Format_Indexed8);
+  live.setColorTable({0xFFFFFFFFu, 0xFF000000u, 0xFFFF0000u, 0xFF000000u, 0xFFFFFF00u});
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0, i = 0; x < kW; ++i)
+      for (int n = 1 + (i * 5 + y) % 17; n > 0 && x < kW; --n) live.setPixel(x++, y, (i + y) % 5);
+  const QImage before = live.copy();
+  TCanvas canvas(&live);
+  canvas.KeepAsGround();
+  canvas.Pen.Color = clAqua;
+  canvas.Brush.Color = clAqua;
+  canvas.Rectangle(0, 0, kW, kH - 1);
+  canvas.RestoreGround();
+  EXPECT_TRUE(SamePixels(live, before));
+}
+
 TEST_F(CanvasLayersTest, EveryCallCountsInTheSerial) {
   QImage live = Indexed();
   TCanvas canvas(&live);

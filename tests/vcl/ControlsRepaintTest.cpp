@@ -261,6 +261,38 @@ TEST(KeptPaintingsTest, TheSameStateOverTheSameGroundIsCopiedOverAnotherDrawnAne
   }
 }
 
+// A kept key must follow every change of the font, whichever part changed,
+// and a font seen before must give its key again.
+TEST(KeptPaintingsTest, FontKeysAreQtsOwnForEachFontInTurn) {
+  const QFont base(QStringLiteral("Liberation Sans"), 9);
+  const auto with = [&](auto change) {
+    QFont f = base;
+    change(f);
+    return f;
+  };
+  const struct {
+    const char* what;
+    QFont font;
+  } fonts[] = {
+      {"the first", base},
+      {"the same again", base},
+      {"a copy", QFont(base)},
+      {"another size", with([](QFont& f) { f.setPointSizeF(9.5); })},
+      {"in pixels", with([](QFont& f) { f.setPixelSize(12); })},
+      {"bold", with([](QFont& f) { f.setBold(true); })},
+      {"italic", with([](QFont& f) { f.setItalic(true); })},
+      {"underlined", with([](QFont& f) { f.setUnderline(true); })},
+      {"spaced", with([](QFont& f) { f.setLetterSpacing(QFont::AbsoluteSpacing, 1); })},
+      {"another family", with([](QFont& f) { f.setFamily(QStringLiteral("DejaVu Serif")); })},
+      {"the first back", base},
+  };
+  FontKeys keys;
+  for (const auto& f : fonts) {
+    SCOPED_TRACE(f.what);
+    EXPECT_EQ(keys.Of(f.font), f.font.key().toUtf8());
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QTransform>
 #include <QWidget>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TestApp.h"
 #include "vcl/Controls.h"
@@ -18,6 +20,7 @@
 #include "vcl/TextControls.h"
 #include "vcl/gfx/GlyphPictures.h"
 #include "vcl/gfx/QtBridge.h"
+#include "vcl/gfx/ShortArray.h"
 
 namespace {
 
@@ -202,6 +205,52 @@ TEST(GlyphPicturesTest, TextsTheFontCannotShowAreLeftToQt) {
   EXPECT_FALSE(glyphs.Lay(std::string_view("\xe2\x89"), line));  // cut short
   EXPECT_TRUE(glyphs.Lay(QStringView(u"Gauß-Näherung"), line));
   EXPECT_EQ(line.glyphs.size(), 13u);
+}
+
+// A line holds its first glyphs in itself and the rest on the heap; laid out
+// anew, longer or shorter, it must hold what a fresh line holds.
+TEST(GlyphPicturesTest, LinesKeepTheirGlyphsAcrossTheirInlineRoom) {
+  std::vector<int> want;
+  ShortArray<int, 4> a;
+  const auto same = [&](const ShortArray<int, 4>& x, const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(x.size(), want.size());
+    EXPECT_EQ(std::vector<int>(x.begin(), x.end()), want);
+  };
+  for (int i = 0; i < 7; ++i) a.push_back(i * 7), want.push_back(i * 7);
+  same(a, "grown past its room");
+  a[1] = want[1] = -5;  // changed while on the heap
+  a.resize(3), want.resize(3);
+  same(a, "shrunk into it");
+  ShortArray<int, 4> copied(a);
+  same(copied, "copied within its room");
+  a.resize(6), want.resize(6);
+  for (std::size_t i = 3; i < 6; ++i) a[i] = want[i] = int(i) + 100;
+  same(a, "grown again");
+  copied = a;
+  same(copied, "copied from the heap");
+  ShortArray<int, 4> moved(std::move(a));
+  EXPECT_TRUE(a.empty());
+  std::swap(a, moved);
+  same(a, "moved and swapped back");
+  a.resize(2), want.resize(2);
+  copied = a;
+  same(copied, "copied back into its room");
+
+  GlyphPictures glyphs;
+  glyphs.Use(TableFont());
+  GlyphPictures::Line reused;
+  for (const char* text : {"0,5", "Faustregel n·p·(1−p) > 9: erfüllt", "0,176197", "", "-1,5"}) {
+    SCOPED_TRACE(text);
+    GlyphPictures::Line fresh;
+    ASSERT_TRUE(glyphs.Lay(std::string_view(text), reused));
+    ASSERT_TRUE(glyphs.Lay(std::string_view(text), fresh));
+    EXPECT_EQ(std::vector<quint32>(reused.glyphs.begin(), reused.glyphs.end()),
+              std::vector<quint32>(fresh.glyphs.begin(), fresh.glyphs.end()));
+    EXPECT_EQ(std::vector<int>(reused.quarters.begin(), reused.quarters.end()),
+              std::vector<int>(fresh.quarters.begin(), fresh.quarters.end()));
+    EXPECT_EQ(reused.width, fresh.width);
+  }
 }
 
 // A label of changing values paints anew only from the first glyph that

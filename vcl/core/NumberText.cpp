@@ -150,9 +150,9 @@ struct ExtendedScaling {
   // half unit of the 18th digit the conversion may move it and the error of
   // the scaling together.
   static Real Margin(int k) {
-    constexpr Extended margins[16] = {1e-17L, 1e-16L, 1e-15L, 1e-14L, 1e-13L, 1e-12L,
-                                      1e-11L, 1e-10L, 1e-9L,  1e-8L,  1e-7L,  1e-6L,
-                                      1e-5L,  1e-4L,  1e-3L,  1e-2L};
+    static constexpr Extended margins[16] = {1e-17L, 1e-16L, 1e-15L, 1e-14L, 1e-13L, 1e-12L,
+                                             1e-11L, 1e-10L, 1e-9L,  1e-8L,  1e-7L,  1e-6L,
+                                             1e-5L,  1e-4L,  1e-3L,  1e-2L};
     return margins[k];
   }
   static constexpr int kMaxKeep = 15;
@@ -172,8 +172,8 @@ struct DoubleScaling {
   // holds exactly, so only the half unit of the 18th digit must be covered; the
   // rest is room to spare.
   static Real Margin(int k) {
-    constexpr double margins[13] = {1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
-                                    1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3};
+    static constexpr double margins[13] = {1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
+                                           1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3};
     return margins[k];
   }
   static constexpr int kMaxKeep = 12;

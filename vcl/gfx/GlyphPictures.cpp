@@ -212,7 +212,7 @@ GlyphPictures::Shading& GlyphPictures::ShadingFor(QRgb pen, QRgb ground, int for
   // Whether Qt blends by coverage alone shows in any glyph with edges between
   // pixels; decided before the first glyph can fall on another.
   const Glyph probe = Find(U'0');
-  if (probe.advance >= 0) Draw(p, probe.index, 1);
+  if (probe.advance >= 0) PictureMade(p, probe.index, 1);
   return p;
 }
 
@@ -221,7 +221,10 @@ const GlyphPictures::Picture& GlyphPictures::PictureMade(Shading& shading, quint
   const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
   auto& recent = shading.recent[key & 255];
   if (pictureCount_ >= kMostPictures) {
-    for (auto& p : shadings_) p.pictures.clear(), p.recent.fill({});
+    for (auto& p : shadings_) {
+      p.pictures.clear(), p.recent.fill({});
+      p.colour.clear(), p.coverage.clear();
+    }
     pictureCount_ = 0;
   }
   auto [it, fresh] = shading.pictures.try_emplace(key);
@@ -232,8 +235,8 @@ const GlyphPictures::Picture& GlyphPictures::PictureMade(Shading& shading, quint
     reach_ = std::min(reach_, p.usable ? (p.width ? p.left : 0)
                                        : int(std::floor(raw_.boundingRect(glyph).left())) - 1);
   }
-  recent = {key, &it->second};
-  return it->second;
+  recent = {key, it->second};
+  return recent.picture;
 }
 
 GlyphPictures::Picture GlyphPictures::Draw(Shading& shading, quint32 glyph, int quarter) const {
@@ -280,16 +283,23 @@ GlyphPictures::Picture GlyphPictures::Draw(Shading& shading, quint32 glyph, int 
     p.usable = false;  // may reach beyond the picture
     return p;
   }
-  p.left = x0 - pen.x(), p.top = y0 - pen.y();
-  p.width = x1 - x0 + 1, p.height = y1 - y0 + 1;
-  p.colour.resize(std::size_t(p.width * p.height));
-  p.coverage.resize(p.colour.size());
-  for (int y = 0; y < p.height; ++y) {
+  const int width = x1 - x0 + 1, height = y1 - y0 + 1;
+  if (width > std::numeric_limits<std::uint16_t>::max() ||
+      height > std::numeric_limits<std::uint16_t>::max() ||
+      shading.colour.size() + std::size_t(width * height) >
+          std::numeric_limits<std::uint32_t>::max()) {
+    p.usable = false;
+    return p;
+  }
+  p.left = std::int16_t(x0 - pen.x()), p.top = std::int16_t(y0 - pen.y());
+  p.width = std::uint16_t(width), p.height = std::uint16_t(height);
+  p.at = std::uint32_t(shading.colour.size());
+  for (int y = 0; y < height; ++y) {
     const auto* a = reinterpret_cast<const QRgb*>(coverage.constScanLine(y0 + y)) + x0;
     const auto* c = reinterpret_cast<const QRgb*>(onGround.constScanLine(y0 + y)) + x0;
-    for (int x = 0; x < p.width; ++x) {
-      p.colour[std::size_t(y * p.width + x)] = c[x];
-      p.coverage[std::size_t(y * p.width + x)] = std::uint8_t(qAlpha(a[x]));
+    for (int x = 0; x < width; ++x) {
+      shading.colour.push_back(c[x]);
+      shading.coverage.push_back(std::uint8_t(qAlpha(a[x])));
     }
   }
   return p;
@@ -351,11 +361,20 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
   const int* const quarters = line.quarters.data();
   const std::size_t count = line.glyphs.size();
   int reached = std::numeric_limits<int>::min();  // right of every pixel drawn so far
+  const QRgb* colours = shading.colour.data();
+  const std::uint8_t* coverages = shading.coverage.data();
   for (std::size_t i = 0; i < count; ++i) {
     const quint32 glyph = glyphs[i];
     const int at = x4 + quarters[i];
     if ((at >> 2) < firstPen) continue;
-    const Picture& p = PictureFor(shading, glyph, at & 3);
+    const std::uint32_t key = glyph * 4 + std::uint32_t(at & 3);
+    const auto& recent = shading.recent[key & 255];
+    const Picture* found = &recent.picture;
+    if (recent.key != key) [[unlikely]] {
+      found = &PictureMade(shading, glyph, at & 3);
+      colours = shading.colour.data(), coverages = shading.coverage.data();  // may have moved
+    }
+    const Picture& p = *found;
     const int width = p.width, height = p.height;
     const int left = (at >> 2) + p.left, top = baseline + p.top;
     const bool over = left < reached;
@@ -373,7 +392,7 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     // pixels wide: no clipping to work out.
     if (left >= before && left >= roomLeft && left + width - 1 <= roomRight && top >= roomTop &&
         top + height - 1 <= roomBottom && width >= 4 && width <= 8) {
-      CopyShortRows(bits + (top + dy) * down + left + dx, down, p.colour.data(), width, width,
+      CopyShortRows(bits + (top + dy) * down + left + dx, down, colours + p.at, width, width,
                     height);
       continue;
     }
@@ -381,15 +400,15 @@ void GlyphPictures::Draw(QPainter& painter, const Target& target, const Line& li
     const int x0 = std::max(left, roomLeft), x1 = std::min(left + width - 1, roomRight);
     const int y0 = std::max(top, roomTop), y1 = std::min(top + height - 1, roomBottom);
     if (x0 > x1 || y0 > y1) continue;
-    const std::size_t from = std::size_t((y0 - top) * width + (x0 - left));
-    const QRgb* const colour = p.colour.data() + from;
+    const std::size_t from = p.at + std::size_t((y0 - top) * width + (x0 - left));
+    const QRgb* const colour = colours + from;
     QRgb* const to = bits + (y0 + dy) * down + x0 + dx;
     // Only the columns that an earlier glyph reached may hold its pixels: those
     // are blended as Qt blends them, the rest hold the ground and take the
     // picture as it is.
     const int blended = over ? std::min(before, x1 + 1) - x0 : 0;
     if (blended > 0) {
-      const std::uint8_t* coverage = p.coverage.data() + from;
+      const std::uint8_t* coverage = coverages + from;
       const QRgb* c = colour;
       QRgb* d = to;
       for (int y = y0; y <= y1; ++y, d += down, c += width, coverage += width)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Rects.h"
+#include "ShortArray.h"
 
 class QPainter;
 class QImage;
@@ -30,9 +31,9 @@ class GlyphPictures {
   // place them (no shaping: the texts of these views need none), each pen
   // position at a quarter pixel, where Qt places glyphs anyway.
   struct Line {
-    std::vector<quint32> glyphs;
-    std::vector<int> quarters;  // each glyph's pen position, in quarter pixels
-    int width = 0;              // in quarter pixels
+    ShortArray<quint32, 16> glyphs;
+    ShortArray<int, 16> quarters;  // each glyph's pen position, in quarter pixels
+    int width = 0;                 // in quarter pixels
   };
 
   // Where the painter's pixels can be written directly: a 32-bit image in
@@ -86,10 +87,11 @@ class GlyphPictures {
   // differ from line `a` at ax4 (quarter pixels): left of it both are the
   // same glyphs at the same places, so their pixels are the same.
   int FirstChange(const Line& a, int ax4, const Line& b, int bx4) const {
+    const std::size_t both = std::min(a.glyphs.size(), b.glyphs.size());
+    const quint32 *ag = a.glyphs.data(), *bg = b.glyphs.data();
+    const int *aq = a.quarters.data(), *bq = b.quarters.data();
     std::size_t same = 0;
-    while (same < a.glyphs.size() && same < b.glyphs.size() && a.glyphs[same] == b.glyphs[same] &&
-           ax4 + a.quarters[same] == bx4 + b.quarters[same])
-      ++same;
+    while (same < both && ag[same] == bg[same] && ax4 + aq[same] == bx4 + bq[same]) ++same;
     const auto pen = [](const Line& l, int x4, std::size_t i) {
       return (x4 + (i < l.quarters.size() ? l.quarters[i] : l.width)) >> 2;
     };
@@ -109,9 +111,11 @@ class GlyphPictures {
   // One glyph at one quarter position, as Qt draws it on the ground: the box of
   // the pixels it covers, relative to the pen's whole pixel and the baseline.
   struct Picture {
-    int left = 0, top = 0, width = 0, height = 0;
-    std::vector<QRgb> colour;  // width * height; the ground where nothing is covered
-    std::vector<std::uint8_t> coverage;
+    std::int16_t left = 0, top = 0;
+    std::uint16_t width = 0, height = 0;
+    // Its first pixel in its shading's pictures, row by row, width * height:
+    // the colour (the ground where nothing is covered) and the coverage.
+    std::uint32_t at = 0;
     bool usable = false;  // false: Qt draws this glyph itself, every time
   };
   // The pictures of every glyph in one pen on one ground, in one pixel format.
@@ -121,20 +125,23 @@ class GlyphPictures {
     // Qt's pixels are the plain blend of pen and ground by coverage, so a glyph
     // that covers pixels of its neighbour is blended over them here as Qt would.
     bool blends = true;
+    // All pictures' pixels side by side: the few dozen glyphs of a view's
+    // texts share a few cache lines' worth of memory instead of a vector each.
+    std::vector<QRgb> colour;
+    std::vector<std::uint8_t> coverage;
     std::unordered_map<std::uint32_t, Picture> pictures;  // glyph * 4 + quarter
-    // The last pictures asked for, by the key's low bits: most lines use a
-    // dozen glyphs, and the map costs more than their pixels.
-    std::array<std::pair<std::uint32_t, const Picture*>, 256> recent{};
+    // The last pictures asked for, by the key's low bits, held here and not
+    // pointed to: most lines use a dozen glyphs, and the map costs more than
+    // their pixels.
+    struct Recent {
+      std::uint32_t key = ~std::uint32_t(0);  // no glyph's
+      Picture picture;
+    };
+    std::array<Recent, 256> recent{};
   };
   Shading& ShadingFor(QRgb pen, QRgb ground, int format);
-  // Asked for every glyph drawn: the last pictures answer without a call.
-  const Picture& PictureFor(Shading& shading, quint32 glyph, int quarter) {
-    const std::uint32_t key = glyph * 4 + std::uint32_t(quarter);
-    const auto& recent = shading.recent[key & 255];
-    if (recent.second && recent.first == key) [[likely]]
-      return *recent.second;
-    return PictureMade(shading, glyph, quarter);
-  }
+  // A picture not among the recent ones; Draw looks there itself for every
+  // glyph, so that the pictures' pixels stay where it last found them.
   [[gnu::noinline]] const Picture& PictureMade(Shading& shading, quint32 glyph, int quarter);
   Picture Draw(Shading& shading, quint32 glyph, int quarter) const;
   void DrawByQt(QPainter& painter, const QList<quint32>& glyphs, const QList<QPointF>& at, QRgb pen,

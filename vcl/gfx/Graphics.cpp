@@ -197,12 +197,12 @@ void TCanvas::Mark(int x1, int y1, int x2, int y2) {
     }
 }
 
-bool TCanvas::Plain(int tx, int ty, std::uint32_t v) const {
-  if (!filled_ || fillValue_ != v || image_->cacheKey() != key_ || tx < 0 || ty < 0 ||
-      tx >= tilesX_ || ty >= tilesY_ ||
-      fillIndexed_ != (image_->format() == QImage::Format_Indexed8))
-    return false;
-  return !inked_[std::size_t(ty) * tilesX_ + tx];
+TCanvas::PlainTiles TCanvas::Plain(std::uint32_t v) const {
+  if (!filled_ || fillValue_ != v || image_->cacheKey() != key_ ||
+      fillIndexed_ != (image_->format() == QImage::Format_Indexed8) ||
+      inked_.size() < std::size_t(tilesX_) * std::size_t(tilesY_))
+    return {};
+  return {inked_.data(), tilesX_, tilesY_};
 }
 
 std::vector<TRect> TCanvas::TakeChangedTiles() {
@@ -212,6 +212,12 @@ std::vector<TRect> TCanvas::TakeChangedTiles() {
   for (int ty = 0; ty < tilesY_; ++ty) {
     std::uint8_t* row = changed_.data() + std::size_t(ty) * tilesX_;
     for (int tx = 0; tx < tilesX_;) {
+      // Eight tiles at a glance: most of a row did not change.
+      if (std::uint64_t eight = 0;
+          tx + 8 <= tilesX_ && (std::memcpy(&eight, row + tx, 8), !eight)) {
+        tx += 8;
+        continue;
+      }
       if (!row[tx]) {
         ++tx;
         continue;
@@ -300,13 +306,27 @@ void TCanvas::KeepAsGround() {
   for (int y = 0; y < h; ++y) {
     std::vector<Run>& runs = ground_[std::size_t(y)];
     const uchar* line = image_->constScanLine(y);
-    const auto at = [&](int x) {
-      return indexed ? TColor(table[line[x]])
-                     : TColor(reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFFu);
-    };
-    for (int x = 0; x < w; ++x) {
-      const TColor c = at(x);
-      if (runs.empty() || runs.back().colour != c) runs.push_back({x, c});
+    if (indexed) {
+      // Most of a row is one index: skipped eight pixels at a glance, the
+      // table asked only where the index changes (two indices may share a colour).
+      int x = 0;
+      while (x < w) {
+        const TColor c = TColor(table[line[x]]);
+        if (runs.empty() || runs.back().colour != c) runs.push_back({x, c});
+        const uchar index = line[x++];
+        const std::uint64_t all = 0x0101010101010101u * index;
+        for (std::uint64_t eight; x + 8 <= w; x += 8) {
+          std::memcpy(&eight, line + x, 8);
+          if (eight != all) break;
+        }
+        while (x < w && line[x] == index) ++x;
+      }
+    } else {
+      const QRgb* pixels = reinterpret_cast<const QRgb*>(line);
+      for (int x = 0; x < w; ++x) {
+        const TColor c = TColor(pixels[x] & 0xFFFFFFu);
+        if (runs.empty() || runs.back().colour != c) runs.push_back({x, c});
+      }
     }
     runs.shrink_to_fit();
   }
@@ -371,6 +391,12 @@ void TCanvas::RestoreGround() {
   for (int ty = 0; ty < tilesY_; ++ty) {
     std::uint8_t* row = inked_.data() + std::size_t(ty) * tilesX_;
     for (int tx = 0; tx < tilesX_;) {
+      // Eight tiles at a glance: most of a row was not drawn on.
+      if (std::uint64_t eight = 0;
+          tx + 8 <= tilesX_ && (std::memcpy(&eight, row + tx, 8), !eight)) {
+        tx += 8;
+        continue;
+      }
       if (!row[tx]) {
         ++tx;
         continue;

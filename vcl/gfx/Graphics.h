@@ -63,9 +63,18 @@ class TCanvas {
   // left to right in a row, a row's neighbours joined.
   static constexpr int kTile = 16;
   std::vector<TRect> TakeChangedTiles();
-  // Whether tile (tx, ty) surely holds nothing but the stored value `v` of the
-  // last whole fill: not drawn on since, the picture not changed behind the canvas.
-  bool Plain(int tx, int ty, std::uint32_t v) const;
+  // Which tiles surely hold nothing but the stored value `v` of the last whole
+  // fill: not drawn on since, the picture not changed behind the canvas. Read
+  // once for a whole compose (no call per tile); valid until the next drawing.
+  struct PlainTiles {
+    const std::uint8_t* inked = nullptr;  // per tile, row by row; null: none surely is
+    int across = 0, down = 0;
+    bool At(int tx, int ty) const {
+      return inked && tx >= 0 && ty >= 0 && tx < across && ty < down &&
+             !inked[std::size_t(ty) * std::size_t(across) + std::size_t(tx)];
+    }
+  };
+  PlainTiles Plain(std::uint32_t v) const;
   // Counts the drawing calls: whoever drew last can tell whether another has
   // drawn since.
   std::uint64_t Serial() const { return serial_; }
