@@ -15,7 +15,11 @@ exec valgrind --tool=callgrind --callgrind-out-file="$work/out" --dump-instr=no 
   --compress-strings=no "$build/app/binomial" "\$@" 2>"$work/log"
 RUN
 chmod +x "$work/run"
-STARTUP_BASELINE="$work/run" "$build/bench/startup_probe" 1 >/dev/null
+# Under callgrind the windows may come later than the probe waits for: a few tries.
+for try in 1 2 3; do
+  STARTUP_BASELINE="$work/run" "$build/bench/startup_probe" 1 >/dev/null && break
+  [ "$try" = 3 ] && exit 1
+done
 python3 - "$work/out" "$build/app/binomial" "$top/app/StartupFunctions.txt" <<'PY'
 import re, subprocess, sys
 out, program, order = sys.argv[1:]
