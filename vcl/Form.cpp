@@ -223,7 +223,7 @@ void TForm::Paint(QPainter& painter) {
         image->Height() <= 0 || !image->HasPicture())
       continue;
     const QRect covered = QRect(image->Left(), image->Top(), image->Width(), image->Height()) &
-                          QRect(QPoint(image->Left(), image->Top()), image->Picture()->size());
+                          QRect(QPoint(image->Left(), image->Top()), image->PictureSize());
     background -= covered;
   }
   if (painter.hasClipping()) background &= painter.clipRegion();

@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -24,20 +25,90 @@ QImage* TargetOf(const QPainter& p, const QRect& r, QRect& at) {
   return image;
 }
 
-bool SamePixels(const QImage& image, const QRect& at, const QImage& kept) {
+const QRgb* Row(const QImage& image, const QRect& at, int y) {
+  return reinterpret_cast<const QRgb*>(image.constScanLine(at.top() + y)) + at.left();
+}
+QRgb* Row(QImage& image, const QRect& at, int y) {
+  return reinterpret_cast<QRgb*>(image.scanLine(at.top() + y)) + at.left();
+}
+
+std::vector<QRgb> Copy(const QImage& image, const QRect& at) {
+  std::vector<QRgb> out(std::size_t(at.width()) * std::size_t(at.height()));
   for (int y = 0; y < at.height(); ++y)
-    if (std::memcmp(image.constScanLine(at.top() + y) + at.left() * 4, kept.constScanLine(y),
-                    std::size_t(at.width()) * 4) != 0)
-      return false;
+    std::memcpy(out.data() + std::size_t(y) * std::size_t(at.width()), Row(image, at, y),
+                std::size_t(at.width()) * sizeof(QRgb));
+  return out;
+}
+
+// The pixels as indices into `colours`, one table for every call on the same
+// object; false once more than 256 colours came.
+class ColourTable {
+ public:
+  explicit ColourTable(std::vector<QRgb>& colours) : colours_(colours) { slots_.fill(kFree); }
+  bool Index(const std::vector<QRgb>& pixels, std::vector<std::uint8_t>& out) {
+    out.resize(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const QRgb c = pixels[i];
+      std::size_t s = (c * 0x9E3779B1u) >> (32 - kBits);
+      while (slots_[s] != kFree && colours_[slots_[s]] != c) s = (s + 1) % slots_.size();
+      if (slots_[s] == kFree) {
+        if (colours_.size() == 256) return false;
+        slots_[s] = std::uint16_t(colours_.size());
+        colours_.push_back(c);
+      }
+      out[i] = std::uint8_t(slots_[s]);
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kBits = 10;
+  static constexpr std::uint16_t kFree = 0xFFFF;
+  std::vector<QRgb>& colours_;
+  std::array<std::uint16_t, 1 << kBits> slots_;
+};
+
+template <typename T>
+void Free(std::vector<T>& v) {
+  std::vector<T>().swap(v);
+}
+}  // namespace
+
+std::size_t KeptPaintings::Kept::Bytes() const {
+  return std::size_t(state.size()) +
+         (colours.capacity() + ground32.capacity() + painted32.capacity()) * sizeof(QRgb) +
+         ground.capacity() + painted.capacity() + sizeof(Kept);
+}
+
+bool KeptPaintings::Kept::Under(const QImage& image) const {
+  const std::size_t w = std::size_t(at.width());
+  for (int y = 0; y < at.height(); ++y) {
+    const QRgb* row = Row(image, at, y);
+    const std::size_t from = std::size_t(y) * w;
+    if (colours.empty()) {
+      if (std::memcmp(row, ground32.data() + from, w * sizeof(QRgb)) != 0) return false;
+      continue;
+    }
+    const std::uint8_t* in = ground.data() + from;
+    for (std::size_t x = 0; x < w; ++x)
+      if (colours[in[x]] != row[x]) return false;
+  }
   return true;
 }
 
-void CopyInto(const QImage& from, QImage& to, const QRect& at) {
-  for (int y = 0; y < at.height(); ++y)
-    std::memcpy(to.scanLine(at.top() + y) + at.left() * 4, from.constScanLine(y),
-                std::size_t(at.width()) * 4);
+void KeptPaintings::Kept::Into(QImage& image) const {
+  const std::size_t w = std::size_t(at.width());
+  for (int y = 0; y < at.height(); ++y) {
+    QRgb* row = Row(image, at, y);
+    const std::size_t from = std::size_t(y) * w;
+    if (colours.empty()) {
+      std::memcpy(row, painted32.data() + from, w * sizeof(QRgb));
+      continue;
+    }
+    const std::uint8_t* in = painted.data() + from;
+    for (std::size_t x = 0; x < w; ++x) row[x] = colours[in[x]];
+  }
 }
-}  // namespace
 
 void KeptPaintings::Paint(QPainter& p, const QRect& r, const QByteArray& state,
                           const std::function<void()>& draw) {
@@ -48,23 +119,28 @@ void KeptPaintings::Paint(QPainter& p, const QRect& r, const QByteArray& state,
     return;
   }
   for (auto it = kept_.begin(); it != kept_.end(); ++it)
-    if (it->at == at && it->painted.format() == image->format() && it->state == state &&
-        SamePixels(*image, at, it->ground)) {
-      CopyInto(it->painted, *image, at);
+    if (it->at == at && it->format == image->format() && it->state == state && it->Under(*image)) {
+      it->Into(*image);
       kept_.splice(kept_.begin(), kept_, it);
       return;
     }
-  Kept k{state, at, image->copy(at), {}};
+  Kept k{state, at, image->format(), {}, {}, {}, Copy(*image, at), {}};
   draw();
-  k.painted = image->copy(at);
-  const auto bytes = [](const Kept& k) {
-    return std::size_t(k.ground.sizeInBytes() + k.painted.sizeInBytes() + k.state.size()) +
-           sizeof(Kept);
-  };
-  bytes_ += bytes(k);
+  k.painted32 = Copy(*image, at);
+  ColourTable table(k.colours);
+  if (table.Index(k.ground32, k.ground) && table.Index(k.painted32, k.painted)) {
+    Free(k.ground32);
+    Free(k.painted32);
+    k.colours.shrink_to_fit();
+  } else {
+    Free(k.colours);
+    Free(k.ground);
+    Free(k.painted);
+  }
+  bytes_ += k.Bytes();
   kept_.push_front(std::move(k));
   while (bytes_ > budget_ && !kept_.empty()) {
-    bytes_ -= bytes(kept_.back());
+    bytes_ -= kept_.back().Bytes();
     kept_.pop_back();
   }
 }

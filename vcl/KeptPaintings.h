@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QRect>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
+#include <vector>
 
 class QPainter;
 
@@ -23,10 +25,19 @@ class KeptPaintings {
   std::size_t Bytes() const { return bytes_; }
 
  private:
+  // The pixels under a painting and those it left, at a byte a pixel through
+  // one table of their colours where at most 256 occur (a control's few flat
+  // colours and their blends), else at 32 bits.
   struct Kept {
     QByteArray state;
     QRect at;
-    QImage ground, painted;
+    QImage::Format format;
+    std::vector<QRgb> colours;  // empty: the pixels are in `ground32`, `painted32`
+    std::vector<std::uint8_t> ground, painted;
+    std::vector<QRgb> ground32, painted32;
+    std::size_t Bytes() const;
+    bool Under(const QImage& image) const;  // the image holds this painting's ground at `at`
+    void Into(QImage& image) const;         // this painting into the image at `at`
   };
   std::list<Kept> kept_;  // the last used first
   std::size_t bytes_ = 0, budget_;

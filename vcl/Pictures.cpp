@@ -16,6 +16,7 @@
 #include "gfx/Keyed.h"
 #include "gfx/PixelRows.h"
 #include "gfx/QtBridge.h"
+#include "gfx/ZeroPages.h"
 
 TBevel::TBevel(TForm* form, const TControlProps& props) : TGraphicControl(form, props) {}
 
@@ -88,7 +89,10 @@ QImage DrawableForm(const QImage& loaded) {
 // The stored picture is decoded when first needed: most belong to windows
 // that are hidden at start, and decoding them all would slow the start.
 TImage::TImage(TForm* form, const TControlProps& props)
-    : TGraphicControl(form, props), stored_(props.Picture), transparent_(props.Transparent) {}
+    : TGraphicControl(form, props),
+      stored_(props.Picture),
+      photo_(props.Picture.rfind(":/", 0) == 0 ? props.Picture : std::string()),
+      transparent_(props.Transparent) {}
 
 TImage::~TImage() = default;
 
@@ -103,11 +107,30 @@ void TImage::Load() const {
   } else {
     picture_ = std::make_unique<QImage>(DrawableForm(loaded));
   }
+  letGo_ = QSize();
 }
 
 bool TImage::HasPicture() const {
+  if (!letGo_.isEmpty()) return true;
   Load();
   return picture_ != nullptr;
+}
+
+QSize TImage::PictureSize() const {
+  if (!letGo_.isEmpty()) return letGo_;
+  Load();
+  return picture_ ? picture_->size() : QSize();
+}
+
+// A photo of the program's resources (more than 256 colours: 32 bits a pixel)
+// is let go once painted, its pages with it (ReadPicture): the window's buffer
+// holds its pixels, and the window seldom paints it again; then it is decoded anew.
+void TImage::LetGoOfPhoto() {
+  if (photo_.empty() || canvas_ || transparent_ || picture_->format() != QImage::Format_RGB32)
+    return;
+  letGo_ = picture_->size();
+  picture_.reset();
+  stored_ = photo_;
 }
 
 const QImage* TImage::Picture() const {
@@ -120,11 +143,12 @@ TCanvas* TImage::Canvas() {
   if (!canvas_) {
     if (!picture_) {
       // A byte a pixel: the canvas draws in a few flat colours, and a window's
-      // large pictures would hold four times the memory in 32 bits.
-      picture_ = std::make_unique<QImage>(std::max(width_, 1), std::max(height_, 1),
-                                          QImage::Format_Indexed8);
+      // large pictures would hold four times the memory in 32 bits. White is
+      // 0, the zero pages' value: the rows an overlay's curve leaves white
+      // hold no memory.
+      picture_ = std::make_unique<QImage>(
+          ZeroPagedImage(std::max(width_, 1), std::max(height_, 1), QImage::Format_Indexed8));
       picture_->setColorTable({ToQColor(clWhite).rgb()});
-      picture_->fill(0);
     }
     canvas_ = std::make_unique<TCanvas>(picture_.get());
     canvas_->SetOnChange([this] { PictureChanged(); });
@@ -135,6 +159,8 @@ TCanvas* TImage::Canvas() {
 
 void TImage::LoadPicture(const std::string& path) {
   stored_.clear();  // the stored picture, not yet decoded, must not come back over this one
+  photo_.clear();
+  letGo_ = QSize();
   const QImage loaded = ReadPicture(QString::fromStdString(path));
   if (loaded.isNull()) {
     qWarning("TImage: cannot load %s", path.c_str());
@@ -177,6 +203,14 @@ namespace {
 using PixelRows::KeyedRow;
 using PixelRows::OpaqueColours;
 using PixelRows::OpaqueRow;
+
+// Whether the painter may write into `r` (its coordinates).
+bool Repaints(const QPainter& painter, const QRect& r) {
+  if (painter.hasClipping() && !painter.clipRegion().intersects(r)) return false;
+  const QPaintEngine* engine = painter.paintEngine();
+  const QRegion system = engine ? engine->systemClip() : QRegion();
+  return system.isEmpty() || system.intersects(painter.deviceTransform().mapRect(r));
+}
 
 }  // namespace
 
@@ -263,6 +297,7 @@ bool TImage::PaintInto(QPainter& painter) {
 
 void TImage::Paint(QPainter& painter) {
   if (width_ <= 0 || height_ <= 0) return;  // shows nothing: no need to decode it
+  if (!letGo_.isEmpty() && !Repaints(painter, QRect(left_, top_, width_, height_))) return;
   Load();
   if (!picture_) return;
   if (PaintInto(painter)) {
@@ -284,4 +319,5 @@ void TImage::Paint(QPainter& painter) {
                       painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   painter.drawImage(QPoint(left_, top_), *source);
   painter.restore();
+  LetGoOfPhoto();
 }

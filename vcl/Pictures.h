@@ -1,5 +1,6 @@
 #pragma once
 // Controls the window paints itself: the frame and the picture.
+#include <QSize>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class TImage : public TGraphicControl {
   TCanvas* Canvas();
   bool HasPicture() const;
   const QImage* Picture() const;  // null until the control has a picture
+  QSize PictureSize() const;      // empty without a picture; decodes none again
   bool Transparent() const { return transparent_; }
   void Paint(QPainter& painter) override;
   // Replaces the picture by a stored one (a Qt resource path); the canvas
@@ -40,7 +42,10 @@ class TImage : public TGraphicControl {
   void PictureChanged();
   bool PaintInto(QPainter& painter);
   void Load() const;
+  void LetGoOfPhoto();
   mutable std::string stored_;  // the stored picture, until it is decoded
+  std::string photo_;           // a resource that may be decoded again
+  mutable QSize letGo_;         // not empty while a photo is let go: its size
   mutable std::unique_ptr<QImage> picture_;
   std::unique_ptr<QImage> keyed_;  // the picture with its transparent colour cut out
   std::unique_ptr<TCanvas> canvas_;

@@ -333,6 +333,32 @@ TEST_F(InfoWindows, PicturesShowUnscaledAndCutAtTheControlsEdges) {
   }
 }
 
+// The photos of more than 256 colours are let go once painted: every later
+// paint decodes them anew, the same pixels, and a paint elsewhere needs none.
+TEST_F(InfoWindows, PhotosLetGoAfterPaintingShowTheSameWhenPaintedAgain) {
+  Form3->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(Form3)));
+  const QImage first = GrabOf(Form3);
+  const struct {
+    const char* picture;
+    TImage* image;
+    const char* path;
+  } photos[] = {{"stamp", Form3->Image1, ":/images/stamp.png"},
+                {"banknote", Form3->Image2, ":/images/banknote.png"}};
+  for (const auto& p : photos) {
+    SCOPED_TRACE(p.picture);
+    EXPECT_TRUE(p.image->HasPicture());
+    EXPECT_EQ(p.image->PictureSize(), Resource(p.path).size());
+  }
+  EXPECT_EQ(GrabOf(Form3), first) << "painted again after they were let go";
+  EXPECT_EQ(GrabOf(Form3), first) << "and once more";
+  for (const auto& p : photos) {
+    SCOPED_TRACE(p.picture);
+    ASSERT_TRUE(p.image->Picture());
+    EXPECT_EQ(p.image->Picture()->convertToFormat(QImage::Format_RGB32), Resource(p.path));
+  }
+}
+
 TEST_F(InfoWindows, Image3HoldsThePortraitButShowsNothing) {
   ASSERT_TRUE(Form3->Image3->HasPicture());
   EXPECT_EQ(Form3->Image3->Picture()->convertToFormat(QImage::Format_RGB32),

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -289,6 +290,77 @@ TEST(KeptPaintingsTest, FontKeysAreQtsOwnForEachFontInTurn) {
   for (const auto& f : fonts) {
     SCOPED_TRACE(f.what);
     EXPECT_EQ(keys.Of(f.font), f.font.key().toUtf8());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A control that paints `colours` opaque colours, none of them white, pixel by
+// pixel through kept paintings, over the white ground.
+class Pattern : public QWidget {
+ public:
+  Pattern(QWidget* parent, int colours) : QWidget(parent), colours_(colours) {
+    setGeometry(5, 5, 40, 30);
+  }
+  QRgb Colour(int x, int y) const {
+    // Scattered by a bijection of 24 bits, so that colours meet in the table's hash.
+    std::uint32_t v = std::uint32_t((y * width() + x) % colours_) * 0x2F0B35u & 0xFFFFFFu;
+    v ^= v >> 11;
+    v = v * 0x7FEB35u & 0xFFFFFFu;
+    v ^= v >> 9;
+    return 0xFF000000u | v;
+  }
+  KeptPaintings kept{256 * 1024};
+  int drawn = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    kept.Paint(p, rect(), QByteArray::number(colours_), [&] {
+      ++drawn;
+      for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x) {
+          p.setPen(QColor(Colour(x, y)));
+          p.drawPoint(x, y);
+        }
+    });
+  }
+
+ private:
+  int colours_;
+};
+
+// Ground and painting share one table of colours: with the white ground, 255
+// colours fill it, 256 are one too many and stay at 32 bits. Either way the
+// copy is the painting.
+TEST(KeptPaintingsTest, FewColoursAreKeptAtAByteAPixelManyAtThirtyTwoBitsBothCopiedExactly) {
+  struct Case {
+    int colours;
+    bool byteAPixel;
+  };
+  for (const Case c : {Case{3, true}, Case{255, true}, Case{256, false}, Case{1200, false}}) {
+    SCOPED_TRACE(c.colours);
+    Ground ground;
+    ground.resize(50, 40);
+    auto* pattern = new Pattern(&ground, c.colours);
+    ground.show();
+    QApplication::processEvents();
+    ground.update(pattern->geometry());
+    QCoreApplication::sendPostedEvents(&ground, QEvent::UpdateRequest);
+    ASSERT_EQ(pattern->drawn, 1) << "the second paint is a copy";
+    const auto* store = static_cast<QImage*>(ground.backingStore()->paintDevice());
+    int wrong = 0;
+    for (int y = 0; y < pattern->height(); ++y)
+      for (int x = 0; x < pattern->width(); ++x)
+        wrong += store->pixel(pattern->x() + x, pattern->y() + y) != pattern->Colour(x, y);
+    EXPECT_EQ(wrong, 0);
+    const std::size_t pixels = std::size_t(pattern->width() * pattern->height());
+    if (c.byteAPixel)
+      EXPECT_LT(pattern->kept.Bytes(), 2 * pixels * 2) << "ground and painting, a byte a pixel";
+    else
+      EXPECT_GE(pattern->kept.Bytes(), 2 * pixels * 4);
   }
 }
 

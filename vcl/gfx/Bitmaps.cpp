@@ -4,6 +4,11 @@
 #include <QImageReader>
 
 #include "QtBridge.h"
+#include "ZeroPages.h"
+
+namespace {
+constexpr qsizetype kOwnPagesFrom = 32 * 1024;
+}  // namespace
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}
 TBitmap::TBitmap(const QImage& image) : image_(std::make_unique<QImage>(image)) {}
@@ -23,7 +28,16 @@ TColor TBitmap::Pixel(int x, int y) const {
 QImage ReadPicture(const QString& path) {
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
-  QImage image = reader.read();
+  // A large picture into pages of its own, which go back whole when it goes:
+  // freed on the heap, they would stay the program's.
+  QImage image;
+  const QSize size = reader.size();
+  const QImage::Format format = reader.imageFormat();
+  if (format != QImage::Format_Invalid && size.isValid() &&
+      qsizetype(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8 >=
+          kOwnPagesFrom)
+    image = ZeroPagedImage(size.width(), size.height(), format);
+  if (!reader.read(&image)) image = QImage();
   if (image.isNull()) image.load(path);  // not a PNG after all: let Qt find out
   return image;
 }

@@ -13,6 +13,7 @@
 #include "Metafile.h"
 #include "PixelRows.h"
 #include "QtBridge.h"
+#include "ZeroPages.h"
 
 const QString& WindowFaceFamily() {
   static const QString wanted = QStringLiteral("Liberation Sans");
@@ -273,6 +274,12 @@ bool TCanvas::RefillWhole(std::uint32_t v) {
     fillValue_ = v;
     fillColour_ = colour;
     fillIndexed_ = indexed;
+    // Zeros need not be written: the rows the next drawing leaves alone hold no memory.
+    if (v == 0 && GiveBackAsZeros(*image_)) {
+      Mark(0, 0, width_, height_);
+      std::fill(inked_.begin(), inked_.end(), 0);
+      return true;
+    }
     return false;
   }
   BeginDraw();
