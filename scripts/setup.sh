@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcb1-dev libxtst-dev libfontconfig-dev
   desktop-file-utils appstream dpkg-dev file lintian librsvg2-bin git
   weston qt6-wayland poppler-utils qt6-translations-l10n qt6-l10n-tools
-  clang clang-format libclang-rt-14-dev valgrind strace python3
+  clang clang-format libclang-rt-14-dev lld valgrind strace python3
 )
 
 missing=()
