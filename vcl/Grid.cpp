@@ -115,11 +115,9 @@ class GridView : public QTableView {
         if (c.known && colour == c.colour && text == c.text) continue;
         const QRect room = Room(now, row, col);
         const bool sameGround = c.known && colour == c.colour;
-        const int oldX4 = c.x4;
-        const bool oldLaidOk = c.laidOk;
-        const QRect oldInk = c.ink;
+        old_.line = c.line;
+        old_.x4 = c.x4, old_.baseline = c.baseline, old_.laidOk = c.laidOk, old_.ink = c.ink;
         c.colour = colour;
-        c.current ^= 1;  // the old line stays beside the new one
         Lay(c, text, room);
         c.known = true;
         c.text = std::move(text);
@@ -127,10 +125,9 @@ class GridView : public QTableView {
         // one's, from the first glyph that differs: the ones before it stay.
         QRect r = room;
         if (sameGround) {
-          r = Meet(Join(oldInk, c.ink), room);
-          if (oldLaidOk && c.laidOk)
-            r.setLeft(std::max(r.left(),
-                               glyphs_.FirstChange(c.lines[c.current ^ 1], oldX4, c.Line(), c.x4)));
+          r = Meet(Join(old_.ink, c.ink), room);
+          if (old_.laidOk && c.laidOk)
+            r.setLeft(std::max(r.left(), glyphs_.FirstChange(old_.line, old_.x4, c.line, c.x4)));
         }
         if (r.isEmpty()) continue;
         // Without grid lines neighbours may touch: a region's rectangles may not.
@@ -263,7 +260,7 @@ class GridView : public QTableView {
             DrawByQt(painter, *c, room, plain, now.pens[std::size_t(colour)]);
             continue;
           }
-          glyphs_.Draw(painter, part, c->Line(), c->x4, c->baseline, now.pens[std::size_t(colour)],
+          glyphs_.Draw(painter, part, c->line, c->x4, c->baseline, now.pens[std::size_t(colour)],
                        now.grounds[std::size_t(colour)], plain);
         }
     }
@@ -290,12 +287,7 @@ class GridView : public QTableView {
     bool known = false;   // text and colour are the cell's
     int colour = -1;      // plain, marked, selected
     bool laidOk = false;  // laid out from the font's own glyphs
-    // The text laid out, and what the cell showed before its last change:
-    // compared with it without a copy.
-    GlyphPictures::Line lines[2];
-    int current = 0;
-    GlyphPictures::Line& Line() { return lines[current]; }
-    const GlyphPictures::Line& Line() const { return lines[current]; }
+    GlyphPictures::Line line;
     int x4 = 0, baseline = 0;
     QRect ink;  // the pixels its text covers
   };
@@ -389,9 +381,9 @@ class GridView : public QTableView {
 
   // Lays the text out in its cell, and where it will cover pixels there.
   void Lay(Cell& c, const std::string& text, const QRect& room) {
-    c.laidOk = glyphs_.Lay(std::string_view(text), c.Line());
+    c.laidOk = glyphs_.Lay(std::string_view(text), c.line);
     const QRect r = room.adjusted(3, 0, -4, 0);
-    c.x4 = (r.right() + 1) * 4 - c.Line().width;
+    c.x4 = (r.right() + 1) * 4 - c.line.width;
     c.baseline = r.top() + (r.height() - glyphs_.Height()) / 2 + glyphs_.Ascent();
     c.ink = InkOf(c, room);
   }
@@ -400,7 +392,7 @@ class GridView : public QTableView {
   // without their pictures, which would cost more than the pixels they save.
   QRect InkOf(const Cell& c, const QRect& room) const {
     if (!c.laidOk) return room;
-    return Meet(glyphs_.Bound(c.Line(), c.x4, c.baseline), room);
+    return Meet(glyphs_.Bound(c.line, c.x4, c.baseline), room);
   }
 
   void DrawByQt(QPainter& painter, const Cell& c, const QRect& room, const QRect& plain, QRgb pen) {
@@ -418,6 +410,7 @@ class GridView : public QTableView {
   Shown shown_;               // what the screen shows
   Shown scratch_;             // for a paint elsewhere
   Cell spare_;                // a cell outside the layout taken
+  Cell old_;                  // what a changing cell showed
   std::vector<QRect> rects_;  // what changed, cell by cell
   std::vector<int> colours_;  // each row's in view, during a paint
 };
