@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +11,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QThread>
-#include <cstdlib>
 #include <thread>
 
 #include "Events.h"
@@ -68,7 +65,6 @@ TApplication::TApplication(int& argc, char** argv) {
     // Reading the font configuration takes as long as connecting to the
     // display; the first text needs it, so both happen at once.
     std::thread fonts([] { FcInit(); });
-    ConnectSessionBusBeside();
     ownApp_ = std::make_unique<QApplication>(argc, argv);
     fonts.join();
   }
@@ -87,7 +83,6 @@ TApplication::TApplication(int& argc, char** argv) {
 
 TApplication::~TApplication() {
   if (iconReader_.joinable()) iconReader_.join();
-  if (busConnector_.joinable()) busConnector_.join();
   pacer_.reset();
   DestroyForms();
   FinishPreparedTexts();
@@ -102,15 +97,6 @@ void TApplication::Initialize() {
   LoadQtCatalogue();
   WatchSystemLocale();
   CheckWindowFonts();
-}
-
-void TApplication::ConnectSessionBusBeside() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (!PlatformUsesSessionBus(platform ? platform : "")) return;
-  // The first thread that asks Qt for its thread becomes Qt's main thread:
-  // this one, before the other.
-  QThread::currentThread();
-  busConnector_ = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
 void TApplication::SetIcon(const std::string& picture) {

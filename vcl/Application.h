@@ -60,12 +60,6 @@ class TApplication {
  private:
   void Register(TForm* form);  // the first becomes the main window; runs OnCreate
   void ApplyIcon();            // waits for the icon's picture and gives it to the windows
-  // The first accessible event (a button's first text) makes Qt's
-  // accessibility bridge, which connects to the session bus and waits for it;
-  // without a bus, for a failed autolaunch (a fork and a search along PATH).
-  // Qt keeps the first connection made, failed or not, for every later
-  // caller: it is made beside the application object's creation.
-  void ConnectSessionBusBeside();
   // Controls measure their text before they get the window's font; with the
   // window's default face meanwhile, no other face is loaded for nothing.
   // Returns the font to restore.
@@ -79,7 +73,6 @@ class TApplication {
   std::vector<std::function<void()>> pending_;
   TForm* mainForm_ = nullptr;
   std::thread iconReader_;
-  std::thread busConnector_;
   QImage icon_;
 };
 

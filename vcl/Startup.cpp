@@ -168,12 +168,6 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& f) {
                {f.display})};
 }
 
-bool PlatformUsesSessionBus(const std::string& platform) {
-  // Options follow a colon, further platforms to try a semicolon.
-  const std::string first = platform.substr(0, platform.find_first_of(":;"));
-  return first.empty() || first == "xcb" || first.rfind("wayland", 0) == 0;
-}
-
 void InstallQtMessageFilter(const char* program) {
   const char* base = std::strrchr(program, '/');
   ProgramName() = base ? base + 1 : program;

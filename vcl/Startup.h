@@ -36,10 +36,6 @@ struct WindowSystemChoice {
 };
 WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts);
 
-// Whether Qt's platform as QT_QPA_PLATFORM names it (empty: Qt's default)
-// brings the accessibility bridge, which connects to the session bus.
-bool PlatformUsesSessionBus(const std::string& platform);
-
 // With the application object: says once on stderr when the windows' face is not
 // installed, and what the texts use instead: the system's sans-serif, or
 // nothing where there is no font at all.

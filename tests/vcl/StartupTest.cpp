@@ -1,5 +1,4 @@
-// Which window system the program starts with, or the line it ends with, and
-// whether it connects to the session bus beside the start.
+// Which window system the program starts with, or the line it ends with.
 #include <gtest/gtest.h>
 
 #include "vcl/Startup.h"
@@ -46,28 +45,5 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Startup, ChooseWindowSystemTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The session bus is connected beside the start only where Qt's platform will
-// use it: an export or a test (offscreen) must not fork an autolaunch for nothing.
-TEST(PlatformUsesSessionBusTest, OnlyThePlatformsWithTheBridge) {
-  const struct {
-    const char* platform;
-    bool uses;
-  } cases[] = {
-      {"", true},
-      {"xcb", true},
-      {"xcb:nograb", true},
-      {"wayland", true},
-      {"wayland-egl", true},
-      {"wayland;xcb", true},
-      {"offscreen", false},
-      {"minimal", false},
-      {"vnc:size=800x600", false},
-      {"offscreen;xcb", false},
-      {"eglfs", false},
-      {"linuxfb", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(PlatformUsesSessionBus(c.platform), c.uses) << c.platform;
-}
 
 }  // namespace
