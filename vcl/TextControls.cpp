@@ -145,7 +145,7 @@ class ValueLabel : public QLabel {
     if (value == text()) return;
     glyphs_.Use(font());
     const bool wasLaid = laid_ && laidText_ == text();
-    GlyphPictures::Line next;
+    GlyphPictures::Line& next = next_;
     const bool laid = glyphs_.Lay(QStringView(value), next);
     int from = 0, to = width() - 1;
     if (wasLaid && laid) {
@@ -159,7 +159,7 @@ class ValueLabel : public QLabel {
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(value);
     setAttribute(Qt::WA_UpdatesDisabled, disabled);
-    line_ = std::move(next);
+    std::swap(line_, next_);  // both keep their room for the next change
     laid_ = laid;
     laidText_ = value;
     if (to >= from) update(QRect(from, 0, to - from + 1, height()));
@@ -188,6 +188,7 @@ class ValueLabel : public QLabel {
  private:
   GlyphPictures glyphs_;
   GlyphPictures::Line line_;  // laid out from laidText_
+  GlyphPictures::Line next_;
   QString laidText_;
   bool laid_ = false;
 };

@@ -207,6 +207,29 @@ TEST(GlyphPicturesTest, TextsTheFontCannotShowAreLeftToQt) {
   EXPECT_EQ(line.glyphs.size(), 13u);
 }
 
+// A caption (UTF-16) is laid out at the places its UTF-8 text gets, where
+// any character beyond ASCII takes the general path with the pen in qreal.
+TEST(GlyphPicturesTest, ACaptionIsLaidOutAsItsUtf8Text) {
+  GlyphPictures glyphs;
+  glyphs.Use(ToQWidgetFont(TFont{.Name = "Arial", .Height = 11, .Bold = true}));
+  for (const char* text :
+       {"Gauß-Näherung: größte Abweichung 0,00221536 bei k = 10",
+        "Faustregel n·p·(1−p) > 9: n·p·(1−p) = 1,98, nicht erfüllt",
+        "Summe P(8 ≤ X ≤ 12) = 0,73682, mit Φ genähert 0,7364",
+        "Gauß-Näherung: nicht definiert, σ = 0", "0,5", "", "x 漢字", "Wert 1e\u0301 \U0001D4AB"}) {
+    SCOPED_TRACE(text);
+    GlyphPictures::Line utf8, utf16;
+    const bool laid8 = glyphs.Lay(std::string_view(text), utf8);
+    const QString caption = QString::fromUtf8(text);
+    EXPECT_EQ(glyphs.Lay(QStringView(caption), utf16), laid8);
+    EXPECT_EQ(std::vector<quint32>(utf16.glyphs.begin(), utf16.glyphs.end()),
+              std::vector<quint32>(utf8.glyphs.begin(), utf8.glyphs.end()));
+    EXPECT_EQ(std::vector<int>(utf16.quarters.begin(), utf16.quarters.end()),
+              std::vector<int>(utf8.quarters.begin(), utf8.quarters.end()));
+    EXPECT_EQ(utf16.width, utf8.width);
+  }
+}
+
 // A line holds its first glyphs in itself and the rest on the heap; laid out
 // anew, longer or shorter, it must hold what a fresh line holds.
 TEST(GlyphPicturesTest, LinesKeepTheirGlyphsAcrossTheirInlineRoom) {

@@ -154,7 +154,28 @@ bool LayOut(Text text, Next next, Find find, GlyphPictures::Line& line) {
 
 bool GlyphPictures::Lay(QStringView text, Line& line) {
   if (!raw_.isValid()) return false;
-  // Most characters of a caption are ASCII, their glyphs long known.
+  // A caption's characters lie in the first plane, one glyph each, with
+  // advances of whole 64ths: summed in those as a number text's are.
+  const auto n = std::size_t(text.size());
+  line.glyphs.resize(n);
+  line.quarters.resize(n);
+  quint32* const glyphs = line.glyphs.data();
+  int* const quarters = line.quarters.data();
+  long long pen64 = 0;
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    const char16_t c = text[qsizetype(i)].unicode();
+    if (QChar::isSurrogate(c)) break;
+    const Glyph g = c < 128 && ascii_[c].advance >= 0 ? ascii_[c] : Find(c);
+    if (g.advance64 < 0) break;
+    glyphs[i] = g.index;
+    quarters[i] = int((pen64 + 8) >> 4);
+    pen64 += g.advance64;
+  }
+  if (i == n) {
+    line.width = int((pen64 + 8) >> 4);
+    return true;
+  }
   return LayOut(
       text, NextUtf16,
       [this](char32_t c) { return c < 128 && ascii_[c].advance >= 0 ? ascii_[c] : Find(c); }, line);
