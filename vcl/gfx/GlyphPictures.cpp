@@ -150,61 +150,52 @@ bool LayOut(Text text, Next next, Find find, GlyphPictures::Line& line) {
   line.width = qRound(pen * 4);
   return true;
 }
-}  // namespace
 
-bool GlyphPictures::Lay(QStringView text, Line& line) {
-  if (!raw_.isValid()) return false;
-  // A caption's characters lie in the first plane, one glyph each, with
-  // advances of whole 64ths: summed in those as a number text's are.
-  const auto n = std::size_t(text.size());
+// A text whose glyphs all advance by whole 64ths of a pixel: the pen is
+// summed in those (the sums of qreal are exact as well, and qRound(pen * 4) of
+// a pen of m / 64 pixels is (m + 8) >> 4). False at the first glyph that does
+// not (glyphAt gives it an advance64 below 0); the line is then unfinished.
+template <typename GlyphAt>
+bool LayIn64ths(std::size_t n, GlyphAt glyphAt, GlyphPictures::Line& line) {
   line.glyphs.resize(n);
   line.quarters.resize(n);
   quint32* const glyphs = line.glyphs.data();
   int* const quarters = line.quarters.data();
   long long pen64 = 0;
-  std::size_t i = 0;
-  for (; i < n; ++i) {
-    const char16_t c = text[qsizetype(i)].unicode();
-    if (QChar::isSurrogate(c)) break;
-    const Glyph g = c < 128 && ascii_[c].advance >= 0 ? ascii_[c] : Find(c);
-    if (g.advance64 < 0) break;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto g = glyphAt(i);
+    if (g.advance64 < 0) return false;
     glyphs[i] = g.index;
     quarters[i] = int((pen64 + 8) >> 4);
     pen64 += g.advance64;
   }
-  if (i == n) {
-    line.width = int((pen64 + 8) >> 4);
-    return true;
-  }
-  return LayOut(
-      text, NextUtf16,
-      [this](char32_t c) { return c < 128 && ascii_[c].advance >= 0 ? ascii_[c] : Find(c); }, line);
+  line.width = int((pen64 + 8) >> 4);
+  return true;
+}
+}  // namespace
+
+bool GlyphPictures::Lay(QStringView text, Line& line) {
+  if (!raw_.isValid()) return false;
+  // A caption's characters lie in the first plane, one glyph each.
+  const auto glyphOf = [this](char32_t c) {
+    return c < 128 && ascii_[c].advance >= 0 ? ascii_[c] : Find(c);
+  };
+  const auto firstPlane = [&](std::size_t i) {
+    const char16_t c = text[qsizetype(i)].unicode();
+    return QChar::isSurrogate(c) ? Glyph{} : glyphOf(c);
+  };
+  if (LayIn64ths(std::size_t(text.size()), firstPlane, line)) return true;
+  return LayOut(text, NextUtf16, glyphOf, line);
 }
 
 bool GlyphPictures::Lay(std::string_view utf8, Line& line) {
   if (!raw_.isValid()) return false;
   // Number texts are ASCII, their glyphs long known: no decoding, no look-up.
-  // Their advances are whole 64ths of a pixel, so the pen is summed in those:
-  // the sums of qreal are exact as well, and qRound(pen * 4) of a pen of
-  // m / 64 pixels is (m + 8) >> 4.
-  const std::size_t n = utf8.size();
-  line.glyphs.resize(n);
-  line.quarters.resize(n);
-  quint32* const glyphs = line.glyphs.data();
-  int* const quarters = line.quarters.data();
-  long long pen64 = 0;
-  std::size_t i = 0;
-  for (; i < n; ++i) {
+  const auto ascii = [&](std::size_t i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 128 || ascii_[c].advance64 < 0) break;
-    glyphs[i] = ascii_[c].index;
-    quarters[i] = int((pen64 + 8) >> 4);
-    pen64 += ascii_[c].advance64;
-  }
-  if (i == n) {
-    line.width = int((pen64 + 8) >> 4);
-    return true;
-  }
+    return c < 128 ? ascii_[c] : Glyph{};
+  };
+  if (LayIn64ths(utf8.size(), ascii, line)) return true;
   return LayOut(
       utf8, NextUtf8, [this](char32_t c) { return Find(c); }, line);
 }
